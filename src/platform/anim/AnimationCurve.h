@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+/// One point of a curve; the tangents are slopes (value per unit of time) on each side.
+struct Keyframe {
+    float time = 0.0f;
+    float value = 0.0f;
+    float inTangent = 0.0f;
+    float outTangent = 0.0f;
+};
+
+/// A value over time through keyframes, cubic Hermite between them and flat beyond the ends.
+class AnimationCurve {
+public:
+    AnimationCurve() = default;
+    /// Keys are sorted by time; their tangents are kept as given.
+    explicit AnimationCurve(std::vector<Keyframe> keys);
+
+    /// Inserts a key in time order with smooth automatic tangents (and refreshes its neighbours'),
+    /// returning its index; -1 when a key already sits at that time.
+    int AddKey(float time, float value);
+
+    /// The curve at `time`: the first key's value before it, the last key's after it, 0 if empty.
+    float Evaluate(float time) const;
+
+    const std::vector<Keyframe>& Keys() const { return _keys; }
+    std::size_t Length() const { return _keys.size(); }
+
+private:
+    void SmoothTangent(std::size_t index);
+
+    std::vector<Keyframe> _keys;
+};
+
+}  // namespace engine

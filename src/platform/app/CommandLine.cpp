@@ -1,0 +1,137 @@
+#include "platform/app/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+struct Option {
+    std::string_view name;
+    std::string_view shortName;
+    std::string_view valueName;  // empty: a switch without a value
+    std::string_view help;
+    // Takes the value (empty for switches); returns an error message, or nothing when accepted.
+    std::optional<std::string> (*apply)(std::string_view value, CommandLineOptions& out);
+};
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T number{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+std::string Got(std::string_view flag, std::string_view expectation, std::string_view value) {
+    return std::string(flag) + " expects " + std::string(expectation) + ", got '" + std::string(value) + "'";
+}
+
+constexpr std::array kOptions{
+    Option{"--headless", "", "", "run without window or audio, at fixed 1/60 s frames",
+           [](std::string_view, CommandLineOptions& out) -> std::optional<std::string> {
+               out.headless = true;
+               return std::nullopt;
+           }},
+    Option{"--frames", "", "N", "quit after N frames",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               const auto frames = ParseWhole<int>(value);
+               if (!frames || *frames < 1) return Got("--frames", "a whole number of at least 1", value);
+               out.frames = *frames;
+               return std::nullopt;
+           }},
+    Option{"--data-dir", "", "DIR", "keep the player files in DIR",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--data-dir", "a directory", value);
+               out.dataDir = value;
+               return std::nullopt;
+           }},
+    Option{"--seed", "", "N", "seed the random numbers with N (0 to 4294967295) for repeatable runs",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               const auto seed = ParseWhole<std::uint64_t>(value);
+               if (!seed || *seed > std::numeric_limits<std::uint32_t>::max())
+                   return Got("--seed", "a whole number from 0 to 4294967295", value);
+               out.seed = static_cast<std::uint32_t>(*seed);
+               out.seedSet = true;
+               return std::nullopt;
+           }},
+    Option{"--help", "-h", "", "show this help and quit",
+           [](std::string_view, CommandLineOptions& out) -> std::optional<std::string> {
+               out.help = true;
+               return std::nullopt;
+           }},
+};
+
+const Option* Find(std::string_view name) {
+    for (const Option& option : kOptions)
+        if (name == option.name || (!option.shortName.empty() && name == option.shortName)) return &option;
+    return nullptr;
+}
+
+}  // namespace
+
+bool CommandLine::Parse(int argc, const char* const* argv, CommandLineOptions& out, std::string& error) {
+    out = CommandLineOptions{};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        std::string_view name = argument;
+        std::optional<std::string_view> inlineValue;
+        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != argument.npos) {
+            name = argument.substr(0, equals);
+            inlineValue = argument.substr(equals + 1);
+        }
+
+        const Option* option = Find(name);
+        if (!option) {
+            error = argument.starts_with("-")
+                        ? "unknown option '" + std::string(name) + "' (see --help)"
+                        : "unexpected argument '" + std::string(argument) + "' (see --help)";
+            return false;
+        }
+
+        std::string_view value;
+        if (option->valueName.empty()) {
+            if (inlineValue) {
+                error =
+                    std::string(option->name) + " takes no value, got '" + std::string(*inlineValue) + "'";
+                return false;
+            }
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
+            value = argv[++i];
+        } else {
+            error = std::string(option->name) + " expects a value " + std::string(option->valueName) +
+                    " (see --help)";
+            return false;
+        }
+
+        if (auto problem = option->apply(value, out)) {
+            error = std::move(*problem);
+            return false;
+        }
+        if (out.help) return true;
+    }
+    return true;
+}
+
+std::string CommandLine::HelpText() {
+    std::string text = "usage: inkstride [options]\n\noptions:\n";
+    for (const Option& option : kOptions) {
+        std::string left = "  ";
+        if (!option.shortName.empty()) left += std::string(option.shortName) + ", ";
+        left += option.name;
+        if (!option.valueName.empty()) left += " " + std::string(option.valueName);
+        left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+        text += left + std::string(option.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+/// What the player asked for on the command line.
+struct CommandLineOptions {
+    bool headless = false;
+    int frames = -1;  // -1: run until quit
+    std::string dataDir;
+    bool seedSet = false;
+    std::uint32_t seed = 0;
+    bool help = false;
+};
+
+class CommandLine {
+public:
+    /// Reads argv[1..argc). Values follow their flag ("--frames 10") or an equals sign
+    /// ("--frames=10"). --help stops the parse at once. On a bad command line returns false with one
+    /// message naming the flag and the value; `out` is then unspecified.
+    static bool Parse(int argc, const char* const* argv, CommandLineOptions& out, std::string& error);
+
+    /// Usage and every option, one line each.
+    static std::string HelpText();
+};
+
+}  // namespace engine

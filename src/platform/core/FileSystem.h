@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Files on disk: where player files live, and reading and writing whole files.
+class FileSystem {
+public:
+    /// The directory for player files: the one set with SetDataDirectory, else
+    /// $XDG_DATA_HOME/inkstride when XDG_DATA_HOME is an absolute path, else ~/.local/share/inkstride.
+    static std::filesystem::path DataDirectory();
+    /// An empty path goes back to the default.
+    static void SetDataDirectory(const std::filesystem::path& directory);
+
+    static bool Exists(const std::filesystem::path& path);
+
+    /// The file's bytes exactly, or nothing when it cannot be read (missing, not a regular file, …).
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+
+    /// Replaces the file with these bytes so that a crash or a failure at any point leaves either
+    /// the old file or the new one, never a mix. Creates missing parent directories. On failure the
+    /// old file is untouched, *error (if given) says why, and the result is false.
+    static bool WriteAll(const std::filesystem::path& path, std::string_view bytes, std::string* error);
+
+    /// `name` below `directory`; a leading root in `name` is dropped so the result stays inside.
+    static std::filesystem::path Join(const std::filesystem::path& directory,
+                                      const std::filesystem::path& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "platform/core/Object.h"
+
+#include "platform/scene/Reflection.h"
+
+namespace engine {
+
+namespace {
+std::vector<uint32_t>& FreeSlots() {
+    static std::vector<uint32_t> free;
+    return free;
+}
+size_t g_liveCount = 0;
+}  // namespace
+
+std::vector<ObjectSlot>& Object::Slots() {
+    // Slot 0 is never handed out, so a default Ref (slot 0) can never match a live object.
+    static std::vector<ObjectSlot> slots(1, ObjectSlot{nullptr, 0xFFFFFFFFu});
+    return slots;
+}
+
+Object::Object() {
+    auto& slots = Slots();
+    auto& free = FreeSlots();
+    if (!free.empty()) {
+        _slot = free.back();
+        free.pop_back();
+    } else {
+        _slot = static_cast<uint32_t>(slots.size());
+        slots.push_back(ObjectSlot{});
+    }
+    slots[_slot].object = this;
+    ++g_liveCount;
+}
+
+Object::~Object() {
+    auto& s = Slots()[_slot];
+    s.object = nullptr;
+    ++s.generation;
+    if (s.generation == 0) s.generation = 1;
+    FreeSlots().push_back(_slot);
+    --g_liveCount;
+}
+
+uint32_t Object::Generation() const { return Slots()[_slot].generation; }
+
+size_t Object::LiveCount() { return g_liveCount; }
+
+const TypeInfo& Object::StaticType() {
+    static const TypeInfo& info = TypeBuilder<Object>::Build("engine::Object");
+    return info;
+}
+
+const TypeInfo& Object::GetType() const { return StaticType(); }
+
+std::string Object::ToString() const { return _name + " (" + GetType().name + ")"; }
+
+}  // namespace engine

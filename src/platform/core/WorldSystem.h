@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+/// An engine service plugged into the frame (input, physics, animation, drawing, sound).
+/// The world calls these at their fixed moments; see World::Frame.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    /// Step 1: platform events become pointer notifications.
+    virtual void Input() {}
+    /// Step 2, inside each physics step after the components' physics-step code: simulate by `dt`
+    /// and deliver the contact notifications gathered during the step.
+    virtual void PhysicsStep(float /*dt*/) {}
+    /// Step 6: animators advance, then drawing.
+    virtual void LateFrame(float /*dt*/) {}
+    /// Step 7, after destruction took effect.
+    virtual void EndFrame() {}
+};
+
+}  // namespace engine

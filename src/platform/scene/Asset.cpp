@@ -1,0 +1,3 @@
+#include "platform/scene/Asset.h"
+
+INK_REGISTER(engine::Asset)

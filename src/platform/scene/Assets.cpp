@@ -1,0 +1,178 @@
+#include "platform/scene/Assets.h"
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/LoadContext.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace engine {
+
+namespace {
+std::filesystem::path& RootOverride() {
+    static std::filesystem::path root;
+    return root;
+}
+
+std::vector<std::pair<std::string, Assets::Loader>>& Loaders() {
+    static std::vector<std::pair<std::string, Assets::Loader>> loaders;
+    return loaders;
+}
+
+// Resource paths and scene names come from data files and the command line: they must stay inside
+// the assets folder.
+bool IsSafeRelative(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+}  // namespace
+
+Assets::Assets() = default;
+
+Assets::~Assets() {
+    _prefabs.clear();
+    _objects.clear();
+}
+
+std::filesystem::path Assets::Root() {
+    if (!RootOverride().empty()) return RootOverride();
+    if (const char* env = std::getenv("INKSTRIDE_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    std::vector<std::filesystem::path> candidates;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto dir = exe.parent_path();
+        candidates = {dir / "assets", dir / ".." / "assets", dir / ".." / ".." / "assets"};
+    }
+    candidates.push_back(std::filesystem::current_path(ec) / "assets");
+    for (const auto& c : candidates)
+        if (std::filesystem::is_regular_file(c / "ProjectSettings.json", ec))
+            return std::filesystem::weakly_canonical(c, ec);
+    return "assets";
+}
+
+void Assets::SetRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
+
+std::filesystem::path Assets::ScenePath(const std::string& name) {
+    if (!IsSafeRelative(name) || name.find('/') != std::string::npos) return {};
+    return Root() / "scenes" / (name + ".json");
+}
+
+void Assets::RegisterLoader(std::string extension, Loader loader) {
+    Loaders().emplace_back(std::move(extension), std::move(loader));
+}
+
+Object* Assets::LoadObject(const std::string& path, std::string& error) {
+    if (auto it = _objects.find(path); it != _objects.end()) return it->second.get();
+    if (!IsSafeRelative(path)) {
+        error = "'" + path + "' is not a resource path inside the assets folder";
+        return nullptr;
+    }
+    const std::filesystem::path base = Root() / "resources" / path;
+    const std::string name = base.filename().string();
+    std::error_code ec;
+    const std::filesystem::path jsonFile = base.string() + ".json";
+    if (!std::filesystem::is_regular_file(jsonFile, ec)) {
+        for (auto& [ext, loader] : Loaders()) {
+            const std::filesystem::path file = base.string() + ext;
+            if (!std::filesystem::is_regular_file(file, ec)) continue;
+            std::unique_ptr<Object> obj = loader(file, error);
+            if (!obj) {
+                error = file.string() + ": " + error;
+                return nullptr;
+            }
+            obj->SetName(name);
+            Object* raw = obj.get();
+            _objects.emplace(path, std::move(obj));
+            return raw;
+        }
+        error = "no asset at resource path '" + path + "' (looked for " + jsonFile.string() + ")";
+        return nullptr;
+    }
+    nlohmann::json doc;
+    if (!SceneLoader::ReadJson(jsonFile.string(), doc, error)) return nullptr;
+    const std::string where = jsonFile.string() + ": ";
+    if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string()) {
+        error = where + "an asset file needs a \"type\" naming its class";
+        return nullptr;
+    }
+    const std::string typeName = doc["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type || !type->create || type->isComponent || type == &GameObject::StaticType()) {
+        error = where + "\"" + typeName + "\" is not a known asset class";
+        return nullptr;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "type" && it.key() != "fields") {
+            error = where + "unknown key \"" + it.key() + "\" (an asset has \"type\" and \"fields\")";
+            return nullptr;
+        }
+    std::unique_ptr<Object> obj(type->create());
+    obj->SetName(name);
+    Object* raw = obj.get();
+    // Cached before its fields are read, so assets that refer to each other find one another.
+    _objects.emplace(path, std::move(obj));
+    if (auto* asset = dynamic_cast<Asset*>(raw)) asset->_path = path;
+    LoadContext ctx;
+    ctx.file = jsonFile.string();
+    if (doc.contains("fields") && !SceneLoader::LoadFields(*raw, *type, doc["fields"], ctx, error)) {
+        _objects.erase(path);
+        return nullptr;
+    }
+    if (!ctx.ResolveReferences(error)) {
+        _objects.erase(path);
+        return nullptr;
+    }
+    if (auto* asset = dynamic_cast<Asset*>(raw)) asset->OnLoaded();
+    return raw;
+}
+
+GameObject* Assets::LoadPrefab(const std::string& name, std::string& error) {
+    if (auto it = _prefabs.find(name); it != _prefabs.end()) {
+        if (it->second->loading) {
+            error = "prefab '" + name + "' contains itself";
+            return nullptr;
+        }
+        return it->second->root.get();
+    }
+    if (!IsSafeRelative(name)) {
+        error = "'" + name + "' is not a prefab name inside the assets folder";
+        return nullptr;
+    }
+    const std::string file = (Root() / "prefabs" / (name + ".json")).string();
+    auto prefab = std::make_unique<Prefab>();
+    prefab->loading = true;
+    Prefab* p = prefab.get();
+    _prefabs.emplace(name, std::move(prefab));
+    nlohmann::json doc;
+    LoadContext ctx;
+    ctx.file = file;
+    GameObject* root = nullptr;
+    if (SceneLoader::ReadJson(file, doc, error)) root = SceneLoader::BuildPrefab(doc, file, ctx, error);
+    if (!root) {
+        _prefabs.erase(name);
+        return nullptr;
+    }
+    p->root.reset(root);
+    p->ids = ctx.Ids();
+    p->loading = false;
+    return root;
+}
+
+const std::unordered_map<std::string, Object*>* Assets::PrefabIds(const std::string& name) const {
+    auto it = _prefabs.find(name);
+    return it == _prefabs.end() ? nullptr : &it->second->ids;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "platform/scene/LoadContext.h"
+
+namespace engine {
+
+void LoadContext::DeferReference(std::string id, Assign assign) {
+    _pending.push_back(Pending{std::move(id), std::move(assign), Where()});
+}
+
+bool LoadContext::RegisterId(const std::string& id, Object* target, std::string& error) {
+    if (!_ids.emplace(id, target).second) {
+        error = "id '" + id + "' is used twice";
+        return false;
+    }
+    return true;
+}
+
+Object* LoadContext::FindId(const std::string& id) const {
+    auto it = _ids.find(id);
+    return it == _ids.end() ? nullptr : it->second;
+}
+
+bool LoadContext::ResolveReferences(std::string& error) {
+    for (auto& p : _pending) {
+        Object* target = FindId(p.id);
+        if (!target) {
+            error = p.where + ": no object or component with id '" + p.id + "' in this file";
+            return false;
+        }
+        std::string why;
+        if (!p.assign(target, why)) {
+            error = p.where + ": " + why;
+            return false;
+        }
+    }
+    _pending.clear();
+    return true;
+}
+
+std::string LoadContext::Where() const {
+    std::string s = file;
+    if (!object.empty()) s += ": object '" + object + "'";
+    if (!component.empty()) s += ", component " + component;
+    if (!field.empty()) s += ", field " + field;
+    return s;
+}
+
+}  // namespace engine

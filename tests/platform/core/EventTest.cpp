@@ -1,0 +1,166 @@
+#include "platform/core/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Records which listener got which value, in call order.
+struct Recorder {
+    std::vector<std::string> calls;
+};
+
+struct Listener {
+    Listener(Recorder& recorder, std::string name) : recorder(recorder), name(std::move(name)) {}
+    void OnValue(int value) { recorder.calls.push_back(name + ":" + std::to_string(value)); }
+    void OnOther(int value) { recorder.calls.push_back(name + "/other:" + std::to_string(value)); }
+    void OnConst(int value) const { recorder.calls.push_back(name + "/const:" + std::to_string(value)); }
+
+    Recorder& recorder;
+    std::string name;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST(EventTest, RaiseWithoutSubscribersDoesNothing) {
+    Event<void(int)> event;
+    event.Raise(1);
+    event.Unsubscribe(SubscriptionId{42});
+    EXPECT_EQ(event.Count(), 0u);
+}
+
+TEST(EventTest, CallsHandlersInSubscriptionOrder) {
+    Recorder r;
+    Listener a(r, "a"), b(r, "b");
+    Event<void(int)> event;
+    event.Subscribe(&b, &Listener::OnValue);
+    event.Subscribe([&r](int v) { r.calls.push_back("fn:" + std::to_string(v)); });
+    event.Subscribe(&a, &Listener::OnValue);
+    event.Subscribe(&a, &Listener::OnConst);
+    event.Raise(7);
+    EXPECT_EQ(r.calls, (Calls{"b:7", "fn:7", "a:7", "a/const:7"}));
+    EXPECT_EQ(event.Count(), 4u);
+}
+
+TEST(EventTest, AcceptsMethodsInheritedFromABase) {
+    struct Derived : Listener {
+        using Listener::Listener;
+    };
+    Recorder r;
+    Derived d(r, "d");
+    Event<void(int)> event;
+    event.Subscribe(&d, &Derived::OnValue);
+    event.Subscribe(&d, &Derived::OnConst);
+    event.Raise(1);
+    event.Unsubscribe(&d, &Derived::OnValue);
+    event.Raise(2);
+    EXPECT_EQ(r.calls, (Calls{"d:1", "d/const:1", "d/const:2"}));
+}
+
+TEST(EventTest, UnsubscribeRemovesExactlyOneMatchingEntry) {
+    Recorder r;
+    Listener a(r, "a"), b(r, "b");
+    Event<void(int)> event;
+    event.Subscribe(&a, &Listener::OnValue);
+    event.Subscribe(&b, &Listener::OnValue);
+    event.Subscribe(&a, &Listener::OnOther);
+    event.Subscribe(&a, &Listener::OnValue);
+
+    event.Unsubscribe(&a, &Listener::OnValue);
+    event.Raise(1);
+    EXPECT_EQ(r.calls, (Calls{"b:1", "a/other:1", "a:1"}));
+
+    r.calls.clear();
+    event.Unsubscribe(&b, &Listener::OnValue);
+    event.Unsubscribe(&b, &Listener::OnValue);  // nothing left to match
+    event.Raise(2);
+    EXPECT_EQ(r.calls, (Calls{"a/other:2", "a:2"}));
+}
+
+TEST(EventTest, FunctionHandlesUnsubscribeTheirOwnHandler) {
+    Recorder r;
+    Event<void(int)> event;
+    const SubscriptionId first = event.Subscribe([&r](int) { r.calls.push_back("first"); });
+    const SubscriptionId second = event.Subscribe([&r](int) { r.calls.push_back("second"); });
+    EXPECT_NE(first, second);
+
+    event.Unsubscribe(first);
+    event.Raise(0);
+    EXPECT_EQ(r.calls, (Calls{"second"}));
+
+    event.Clear();
+    event.Raise(0);
+    EXPECT_EQ(r.calls, (Calls{"second"}));
+}
+
+TEST(EventTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
+    Recorder r;
+    Listener late(r, "late"), removed(r, "removed");
+    Event<void(int)> event;
+    SubscriptionId self = 0;
+    self = event.Subscribe([&](int v) {
+        r.calls.push_back("once:" + std::to_string(v));
+        event.Unsubscribe(self);
+        event.Unsubscribe(&removed, &Listener::OnValue);
+        event.Subscribe(&late, &Listener::OnValue);
+    });
+    event.Subscribe(&removed, &Listener::OnValue);
+
+    event.Raise(1);
+    EXPECT_EQ(r.calls, (Calls{"once:1", "removed:1"}));
+
+    r.calls.clear();
+    event.Raise(2);
+    EXPECT_EQ(r.calls, (Calls{"late:2"}));
+}
+
+TEST(EventTest, NestedRaiseSeesChangesMadeBeforeIt) {
+    Recorder r;
+    Listener added(r, "added");
+    Event<void(int)> event;
+    event.Subscribe([&](int v) {
+        r.calls.push_back("outer:" + std::to_string(v));
+        if (v == 1) {
+            event.Subscribe(&added, &Listener::OnValue);
+            event.Raise(2);
+        }
+    });
+
+    event.Raise(1);
+    EXPECT_EQ(r.calls, (Calls{"outer:1", "outer:2", "added:2"}));
+}
+
+TEST(EventTest, ClearDuringARaiseFinishesThatRaise) {
+    Recorder r;
+    Listener after(r, "after");
+    Event<void(int)> event;
+    event.Subscribe([&](int) { event.Clear(); });
+    event.Subscribe(&after, &Listener::OnValue);
+
+    event.Raise(3);
+    event.Raise(4);
+    EXPECT_EQ(r.calls, (Calls{"after:3"}));
+    EXPECT_EQ(event.Count(), 0u);
+}
+
+TEST(EventTest, DeliversReferencesWithoutCopying) {
+    struct Payload {
+        int value = 0;
+    };
+    struct Reader {
+        void Read(const Payload& payload) { seen = &payload; }
+        const Payload* seen = nullptr;
+    };
+    Reader reader;
+    Event<void(const Payload&)> event;
+    event.Subscribe(&reader, &Reader::Read);
+    const Payload payload{5};
+    event.Raise(payload);
+    EXPECT_EQ(reader.seen, &payload);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/scene/Assets.h"
+
+namespace testing_support {
+
+/// A throw-away assets folder holding the project's settings plus whatever files a test writes.
+/// Worlds created while it lives read their scenes, prefabs and resources from it.
+class TestAssets {
+public:
+    TestAssets() {
+        const auto real = engine::Assets::Root();
+        _dir = std::filesystem::temp_directory_path() /
+               ("inkstride-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++Counter()));
+        std::filesystem::create_directories(_dir);
+        std::filesystem::copy_file(real / "ProjectSettings.json", _dir / "ProjectSettings.json");
+        _previous = real;
+        engine::Assets::SetRoot(_dir);
+    }
+    ~TestAssets() {
+        engine::Assets::SetRoot({});
+        std::error_code ec;
+        std::filesystem::remove_all(_dir, ec);
+    }
+    /// Writes `text` to a file relative to the assets folder ("scenes/A.json").
+    void Write(const std::string& relative, const std::string& text) const {
+        const auto path = _dir / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    const std::filesystem::path& Dir() const { return _dir; }
+
+private:
+    static int& Counter() {
+        static int c = 0;
+        return c;
+    }
+    std::filesystem::path _dir;
+    std::filesystem::path _previous;
+};
+
+}  // namespace testing_support
