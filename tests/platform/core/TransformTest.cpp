@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f)))
+        << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
+}
+
+TEST(TransformTest, EulerAnglesRoundTripAndForward) {
+    const glm::vec3 cases[] = {{0, 0, 0}, {0, 90, 0}, {30, 45, 0}, {10, 200, 350}, {80, 10, 20}};
+    for (const glm::vec3& e : cases) {
+        const glm::quat q = Transform::FromEuler(e);
+        ExpectNear(Transform::ToEuler(q), e, "round trip");
+    }
+    ExpectNear(Transform::FromEuler({0, 90, 0}) * glm::vec3(0, 0, 1), {1, 0, 0}, "yaw 90 turns forward to +x");
+    ExpectNear(Transform::FromEuler({90, 0, 0}) * glm::vec3(0, 0, 1), {0, -1, 0}, "pitch 90 looks down");
+}
+
+TEST(TransformTest, HierarchyComposesAndReparentingKeepsWorldPose) {
+    World world;
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", &parent->GetTransform());
+    Transform& p = parent->GetTransform();
+    Transform& c = child->GetTransform();
+    p.SetPosition({10, 0, 0});
+    p.SetEulerAngles({0, 90, 0});
+    p.SetLocalScale({2, 2, 2});
+    c.SetLocalPosition({0, 0, 1});
+    ExpectNear(c.Position(), {12, 0, 0}, "child world position");
+    ExpectNear(c.Forward(), {1, 0, 0}, "child inherits rotation");
+    ExpectNear(p.TransformPoint({0, 1, 0}), {10, 2, 0}, "TransformPoint");
+    ExpectNear(p.InverseTransformPoint({12, 0, 0}), {0, 0, 1}, "InverseTransformPoint");
+
+    c.SetParent(nullptr);
+    ExpectNear(c.Position(), {12, 0, 0}, "world position kept");
+    ExpectNear(c.Forward(), {1, 0, 0}, "world rotation kept");
+    EXPECT_EQ(p.ChildCount(), 0u);
+}
+
+TEST(TransformTest, LookAtPointsForwardAtTheTarget) {
+    World world;
+    Transform& t = GameObject::Create("T")->GetTransform();
+    t.SetPosition({1, 0, 1});
+    t.LookAt({1, 0, 5});
+    ExpectNear(t.Forward(), {0, 0, 1}, "straight ahead");
+    t.LookAt({-3, 0, 1});
+    ExpectNear(t.Forward(), {-1, 0, 0}, "to the left");
+    ExpectNear(t.Up(), {0, 1, 0}, "stays upright");
+}
+
+TEST(TransformTest, FindByPath) {
+    World world;
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", &a->GetTransform());
+    GameObject* c = GameObject::Create("C", &b->GetTransform());
+    EXPECT_EQ(a->GetTransform().Find("B/C"), &c->GetTransform());
+    EXPECT_EQ(a->GetTransform().Find("B/X"), nullptr);
+}
+
+}  // namespace
