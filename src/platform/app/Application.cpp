@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/app/RunMode.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -42,6 +43,7 @@ int Application::Main(int argc, const char* const* argv) {
 int Application::Run(const CommandLineOptions& options) {
     if (!options.dataDir.empty()) FileSystem::SetDataDirectory(options.dataDir);
     Random::Seed(options.seedSet ? options.seed : 0);
+    RunMode::Set(options.headless ? RunModeKind::Headless : RunModeKind::Windowed);
 
     // Ctrl-C and a polite kill end the loop normally, so the player's files are still saved.
     g_stopRequested = 0;

@@ -15,10 +15,18 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (!_gameObject || !_gameObject->ActiveInHierarchy()) return;
-    if (enabled)
-        World::Current().ActivateComponent(*this);
-    else
+    // While an object is coming to life its components are created and activated one by one, so
+    // code running there can reach a sibling that is not created or not activated yet: creation
+    // still comes first, and a component that never became active is not deactivated.
+    if (enabled) {
+        if (!_created) {
+            _created = true;
+            OnCreated();
+        }
+        if (_enabled && !_active && _gameObject->ActiveInHierarchy()) World::Current().ActivateComponent(*this);
+    } else if (_active) {
         World::Current().DeactivateComponent(*this, false);
+    }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

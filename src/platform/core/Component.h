@@ -13,6 +13,7 @@ class Transform;
 class Collider;
 struct Collision;
 class World;
+class PhysicsWorld;
 
 /// Base of every behaviour living on a GameObject.
 ///
@@ -77,6 +78,7 @@ private:
     friend class World;
     friend class Cloner;
     friend class RoutineScheduler;
+    friend class PhysicsWorld;  // delivers the trigger and collision hooks
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

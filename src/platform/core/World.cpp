@@ -47,6 +47,8 @@ World::~World() {
         for (GameObject* root : load->roots) delete root;
     _sceneLoads.clear();
     _routines.Clear();
+    _systems.clear();
+    _ownedSystems.clear();
     _assets.reset();
     g_current = _previous;
 }
@@ -325,7 +327,11 @@ void World::Shutdown() {
     _routines.Clear();
 }
 
-void World::AddSystem(WorldSystem* system) { _systems.push_back(system); }
+void World::AddSystem(WorldSystem* system) {
+    auto at = std::upper_bound(_systems.begin(), _systems.end(), system,
+                               [](const WorldSystem* a, const WorldSystem* b) { return a->Order() < b->Order(); });
+    _systems.insert(at, system);
+}
 
 void World::RemoveSystem(WorldSystem* system) { std::erase(_systems, system); }
 

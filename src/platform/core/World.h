@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Time.h"
+#include "platform/core/WorldSystem.h"
 
 namespace engine {
 
@@ -62,6 +63,25 @@ public:
 
     void AddSystem(WorldSystem* system);
     void RemoveSystem(WorldSystem* system);
+    /// The world's own instance of an engine service (physics, animation, drawing), made on first
+    /// use, plugged into the frame and destroyed with the world after every object.
+    template <class T>
+    T& GetSystem() {
+        for (auto& s : _ownedSystems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        _ownedSystems.push_back(std::move(owned));
+        AddSystem(&ref);
+        return ref;
+    }
+    /// The service if it was made, else nullptr.
+    template <class T>
+    T* FindSystem() const {
+        for (auto& s : _ownedSystems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
 
     // Scenes (see SceneManager for the game-facing API).
     Scene* ActiveScene() const { return _activeScene; }
@@ -104,6 +124,7 @@ private:
     std::unique_ptr<ProjectSettings> _settings;
     std::unique_ptr<Assets> _assets;
     std::vector<WorldSystem*> _systems;
+    std::vector<std::unique_ptr<WorldSystem>> _ownedSystems;
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
     Scene* _persistentScene = nullptr;

@@ -7,6 +7,9 @@ namespace engine {
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
+    /// Systems run in ascending order at each step (input is read before it is delivered, animators
+    /// pose the bones before trails and drawing read them); equal orders keep creation order.
+    virtual int Order() const { return 0; }
     /// Step 1: platform events become pointer notifications.
     virtual void Input() {}
     /// Step 2, inside each physics step after the components' physics-step code: simulate by `dt`

@@ -56,6 +56,9 @@ std::filesystem::path Assets::Root() {
         candidates = {dir / "assets", dir / ".." / "assets", dir / ".." / ".." / "assets"};
     }
     candidates.push_back(std::filesystem::current_path(ec) / "assets");
+#ifdef INKSTRIDE_SOURCE_DIR
+    candidates.push_back(std::filesystem::path(INKSTRIDE_SOURCE_DIR) / "assets");
+#endif
     for (const auto& c : candidates)
         if (std::filesystem::is_regular_file(c / "ProjectSettings.json", ec))
             return std::filesystem::weakly_canonical(c, ec);
@@ -134,7 +137,15 @@ Object* Assets::LoadObject(const std::string& path, std::string& error) {
         _objects.erase(path);
         return nullptr;
     }
-    if (auto* asset = dynamic_cast<Asset*>(raw)) asset->OnLoaded();
+    if (auto* asset = dynamic_cast<Asset*>(raw)) {
+        std::string why;
+        if (!asset->Validate(why)) {
+            error = where + why;
+            _objects.erase(path);
+            return nullptr;
+        }
+        asset->OnLoaded();
+    }
     return raw;
 }
 

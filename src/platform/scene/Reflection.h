@@ -44,10 +44,20 @@ private:
     TypeInfo& _type;
 };
 
-/// Builds the TypeInfo of T once; used by INK_REGISTER.
+/// Builds the TypeInfo of T once; used by INK_REGISTER and INK_TEMPLATE_OBJECT.
 template <class T>
 struct TypeBuilder {
+    /// Describes T and enters it in the registry under its name.
     static const TypeInfo& Build(std::string_view qualifiedName) {
+        const TypeInfo& info = Describe(qualifiedName);
+        TypeRegistry::Register(info);
+        return info;
+    }
+
+    /// Describes T without entering it in the registry. Template bases need this: every argument
+    /// makes a class of its own with no name that scene data could use, and registering them all
+    /// under the template's spelling would make them collide.
+    static const TypeInfo& Describe(std::string_view qualifiedName) {
         static TypeInfo info;
         info.name = std::string(qualifiedName);
         auto colon = info.name.rfind("::");
@@ -68,7 +78,6 @@ struct TypeBuilder {
             FieldList<T> list(info);
             T::Reflect(list);
         }
-        TypeRegistry::Register(info);
         return info;
     }
 };
@@ -83,6 +92,23 @@ struct TypeBuilder {
 public:                                                                                \
     using Super = Base;                                                                \
     static const ::engine::TypeInfo& StaticType();                                     \
+    const ::engine::TypeInfo& GetType() const override { return StaticType(); }        \
+    template <class>                                                                   \
+    friend struct ::engine::TypeBuilder;                                               \
+                                                                                       \
+private:
+
+/// Declares a reflected class template (a generic base such as Singleton<T>); place it first in the
+/// class body. Each instantiation gets its own TypeInfo, built on first use in the header, so no
+/// INK_REGISTER is needed; it is never entered in the registry, so only its registered subclasses
+/// can be named by scene data.
+#define INK_TEMPLATE_OBJECT(Type, Base)                                                \
+public:                                                                                \
+    using Super = Base;                                                                \
+    static const ::engine::TypeInfo& StaticType() {                                    \
+        static const ::engine::TypeInfo& info = ::engine::TypeBuilder<Type>::Describe(#Type); \
+        return info;                                                                   \
+    }                                                                                  \
     const ::engine::TypeInfo& GetType() const override { return StaticType(); }        \
     template <class>                                                                   \
     friend struct ::engine::TypeBuilder;                                               \

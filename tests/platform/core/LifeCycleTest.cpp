@@ -11,6 +11,28 @@ using engine::World;
 using testing_support::Calls;
 using testing_support::Recorder;
 
+namespace lifecycle_test {
+
+/// Switches two later siblings from its own activation code, as a state machine does when a copy
+/// of it comes to life.
+class Switcher : public engine::Component {
+    INK_OBJECT(Switcher, engine::Component)
+
+public:
+    Ref<Recorder> toEnable;
+    Ref<Recorder> toDisable;
+
+protected:
+    void OnActivated() override {
+        toEnable->SetEnabled(true);
+        toDisable->SetEnabled(false);
+    }
+};
+
+}  // namespace lifecycle_test
+
+INK_REGISTER(lifecycle_test::Switcher)
+
 namespace {
 
 class LifeCycleTest : public ::testing::Test {
@@ -76,6 +98,22 @@ TEST_F(LifeCycleTest, CreationWaitsForTheObjectToBeActiveAndHappensOnce) {
     go->SetActive(true);
     r->SetEnabled(true);
     EXPECT_EQ(Take(), (Strings{"a:Activated"}));
+}
+
+TEST_F(LifeCycleTest, SiblingSwitchedWhileItsObjectComesToLifeIsCreatedFirst) {
+    GameObject* go = GameObject::Create("A");
+    go->SetActive(false);
+    auto* switcher = go->AddComponent<lifecycle_test::Switcher>();
+    switcher->toEnable = Add(*go, "on");
+    switcher->toEnable->SetEnabled(false);
+    switcher->toDisable = Add(*go, "off");
+
+    go->SetActive(true);
+
+    // "off" never became active, so it has nothing to deactivate.
+    EXPECT_EQ(Take(), (Strings{"on:Created", "on:Activated", "off:Created"}));
+    EXPECT_TRUE(switcher->toEnable->IsActiveAndEnabled());
+    EXPECT_FALSE(switcher->toDisable->IsActiveAndEnabled());
 }
 
 TEST_F(LifeCycleTest, DestructionTakesEffectAtEndOfFrameAndRefsThenReadNone) {

@@ -1,0 +1,7 @@
+#include "game/flows/PrimaryFlowStateMachine.h"
+
+void PrimaryFlowStateMachine::OnFirstFrame() {
+    EnableStateMachine();
+}
+
+INK_REGISTER(PrimaryFlowStateMachine)

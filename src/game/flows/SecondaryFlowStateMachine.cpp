@@ -1,0 +1,7 @@
+#include "game/flows/SecondaryFlowStateMachine.h"
+
+void SecondaryFlowStateMachine::OnFirstFrame() {
+    EnableStateMachine();
+}
+
+INK_REGISTER(SecondaryFlowStateMachine)

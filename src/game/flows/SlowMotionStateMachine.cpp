@@ -1,0 +1,3 @@
+#include "game/flows/SlowMotionStateMachine.h"
+
+INK_REGISTER(SlowMotionStateMachine)

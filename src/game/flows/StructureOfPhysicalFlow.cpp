@@ -1,0 +1,3 @@
+#include "game/flows/StructureOfPhysicalFlow.h"
+
+INK_REGISTER(Environment::Physic::StructureOfPhysicalFlow)

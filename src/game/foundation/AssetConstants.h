@@ -1,0 +1,7 @@
+#pragma once
+
+/// Resource paths of the shared data assets that code loads by path rather than through scene data.
+struct AssetConstants {
+    static constexpr const char* UserGameData = "User/UserGameData";
+    static constexpr const char* UserProgress = "User/UserProgress";
+};

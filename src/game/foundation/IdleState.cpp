@@ -1,0 +1,3 @@
+#include "game/foundation/IdleState.h"
+
+INK_REGISTER(IdleState)

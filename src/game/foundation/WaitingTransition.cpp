@@ -1,0 +1,7 @@
+#include "game/foundation/WaitingTransition.h"
+
+void WaitingTransition::OnActivated() {
+    SetNeed(true);
+}
+
+INK_REGISTER(WaitingTransition)

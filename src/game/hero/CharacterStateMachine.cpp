@@ -1,0 +1,3 @@
+#include "game/hero/CharacterStateMachine.h"
+
+INK_REGISTER(CharacterStateMachine)

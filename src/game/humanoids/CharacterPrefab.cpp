@@ -1,0 +1,3 @@
+#include "game/humanoids/CharacterPrefab.h"
+
+INK_REGISTER(CharacterPrefab)

@@ -1,0 +1,3 @@
+#include "game/level/Character.h"
+
+INK_REGISTER(Character)

@@ -1,0 +1,3 @@
+#include "game/level/Level.h"
+
+INK_REGISTER(Level)

@@ -1,0 +1,3 @@
+#include "game/level/LevelPrefab.h"
+
+INK_REGISTER(LevelPrefab)

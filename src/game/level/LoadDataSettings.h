@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "game/level/DataSettings.h"
+#include "game/level/LoaderData.h"
+
+/// Reads the settings file.
+class LoadDataSettings : public LoaderData {
+public:
+    explicit LoadDataSettings(std::filesystem::path path) : LoaderData(std::move(path)) {}
+
+    /// The file's record; all switches on without a file; nothing (with a warning) when the file
+    /// exists but holds no usable record, so the caller keeps what it has.
+    std::optional<DataSettings> Load() const;
+};

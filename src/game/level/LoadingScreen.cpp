@@ -1,0 +1,9 @@
+#include "game/level/LoadingScreen.h"
+
+#include "platform/scene/SceneManager.h"
+
+void LoadingScreen::OnCreated() {
+    _operation = engine::SceneManager::LoadSceneAsync(_targetScene, engine::LoadSceneMode::Single);
+}
+
+INK_REGISTER(LoadingScreen)

@@ -1,0 +1,3 @@
+#include "game/level/UserSettings.h"
+
+INK_REGISTER(UserSettings)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/Asset.h"
+
+/// The player's three switches, a shared data asset ("User/UserSettings"); each is true when that
+/// output is on.
+class UserSettings : public engine::Asset {
+    INK_OBJECT(UserSettings, engine::Asset)
+
+public:
+    static void Reflect(engine::FieldList<UserSettings>& f) {
+        f.Add("_music", &UserSettings::_music)
+            .Add("_sound", &UserSettings::_sound)
+            .Add("_vibration", &UserSettings::_vibration);
+    }
+
+    bool Music() const { return _music; }
+    void SetMusic(bool music) { _music = music; }
+    bool Sound() const { return _sound; }
+    void SetSound(bool sound) { _sound = sound; }
+    bool Vibration() const { return _vibration; }
+    void SetVibration(bool vibration) { _vibration = vibration; }
+
+private:
+    bool _music = true;
+    bool _sound = true;
+    bool _vibration = true;
+};

@@ -1,0 +1,3 @@
+#include "game/npc/NPCStateMachine.h"
+
+INK_REGISTER(NPCStateMachine)

@@ -1,0 +1,169 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/FileSystem.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+bool ReadWhole(const json& entry, const char* key, int minimum, int& out, std::string& problem) {
+    const auto it = entry.find(key);
+    if (it == entry.end() || !it->is_number_integer() || it->get<long long>() < minimum ||
+        it->get<long long>() > std::numeric_limits<int>::max()) {
+        problem = std::string("'") + key + "' must be a whole number of at least " + std::to_string(minimum);
+        return false;
+    }
+    out = static_cast<int>(it->get<long long>());
+    return true;
+}
+
+bool ReadCoordinate(const json& entry, const char* key, float& out, std::string& problem) {
+    const auto it = entry.find(key);
+    out = it != entry.end() && it->is_number() ? it->get<float>() : NAN;
+    if (!std::isfinite(out)) {
+        problem = std::string("'") + key + "' must be a number (screen pixels)";
+        return false;
+    }
+    return true;
+}
+
+bool CheckKeys(const json& entry, std::initializer_list<const char*> allowed, std::string& problem) {
+    for (const auto& item : entry.items()) {
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return item.key() == k; })) {
+            problem = "unknown key '" + item.key() + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadEntry(const json& entry, ScriptedInput& script, std::string& problem) {
+    if (!entry.is_object()) {
+        problem = "must be an object";
+        return false;
+    }
+    int frame = 0;
+    if (!ReadWhole(entry, "frame", 0, frame, problem)) return false;
+    const auto type = entry.find("type");
+    if (type == entry.end() || !type->is_string()) {
+        problem = "'type' must be one of \"down\", \"move\", \"up\", \"keydown\", \"keyup\"";
+        return false;
+    }
+    const std::string& name = type->get_ref<const std::string&>();
+    if (name == "keydown" || name == "keyup") {
+        if (!CheckKeys(entry, {"frame", "type", "key"}, problem)) return false;
+        const auto key = entry.find("key");
+        const auto parsed = key != entry.end() && key->is_string()
+                                ? KeyFromName(key->get_ref<const std::string&>())
+                                : std::nullopt;
+        if (!parsed) {
+            problem = "'key' must be \"Escape\" or \"F11\"";
+            return false;
+        }
+        script.Add(frame, KeyEvent{*parsed, name == "keydown"});
+        return true;
+    }
+    PointerEvent event;
+    if (name == "down")
+        event.kind = PointerEvent::Down;
+    else if (name == "move")
+        event.kind = PointerEvent::Move;
+    else if (name == "up")
+        event.kind = PointerEvent::Up;
+    else {
+        problem = "unknown type \"" + name + "\" (expected down, move, up, keydown or keyup)";
+        return false;
+    }
+    if (!CheckKeys(entry, {"frame", "type", "x", "y", "pointer"}, problem)) return false;
+    if (!ReadCoordinate(entry, "x", event.position.x, problem)) return false;
+    if (!ReadCoordinate(entry, "y", event.position.y, problem)) return false;
+    if (entry.contains("pointer") && !ReadWhole(entry, "pointer", 0, event.pointerId, problem)) return false;
+    script.Add(frame, event);
+    return true;
+}
+
+}  // namespace
+
+std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
+    const auto text = FileSystem::ReadAll(file);
+    if (!text) {
+        error = file.string() + ": can't read the replay file";
+        return std::nullopt;
+    }
+    return Parse(*text, file.string(), error);
+}
+
+std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, const std::string& source,
+                                                  std::string& error) {
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& e) {
+        error = source + ": not valid JSON at byte " + std::to_string(e.byte);
+        return std::nullopt;
+    }
+    if (!document.is_object() || !document.contains("events") || !document["events"].is_array() ||
+        document.size() != 1) {
+        error = source + ": expected {\"events\": [...]} and nothing else at the top level";
+        return std::nullopt;
+    }
+    ScriptedInput script;
+    const json& events = document["events"];
+    for (size_t i = 0; i < events.size(); ++i) {
+        std::string problem;
+        if (!ReadEntry(events[i], script, problem)) {
+            error = source + ": entry " + std::to_string(i) + ": " + problem;
+            return std::nullopt;
+        }
+    }
+    return script;
+}
+
+ScriptedInput& ScriptedInput::Add(int frame, const PointerEvent& event) {
+    Insert(Entry{frame, event});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::Add(int frame, const KeyEvent& event) {
+    Insert(Entry{frame, event});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::Down(int frame, float x, float y, int pointer) {
+    return Add(frame, PointerEvent{pointer, PointerEvent::Down, {x, y}});
+}
+
+ScriptedInput& ScriptedInput::Move(int frame, float x, float y, int pointer) {
+    return Add(frame, PointerEvent{pointer, PointerEvent::Move, {x, y}});
+}
+
+ScriptedInput& ScriptedInput::Up(int frame, float x, float y, int pointer) {
+    return Add(frame, PointerEvent{pointer, PointerEvent::Up, {x, y}});
+}
+
+ScriptedInput& ScriptedInput::KeyDown(int frame, Key key) {
+    return Add(frame, KeyEvent{key, true});
+}
+
+ScriptedInput& ScriptedInput::KeyUp(int frame, Key key) {
+    return Add(frame, KeyEvent{key, false});
+}
+
+void ScriptedInput::Insert(Entry entry) {
+    assert(entry.frame >= 0 && "scripted frames count from 0");
+    // After every entry of the same frame, so a frame's events keep the order they were given in.
+    const auto at = std::upper_bound(_entries.begin(), _entries.end(), entry.frame,
+                                     [](int frame, const Entry& e) { return frame < e.frame; });
+    _entries.insert(at, std::move(entry));
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/input/Key.h"
+#include "platform/input/PointerEvent.h"
+
+namespace engine {
+
+/// A list of input events bound to frames, played back instead of (or beside) a person: replays,
+/// the autoplayer and tests.
+///
+/// Frame numbers count the frames stepped since playback began, from 0; an event of frame N is
+/// delivered at the start of that frame, before the user interface handles pointers. Events of one
+/// frame keep the order they were added or listed in.
+///
+/// File format:
+///
+///     {"events": [
+///       {"frame": 10, "type": "down", "x": 640, "y": 360},
+///       {"frame": 11, "type": "move", "x": 650, "y": 362, "pointer": 0},
+///       {"frame": 12, "type": "up", "x": 650, "y": 362},
+///       {"frame": 30, "type": "keydown", "key": "Escape"},
+///       {"frame": 31, "type": "keyup", "key": "Escape"}
+///     ]}
+///
+/// x and y are screen pixels from the bottom-left corner; "pointer" defaults to 0 (the mouse).
+class ScriptedInput {
+public:
+    struct Entry {
+        int frame = 0;
+        std::variant<PointerEvent, KeyEvent> event;
+    };
+
+    /// Reads a replay file; on bad data returns nothing and `error` names the file and the entry.
+    static std::optional<ScriptedInput> Load(const std::filesystem::path& file, std::string& error);
+    /// Reads replay JSON text; `source` names it in messages.
+    static std::optional<ScriptedInput> Parse(std::string_view text, const std::string& source,
+                                              std::string& error);
+
+    ScriptedInput& Add(int frame, const PointerEvent& event);
+    ScriptedInput& Add(int frame, const KeyEvent& event);
+    ScriptedInput& Down(int frame, float x, float y, int pointer = 0);
+    ScriptedInput& Move(int frame, float x, float y, int pointer = 0);
+    ScriptedInput& Up(int frame, float x, float y, int pointer = 0);
+    ScriptedInput& KeyDown(int frame, Key key);
+    ScriptedInput& KeyUp(int frame, Key key);
+
+    /// Ordered by frame; within a frame, in the order added.
+    const std::vector<Entry>& Entries() const { return _entries; }
+    /// The frame of the last event, or -1 when there is none.
+    int LastFrame() const { return _entries.empty() ? -1 : _entries.back().frame; }
+
+private:
+    void Insert(Entry entry);
+
+    std::vector<Entry> _entries;
+};
+
+}  // namespace engine

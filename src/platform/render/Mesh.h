@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/render/Bounds.h"
+#include "platform/render/PrimitiveType.h"
+
+namespace engine {
+
+/// Triangles in an object's local space: positions, one normal per position, three indices per
+/// triangle and the box around them.
+///
+/// Winding: seen from outside a shape, each triangle's corners a, b, c satisfy
+/// dot(cross(b - a, c - a), outward normal) > 0. The camera's view matrix contains a reflection
+/// (see Camera::ViewMatrix), so front faces reach clip space clockwise: the GL backend draws with
+/// glFrontFace(GL_CW).
+///
+/// The procedural shapes are centred on the origin, their axis (capsule, cylinder, cone) along +y.
+class Mesh {
+public:
+    /// Segments around the axis of round shapes.
+    static constexpr int RoundSegments = 24;
+
+    /// A box of the given full size.
+    static std::shared_ptr<const Mesh> Box(const glm::vec3& size);
+    static std::shared_ptr<const Mesh> Sphere(float radius);
+    /// `height` is the whole length, caps included; it is at least twice the radius.
+    static std::shared_ptr<const Mesh> Capsule(float radius, float height);
+    static std::shared_ptr<const Mesh> Cylinder(float radius, float height);
+    /// A flat rectangle in the xz-plane facing +y, `size.x` by `size.y`.
+    static std::shared_ptr<const Mesh> Plane(const glm::vec2& size);
+    /// Base circle at -height/2, tip at +height/2.
+    static std::shared_ptr<const Mesh> Cone(float radius, float height);
+
+    const std::vector<glm::vec3>& Positions() const { return _positions; }
+    const std::vector<glm::vec3>& Normals() const { return _normals; }
+    const std::vector<uint32_t>& Indices() const { return _indices; }
+    size_t TriangleCount() const { return _indices.size() / 3; }
+    const engine::Bounds& Bounds() const { return _bounds; }
+
+private:
+    uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal);
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    /// Two triangles a b c and a c d of a quad whose corners run counter-clockwise seen from outside.
+    void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+    /// A surface of revolution about y through the profile points (radius, y), ordered from top to
+    /// bottom, with their normals (radial, vertical).
+    void AddRevolution(const std::vector<glm::vec2>& profile, const std::vector<glm::vec2>& normals);
+    /// A flat disc at height y facing up (+1) or down (-1).
+    void AddDisc(float radius, float y, float facing);
+    void ComputeBounds();
+
+    std::vector<glm::vec3> _positions;
+    std::vector<glm::vec3> _normals;
+    std::vector<uint32_t> _indices;
+    engine::Bounds _bounds;
+};
+
+}  // namespace engine

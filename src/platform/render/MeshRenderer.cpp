@@ -1,0 +1,71 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/core/Transform.h"
+
+INK_REGISTER(engine::MeshRenderer)
+
+namespace engine {
+
+void MeshRenderer::SetShape(PrimitiveType shape) {
+    _mesh = shape;
+    _built.reset();
+}
+
+void MeshRenderer::SetSize(const glm::vec3& size) {
+    _size = size;
+    _built.reset();
+}
+
+void MeshRenderer::SetRadius(float radius) {
+    _radius = radius;
+    _built.reset();
+}
+
+void MeshRenderer::SetHeight(float height) {
+    _height = height;
+    _built.reset();
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+    _built = std::move(mesh);
+}
+
+const Mesh& MeshRenderer::GetMesh() const {
+    if (!_built) {
+        switch (_mesh) {
+        case PrimitiveType::Sphere:
+            _built = Mesh::Sphere(_radius);
+            break;
+        case PrimitiveType::Capsule:
+            _built = Mesh::Capsule(_radius, _height);
+            break;
+        case PrimitiveType::Cylinder:
+            _built = Mesh::Cylinder(_radius, _height);
+            break;
+        case PrimitiveType::Plane:
+            _built = Mesh::Plane({_size.x, _size.z});
+            break;
+        case PrimitiveType::Cone:
+            _built = Mesh::Cone(_radius, _height);
+            break;
+        case PrimitiveType::Box:
+        default:
+            _built = Mesh::Box(_size);
+            break;
+        }
+    }
+    return *_built;
+}
+
+engine::Bounds MeshRenderer::Bounds() const {
+    return GetMesh().Bounds().Transformed(GetTransform().LocalToWorldMatrix());
+}
+
+void MeshRenderer::OnCopied(const Component& source) {
+    Renderer::OnCopied(source);
+    // Copies share the source's mesh: meshes never change once built.
+    const auto& other = static_cast<const MeshRenderer&>(source);
+    _built = other._built;
+}
+
+}  // namespace engine

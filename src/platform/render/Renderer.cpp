@@ -1,0 +1,42 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/RenderSystem.h"
+
+INK_REGISTER(engine::Renderer)
+
+namespace engine {
+
+Material* Renderer::GetMaterial() {
+    if (!_ownMaterial) {
+        if (const Material* shared = _material.Get()) {
+            _ownMaterial = shared->Clone();
+        } else {
+            _ownMaterial = std::make_unique<Material>();
+            _ownMaterial->SetName("Default (Instance)");
+        }
+    }
+    return _ownMaterial.get();
+}
+
+void Renderer::SetMaterial(Material* material) {
+    if (material && material == _ownMaterial.get()) return;  // already this renderer's material
+    _material.Reset(material);
+    _ownMaterial.reset();
+}
+
+void Renderer::OnActivated() {
+    RenderSystem::Current()._renderers.push_back(this);
+}
+
+void Renderer::OnDeactivated() {
+    if (RenderSystem* system = RenderSystem::Find()) std::erase(system->_renderers, this);
+}
+
+void Renderer::OnCopied(const Component& source) {
+    const auto& other = static_cast<const Renderer&>(source);
+    if (!other._ownMaterial) return;
+    _ownMaterial = other._ownMaterial->Clone();
+    _ownMaterial->SetName(other._ownMaterial->Name());
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+/// Base of everything drawn with a material: mesh renderers, trails, particles.
+///
+/// A renderer has a shared material (`_material` in data, usually an asset every renderer shares)
+/// and, once GetMaterial was called, its own material: a private copy of the shared one that only
+/// this renderer uses and that is drawn instead of the shared one. Copying the object (Instantiate)
+/// keeps the reference to the shared material and copies the own material, if there is one.
+class Renderer : public Component {
+    INK_OBJECT(Renderer, Component)
+
+public:
+    static void Reflect(FieldList<Renderer>& f) { f.Add("_material", &Renderer::_material); }
+
+    /// The shared material, or nullptr.
+    Material* SharedMaterial() const { return _material.Get(); }
+    /// The renderer's own material, made on first use as a copy of the shared one (or a default
+    /// white "Standard/Opaque" material when there is none); changing it changes this renderer only.
+    Material* GetMaterial();
+    /// Makes `material` this renderer's material: it becomes the shared material and the own copy is
+    /// dropped, so the next GetMaterial copies `material`. The renderer keeps a reference, not
+    /// ownership: `material` is an asset, or must outlive its use here.
+    void SetMaterial(Material* material);
+    /// Whether GetMaterial has made the renderer's own material.
+    bool HasOwnMaterial() const { return _ownMaterial != nullptr; }
+    /// What is drawn: the own material if there is one, else the shared one (nullptr when neither).
+    const Material* DrawnMaterial() const { return _ownMaterial ? _ownMaterial.get() : _material.Get(); }
+
+    /// The world-space axis-aligned box around what is drawn.
+    virtual engine::Bounds Bounds() const = 0;
+
+protected:
+    friend class RenderSystem;
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnCopied(const Component& source) override;
+    /// Called once per frame after all per-frame work while active, with the frame's scaled delta
+    /// and the game time: trails age their points, particle systems simulate.
+    virtual void Advance(float /*dt*/, double /*now*/) {}
+
+private:
+    Ref<Material> _material;
+    std::unique_ptr<Material> _ownMaterial;
+};
+
+}  // namespace engine

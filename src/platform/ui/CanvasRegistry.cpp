@@ -1,0 +1,79 @@
+#include "platform/ui/CanvasRegistry.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+void CanvasRegistry::Add(Canvas& canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end())
+        _canvases.emplace_back(&canvas);
+}
+
+void CanvasRegistry::Remove(Canvas& canvas) {
+    std::erase_if(_canvases, [&canvas](const Ref<Canvas>& c) { return c.Get() == &canvas || !c; });
+}
+
+void CanvasRegistry::Collect(std::vector<UIElement>& out) {
+    out.clear();
+    _sorted.clear();
+    for (const Ref<Canvas>& ref : _canvases)
+        if (Canvas* canvas = ref.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+            _sorted.push_back(canvas);
+    // Insertion sort: stable, so canvases of equal order keep their activation order, and it needs no
+    // scratch memory for the handful of canvases a game has.
+    for (size_t i = 1; i < _sorted.size(); ++i)
+        for (size_t j = i; j > 0 && _sorted[j]->SortingOrder() < _sorted[j - 1]->SortingOrder(); --j)
+            std::swap(_sorted[j], _sorted[j - 1]);
+
+    for (Canvas* canvas : _sorted) {
+        GameObject& root = canvas->GetGameObject();
+        const float scale = canvas->ScaleFactor();
+        const Rect rect = canvas->CanvasRect();
+        const glm::mat4 toScreen = glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f));
+        CanvasGroup::State state = CanvasGroup::StateAt(root);
+        Emit(root, rect, toScreen, state, out);
+        for (Transform* child : root.GetTransform().Children())
+            Walk(child->GetGameObject(), rect, toScreen, state, out);
+    }
+}
+
+void CanvasRegistry::Walk(GameObject& object, const Rect& parentRect, const glm::mat4& parentToScreen,
+                          CanvasGroup::State state, std::vector<UIElement>& out) const {
+    if (!object.ActiveInHierarchy()) return;
+    Rect rect;
+    glm::mat4 toScreen;
+    RectTransform::Place(parentRect, parentToScreen, object.GetTransform(),
+                         object.GetComponent<RectTransform>(), rect, toScreen);
+    state.Apply(object);
+    Emit(object, rect, toScreen, state, out);
+    for (Transform* child : object.GetTransform().Children())
+        Walk(child->GetGameObject(), rect, toScreen, state, out);
+}
+
+void CanvasRegistry::Emit(GameObject& object, const Rect& rect, const glm::mat4& toScreen,
+                          CanvasGroup::State state, std::vector<UIElement>& out) const {
+    UIElement& element = out.emplace_back();
+    element.object = &object;
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->IsActiveAndEnabled()) {
+            element.graphic = graphic;
+            break;
+        }
+    }
+    element.rect = rect;
+    element.toScreen = toScreen;
+    element.alpha = state.alpha;
+    element.blocksRaycasts = state.blocksRaycasts;
+    element.interactable = state.interactable;
+}
+
+}  // namespace engine

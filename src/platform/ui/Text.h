@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
+
+namespace engine {
+
+class Font;
+
+/// A text label. Pointers pass through it unless its raycast target is switched on.
+class Text final : public Graphic {
+    INK_OBJECT(Text, Graphic)
+
+public:
+    Text() { _raycastTarget = false; }
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    /// Em size in canvas units.
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size; }
+    TextAnchor Alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    /// Break lines between words to fit the width (otherwise only at '\n').
+    bool Wrap() const { return _wrap; }
+    void SetWrap(bool wrap) { _wrap = wrap; }
+    /// A font name for Font::Get.
+    const std::string& FontName() const { return _font; }
+    void SetFontName(std::string name) { _font = std::move(name); }
+
+    /// The font, or null when it can't be loaded (the text then shows nothing).
+    Font* GetFont() const;
+    /// The size the text takes unwrapped, in canvas units.
+    glm::vec2 PreferredSize() const;
+
+    void BuildMesh(const UIElement& element, UIMesh& out) const override;
+
+    static void Reflect(FieldList<Text>& f) {
+        f.Add("_text", &Text::_text)
+            .Add("_font", &Text::_font)
+            .Add("_fontSize", &Text::_fontSize)
+            .Add("_alignment", &Text::_alignment)
+            .Add("_wrap", &Text::_wrap);
+    }
+
+private:
+    std::string _text;
+    std::string _font = "DejaVuSans";
+    float _fontSize = 32.0f;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _wrap = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// What the frame that just ran saw: "down 1,2" per pointer event (with "#id" for fingers), then
+/// "Escape pressed" / "Escape released" / "Escape held".
+std::string Seen() {
+    std::string seen;
+    const char* kinds[] = {"down", "move", "up"};
+    for (const PointerEvent& e : Input::PointerEvents()) {
+        seen += std::string(seen.empty() ? "" : "; ") + kinds[e.kind] + " " +
+                std::to_string(int(e.position.x)) + "," + std::to_string(int(e.position.y));
+        if (e.pointerId != 0) seen += " #" + std::to_string(e.pointerId);
+    }
+    const auto key = [&seen](const std::string& text) { seen += (seen.empty() ? "" : "; ") + text; };
+    if (Input::KeyDown(Key::Escape)) key("Escape pressed");
+    if (Input::KeyUp(Key::Escape)) key("Escape released");
+    if (Input::KeyHeld(Key::Escape)) key("Escape held");
+    return seen;
+}
+
+Lines StepAndWatch(World& world, int frames) {
+    Lines lines;
+    for (int i = 0; i < frames; ++i) {
+        world.Step(1);
+        lines.push_back(Seen());
+    }
+    return lines;
+}
+
+TEST(ScriptedInputTest, PlaysEachEventAtTheStartOfItsFrame) {
+    World world;
+    world.Step(3);  // frames count from the start of playback, not of the world
+    ScriptedInput script;
+    script.Up(3, 30, 31).Down(1, 10, 11).KeyDown(2, Key::Escape).Move(1, 12, 13).KeyUp(4, Key::Escape);
+    script.Down(4, 5, 6, 2).KeyDown(5, Key::Escape).KeyUp(5, Key::Escape);
+    Input::Play(script);
+    EXPECT_FALSE(Input::ScriptFinished());
+    EXPECT_EQ(StepAndWatch(world, 7), (Lines{
+                                          "",
+                                          "down 10,11; move 12,13",  // the frame's events in the order given
+                                          "Escape pressed; Escape held",
+                                          "up 30,31; Escape held",
+                                          "down 5,6 #2; Escape released",
+                                          "Escape pressed; Escape released",  // down and up within one frame
+                                          "",
+                                      }));
+    EXPECT_TRUE(Input::ScriptFinished());
+}
+
+TEST(ScriptedInputTest, BackendReportsWaitForTheNextFrameAndComeBeforeTheScripts) {
+    World world;
+    Input::Play(ScriptedInput().Move(0, 2, 2));
+    Input::PushPointer({0, PointerEvent::Down, {1, 1}});
+    Input::PushKey(Key::Escape, true);
+    EXPECT_TRUE(Input::PointerEvents().empty());
+    EXPECT_EQ(StepAndWatch(world, 2),
+              (Lines{"down 1,1; move 2,2; Escape pressed; Escape held", "Escape held"}));
+}
+
+TEST(ScriptedInputTest, ReadsReplayFiles) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("inkstride-replay-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"events": [
+        {"frame": 1, "type": "up", "x": 640.5, "y": 360, "pointer": 4},
+        {"frame": 0, "type": "down", "x": 640, "y": 360},
+        {"frame": 1, "type": "keydown", "key": "Escape"}
+    ]})";
+    std::string error;
+    const auto script = ScriptedInput::Load(file, error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(script) << error;
+
+    World world;
+    Input::Play(*script);
+    EXPECT_EQ(StepAndWatch(world, 2), (Lines{"down 640,360", "up 640,360 #4; Escape pressed; Escape held"}));
+    EXPECT_EQ(script->LastFrame(), 1);
+}
+
+struct BadCase {
+    const char* json;
+    const char* message;
+};
+
+TEST(ScriptedInputTest, BadReplayDataGivesOneMessageNamingFileAndEntry) {
+    const BadCase cases[] = {
+        {R"({"events": [)", "r.json: not valid JSON at byte 13"},
+        {R"([])", "r.json: expected {\"events\": [...]} and nothing else at the top level"},
+        {R"({"events": [], "speed": 2})",
+         "r.json: expected {\"events\": [...]} and nothing else at the top level"},
+        {R"({"events": [3]})", "r.json: entry 0: must be an object"},
+        {R"({"events": [{"frame": 0, "type": "down", "x": 1, "y": 1},
+                        {"frame": -1, "type": "up", "x": 1, "y": 1}]})",
+         "r.json: entry 1: 'frame' must be a whole number of at least 0"},
+        {R"({"events": [{"frame": 1.5, "type": "up", "x": 1, "y": 1}]})",
+         "r.json: entry 0: 'frame' must be a whole number of at least 0"},
+        {R"({"events": [{"frame": 1, "type": "tap", "x": 1, "y": 1}]})",
+         "r.json: entry 0: unknown type \"tap\" (expected down, move, up, keydown or keyup)"},
+        {R"({"events": [{"frame": 1, "x": 1, "y": 1}]})",
+         "r.json: entry 0: 'type' must be one of \"down\", \"move\", \"up\", \"keydown\", \"keyup\""},
+        {R"({"events": [{"frame": 1, "type": "move", "x": "left", "y": 1}]})",
+         "r.json: entry 0: 'x' must be a number (screen pixels)"},
+        {R"({"events": [{"frame": 1, "type": "move", "x": 1}]})",
+         "r.json: entry 0: 'y' must be a number (screen pixels)"},
+        {R"({"events": [{"frame": 1, "type": "move", "x": 1, "y": 1, "pointer": -2}]})",
+         "r.json: entry 0: 'pointer' must be a whole number of at least 0"},
+        {R"({"events": [{"frame": 1, "type": "move", "x": 1, "y": 1, "z": 0}]})",
+         "r.json: entry 0: unknown key 'z'"},
+        {R"({"events": [{"frame": 1, "type": "keydown", "key": "Space"}]})",
+         "r.json: entry 0: 'key' must be \"Escape\" or \"F11\""},
+    };
+    for (const BadCase& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ScriptedInput::Parse(c.json, "r.json", error)) << c.json;
+        EXPECT_EQ(error, c.message);
+    }
+    std::string error;
+    EXPECT_FALSE(ScriptedInput::Load("/nonexistent/replay.json", error));
+    EXPECT_EQ(error, "/nonexistent/replay.json: can't read the replay file");
+}
+
+}  // namespace
+}  // namespace engine
