@@ -11,11 +11,12 @@ run() {  # run DIR: headless, ten frames, stderr kept in $work/stderr
     "$game" --headless --frames 10 --data-dir "$1" 2>"$work/stderr"
 }
 
-# 1. An empty data directory gets exactly the three files, in their line format.
+# 1. An empty data directory gets exactly the three player files, in their line format (the local
+# analytics record, analytics.jsonl, is not a player file).
 d="$work/fresh"
 mkdir -p "$d"
 run "$d" || fail "first run exited with $?"
-[ "$(ls "$d" | sort | tr '\n' ' ')" = "CharactersData.json LevelsData.json SettingsData.json " ] ||
+[ "$(ls "$d" | grep -v '^analytics.jsonl$' | sort | tr '\n' ' ')" = "CharactersData.json LevelsData.json SettingsData.json " ] ||
     fail "unexpected files: $(ls -A "$d")"
 [ "$(cat "$d/SettingsData.json")" = '{"Music":true,"Sound":true,"Vibration":true}' ] ||
     fail "settings: $(cat "$d/SettingsData.json")"

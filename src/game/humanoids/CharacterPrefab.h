@@ -1,8 +1,26 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "game/humanoids/CharacterCameraPoints.h"
+#include "game/humanoids/Humanoid.h"
+#include "game/path/PointsContainer.h"
+#include "platform/core/Ref.h"
 
-/// Marks the root object of a hero's template, the object the level generator spawns.
-class CharacterPrefab : public engine::Component {
-    INK_OBJECT(CharacterPrefab, engine::Component)
+/// The hero: the humanoid the player draws paths for. Its root object is what the level generator
+/// spawns.
+class CharacterPrefab : public Humanoid {
+    INK_OBJECT(CharacterPrefab, Humanoid)
+
+public:
+    static void Reflect(engine::FieldList<CharacterPrefab>& f) {
+        f.Add("_cameraPoints", &CharacterPrefab::_cameraPoints)
+            .Add("_container", &CharacterPrefab::_container);
+    }
+
+    CharacterCameraPoints* CameraPoints() const { return _cameraPoints.Get(); }
+    /// The points the player draws for this hero.
+    PointsContainer* PointContainer() const { return _container.Get(); }
+
+private:
+    engine::Ref<CharacterCameraPoints> _cameraPoints;
+    engine::Ref<PointsContainer> _container;
 };

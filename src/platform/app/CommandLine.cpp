@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -33,6 +34,25 @@ std::string Got(std::string_view flag, std::string_view expectation, std::string
     return std::string(flag) + " expects " + std::string(expectation) + ", got '" + std::string(value) + "'";
 }
 
+// Larger windows than this exceed what GL drivers commonly allow for one framebuffer.
+constexpr int kMaxWindowSide = 8192;
+
+std::optional<std::string> WindowSide(std::string_view flag, std::string_view value, int& side) {
+    const auto number = ParseWhole<int>(value);
+    if (!number || *number < 1 || *number > kMaxWindowSide)
+        return Got(flag, "a whole number from 1 to " + std::to_string(kMaxWindowSide), value);
+    side = *number;
+    return std::nullopt;
+}
+
+// Combinations that no single flag can judge; checked once every flag is read.
+std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
+    if (out.screenshot.empty()) return std::nullopt;
+    if (out.headless) return "--screenshot needs a picture, which --headless runs don't draw";
+    if (out.frames < 0) return "--screenshot needs --frames N to know which frame to capture";
+    return std::nullopt;
+}
+
 constexpr std::array kOptions{
     Option{"--headless", "", "", "run without window or audio, at fixed 1/60 s frames",
            [](std::string_view, CommandLineOptions& out) -> std::optional<std::string> {
@@ -44,6 +64,20 @@ constexpr std::array kOptions{
                const auto frames = ParseWhole<int>(value);
                if (!frames || *frames < 1) return Got("--frames", "a whole number of at least 1", value);
                out.frames = *frames;
+               return std::nullopt;
+           }},
+    Option{"--width", "", "W", "open the window W points wide (1 to 8192, default 1280)",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               return WindowSide("--width", value, out.width);
+           }},
+    Option{"--height", "", "H", "open the window H points high (1 to 8192, default 720)",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               return WindowSide("--height", value, out.height);
+           }},
+    Option{"--screenshot", "", "FILE", "write a PNG of the last of the --frames N frames to FILE",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--screenshot", "a file name", value);
+               out.screenshot = value;
                return std::nullopt;
            }},
     Option{"--data-dir", "", "DIR", "keep the player files in DIR",
@@ -117,6 +151,10 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLineOptions& o
             return false;
         }
         if (out.help) return true;
+    }
+    if (auto problem = CheckCombination(out)) {
+        error = std::move(*problem);
+        return false;
     }
     return true;
 }

@@ -13,13 +13,19 @@ struct CommandLineOptions {
     bool seedSet = false;
     std::uint32_t seed = 0;
     bool help = false;
+    /// The window's size in screen points (the drawable may hold more pixels on high-DPI screens).
+    int width = 1280;
+    int height = 720;
+    /// Where to write a PNG of the last frame drawn; empty for none.
+    std::string screenshot;
 };
 
 class CommandLine {
 public:
     /// Reads argv[1..argc). Values follow their flag ("--frames 10") or an equals sign
     /// ("--frames=10"). --help stops the parse at once. On a bad command line returns false with one
-    /// message naming the flag and the value; `out` is then unspecified.
+    /// message naming the flag and the value; `out` is then unspecified. Flags that can't be combined
+    /// are refused the same way.
     static bool Parse(int argc, const char* const* argv, CommandLineOptions& out, std::string& error);
 
     /// Usage and every option, one line each.

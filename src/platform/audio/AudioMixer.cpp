@@ -1,6 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 
@@ -26,6 +27,29 @@ bool AudioMixer::GetFloat(const std::string& name, float& value) const {
             return true;
         }
     return false;
+}
+
+float AudioMixer::DecibelsToGain(float decibels) {
+    // -80 dB is the mixer's silence: the factor there (1e-4) would still be faintly audible.
+    if (decibels <= -80.0f) return 0.0f;
+    return std::pow(10.0f, decibels / 20.0f);
+}
+
+float AudioMixer::OwnGain(const std::string& group) const {
+    float gain = 1.0f;
+    for (const ExposedParameter& parameter : _exposedParameters)
+        if (parameter.group == group) gain *= DecibelsToGain(parameter.value);
+    return gain;
+}
+
+float AudioMixer::GroupGain(const std::string& group) const {
+    const float master = OwnGain(MasterGroup);
+    if (group == MasterGroup || !HasGroup(group)) return master;
+    return master * OwnGain(group);
+}
+
+bool AudioMixer::HasGroup(const std::string& group) const {
+    return std::find(_groups.begin(), _groups.end(), group) != _groups.end();
 }
 
 void AudioMixer::OnLoaded() {

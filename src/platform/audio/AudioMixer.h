@@ -40,6 +40,16 @@ public:
     /// Reads an exposed parameter into `value`; false (and `value` untouched) for an unknown name.
     bool GetFloat(const std::string& name, float& value) const;
 
+    /// The group every other group plays through.
+    static constexpr const char* MasterGroup = "Master";
+    /// The amplitude factor of a level in decibels: 10^(dB/20), and 0 (silent) at -80 dB or below.
+    static float DecibelsToGain(float decibels);
+    /// The linear gain a sound routed to `group` gets from the mixer: the product of the gains of
+    /// the exposed parameters that drive the group, times the Master group's for any other group.
+    /// An empty or unknown name plays through Master alone.
+    float GroupGain(const std::string& group) const;
+    bool HasGroup(const std::string& group) const;
+
     const std::vector<std::string>& Groups() const { return _groups; }
     const std::vector<ExposedParameter>& ExposedParameters() const { return _exposedParameters; }
 
@@ -48,6 +58,7 @@ public:
 
 private:
     ExposedParameter* Find(const std::string& name);
+    float OwnGain(const std::string& group) const;
 
     std::vector<std::string> _groups;
     std::vector<ExposedParameter> _exposedParameters;

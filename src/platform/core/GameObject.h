@@ -37,7 +37,14 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        ++s_layerChanges;
+    }
+    /// Grows with every layer change of any object: engine systems that keep layers (physics)
+    /// look at the objects only when it moved.
+    static uint64_t LayerChanges() { return s_layerChanges; }
 
     Scene* GetScene() const { return _scene; }
     bool IsTemplate() const { return _scene == nullptr; }
@@ -100,6 +107,7 @@ private:
     bool _registered = false;  // known to the world's life cycle
     Scene* _scene = nullptr;
     int32_t _worldIndex = -1;
+    inline static uint64_t s_layerChanges = 0;
 };
 
 template <class T>

@@ -97,6 +97,7 @@ Object* Assets::LoadObject(const std::string& path, std::string& error) {
             }
             obj->SetName(name);
             Object* raw = obj.get();
+            if (auto* asset = dynamic_cast<Asset*>(raw)) asset->_path = path;
             _objects.emplace(path, std::move(obj));
             return raw;
         }

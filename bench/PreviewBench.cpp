@@ -1,0 +1,84 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "game/flows/Game.h"
+#include "game/flows/PhysicalEnvironment.h"
+#include "game/flows/shadow/ShadowContainer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Cloner.h"
+
+namespace {
+
+constexpr int kEnemies = 30;
+constexpr int kRows = 5;  // the enemies stand in a grid before the hero, 2 m apart
+constexpr float kSlowed = 0.2f;
+
+engine::GameObject* Spawn(const std::string& prefab, const glm::vec3& position) {
+    std::string error;
+    engine::GameObject* original = engine::World::Current().GetAssets().LoadPrefab(prefab, error);
+    if (!original) return nullptr;
+    return engine::Instantiate(*original, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+// The moment the finger goes down in a level with a hero and thirty enemies, each with its skeleton
+// and ragdoll: the one call that slows the Primary flow makes every preview copy. Restoring the flow
+// and the frame that destroys the copies are left out of the timing.
+void BM_PreviewBurst(benchmark::State& state) {
+    Game::SetState(Game::GameState::Play);
+    engine::World world;
+    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetFixedDeltaTime(0.02f);
+    engine::GameObject::Create("Environment")->AddComponent<PhysicalEnvironment>();
+    ShadowContainer* container = engine::GameObject::Create("Shadows")->AddComponent<ShadowContainer>();
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    floor->AddComponent<engine::BoxCollider>()->SetSize({60.0f, 1.0f, 60.0f});
+    bool spawned = Spawn("Characters/Hero", {0.0f, 0.0f, 0.0f}) != nullptr;
+    for (int i = 0; i < kEnemies; ++i)
+        spawned &=
+            Spawn("NPC/Enemy", {2.0f * (i % kRows) - 4.0f, 0.0f, 4.0f + 2.0f * (i / kRows)}) != nullptr;
+    if (!spawned) {
+        state.SkipWithError("the humanoid prefabs did not load");
+        return;
+    }
+    world.Step();  // first frames: every humanoid starts hearing the Primary flow
+
+    const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow slowed{
+        kSlowed, PhysicalEnvironment::DefaultValueFixedDeltaTime * kSlowed};
+    const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow normal{
+        1.0f, PhysicalEnvironment::DefaultValueFixedDeltaTime};
+    double totalUs = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        PhysicalEnvironment::SetPrimaryFlow(slowed);
+        totalUs +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+
+        state.PauseTiming();
+        const size_t copies = container->GetTransform().Children().size();
+        PhysicalEnvironment::SetPrimaryFlow(normal);
+        world.Step();
+        const size_t left = container->GetTransform().Children().size();
+        state.ResumeTiming();
+        if (copies != kEnemies + 1 || left != 0) {
+            state.SkipWithError(("expected one copy per humanoid, all gone after the frame; made " +
+                                 std::to_string(copies) + ", left " + std::to_string(left))
+                                    .c_str());
+            break;
+        }
+    }
+    state.counters["us_total"] = benchmark::Counter(totalUs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PreviewBurst)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/anim/HumanBone.h"
+#include "platform/anim/HumanoidSkeleton.h"
+#include "platform/app/Window.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Cloner.h"
+
+// One frame drawn by the GL renderer through SDL's offscreen driver (Mesa) at 1280 x 720: thirty
+// humanoids standing in a crowd on a ground plane, lit by the sun with its shadow map, in fog under
+// a gradient sky, then post-processing. The humanoids are the game's enemy prefab when it loads,
+// else mannequins of the same twelve bone shapes; the label says which. The frame ends with
+// glFinish, so the time is the GPU's work too, not just the commands' submission.
+
+using namespace engine;
+
+namespace {
+
+constexpr int kHumanoids = 30;
+constexpr int kColumns = 6;
+
+struct BoneShape {
+    HumanBone bone;
+    PrimitiveType shape;
+    glm::vec3 size;  // boxes
+    float radius;    // round shapes
+    float height;
+    float offsetY;  // from the bone's origin along its length
+};
+
+// The standard mannequin's segments, each hanging from its bone as the prefab's shapes do.
+constexpr BoneShape kMannequin[] = {
+    {HumanBone::Pelvis, PrimitiveType::Box, {0.3f, 0.18f, 0.2f}, 0, 0, 0.0f},
+    {HumanBone::Spine, PrimitiveType::Box, {0.28f, 0.22f, 0.18f}, 0, 0, 0.11f},
+    {HumanBone::Chest, PrimitiveType::Box, {0.36f, 0.28f, 0.22f}, 0, 0, 0.14f},
+    {HumanBone::Head, PrimitiveType::Sphere, {}, 0.12f, 0, 0.13f},
+    {HumanBone::UpperArmLeft, PrimitiveType::Capsule, {}, 0.05f, 0.28f, -0.14f},
+    {HumanBone::LowerArmLeft, PrimitiveType::Capsule, {}, 0.045f, 0.26f, -0.13f},
+    {HumanBone::UpperArmRight, PrimitiveType::Capsule, {}, 0.05f, 0.28f, -0.14f},
+    {HumanBone::LowerArmRight, PrimitiveType::Capsule, {}, 0.045f, 0.26f, -0.13f},
+    {HumanBone::UpperLegLeft, PrimitiveType::Capsule, {}, 0.07f, 0.44f, -0.22f},
+    {HumanBone::LowerLegLeft, PrimitiveType::Capsule, {}, 0.06f, 0.44f, -0.22f},
+    {HumanBone::UpperLegRight, PrimitiveType::Capsule, {}, 0.07f, 0.44f, -0.22f},
+    {HumanBone::LowerLegRight, PrimitiveType::Capsule, {}, 0.06f, 0.44f, -0.22f},
+};
+
+void BuildMannequin(GameObject& root, Material* material) {
+    HumanoidSkeleton* skeleton = HumanoidSkeleton::BuildStandard(root);
+    for (const BoneShape& s : kMannequin) {
+        GameObject* shape = GameObject::Create("Shape", skeleton->Bone(s.bone));
+        shape->GetTransform().SetLocalPosition({0.0f, s.offsetY, 0.0f});
+        auto* renderer = shape->AddComponent<MeshRenderer>();
+        renderer->SetShape(s.shape);
+        renderer->SetSize(s.size);
+        renderer->SetRadius(s.radius);
+        renderer->SetHeight(s.height);
+        renderer->SetMaterial(material);
+    }
+    // A bent arm and leg, so the bones' own rotations are part of what is drawn.
+    skeleton->Bone(HumanBone::UpperArmRight)->SetLocalEulerAngles({-40.0f, 0.0f, 10.0f});
+    skeleton->Bone(HumanBone::LowerLegLeft)->SetLocalEulerAngles({30.0f, 0.0f, 0.0f});
+}
+
+struct CrowdScene {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<World> world;
+    std::unique_ptr<GlRenderer> renderer;
+    Material ground;
+    Material body;
+    Material sky;
+    std::string humanoids;
+};
+
+bool Build(CrowdScene& s, std::string& error) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    s.window = Window::Open({1280, 720, "bench"}, error);
+    if (!s.window) return false;
+    s.world = std::make_unique<World>();
+    s.renderer = GlRenderer::Create(*s.world, error);
+    if (!s.renderer) return false;
+
+    s.ground.SetColor({0.55f, 0.7f, 0.45f, 1});
+    s.body.SetColor({0.8f, 0.35f, 0.3f, 1});
+    s.sky.SetColor({0.25f, 0.5f, 0.95f, 1});
+    s.sky.SetShader("Skybox/Gradient");
+    RenderSettings::SetSkybox(&s.sky);
+    RenderSettings::SetFogColor({0.75f, 0.82f, 0.9f, 1});
+    RenderSettings::SetAmbientLight({0.35f, 0.37f, 0.42f, 1});
+
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0.0f, 5.0f, -9.0f});
+    camera->GetTransform().LookAt({0.0f, 1.0f, 3.0f});
+    camera->AddComponent<Camera>();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform().SetRotation(Transform::LookRotation({0.4f, -1.0f, 0.6f}));
+    sun->AddComponent<Light>()->SetColor({1.0f, 0.95f, 0.85f, 1});
+    auto* ground = GameObject::Create("Ground")->AddComponent<MeshRenderer>();
+    ground->SetShape(PrimitiveType::Plane);
+    ground->SetSize({60.0f, 1.0f, 60.0f});
+    ground->SetMaterial(&s.ground);
+
+    std::string prefabError;
+    const GameObject* prefab = s.world->GetAssets().LoadPrefab("NPC/Enemy", prefabError);
+    s.humanoids = prefab ? "NPC/Enemy prefab" : "mannequins (" + prefabError + ")";
+    for (int i = 0; i < kHumanoids; ++i) {
+        const glm::vec3 at(static_cast<float>(i % kColumns - kColumns / 2) * 1.5f, 0.0f,
+                           static_cast<float>(i / kColumns) * 1.6f);
+        const glm::quat facing = glm::angleAxis(glm::radians(180.0f + static_cast<float>(i * 37 % 60 - 30)),
+                                                glm::vec3(0.0f, 1.0f, 0.0f));
+        if (prefab) {
+            Instantiate(*prefab, at, facing);
+        } else {
+            GameObject* root = GameObject::Create("Mannequin");
+            root->GetTransform().SetPositionAndRotation(at, facing);
+            BuildMannequin(*root, &s.body);
+        }
+    }
+    s.world->Step(3);  // animators pose, meshes are uploaded
+    return true;
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    Log::SetMinimumEchoLevel(LogLevel::Error);
+    CrowdScene scene;
+    std::string error;
+    if (!Build(scene, error)) {
+        state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        scene.renderer->Render();
+        glFinish();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(scene.humanoids);
+    scene.renderer.reset();
+    scene.world.reset();
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "game/analytics/Analytic.h"
+
+#include "platform/scene/SceneManager.h"
+
+namespace InsideAnalitycs {
+
+void Analytic::InitAppEvent(const std::string& message) {
+    _eventServiceAnalytic->InitAppEvent(message);
+    _socialServiceAnalytic->InitAppEvent(message);
+    _progressServiceAnalytic->InitAppEvent(message);
+}
+
+void Analytic::OnActivated() {
+    engine::SceneManager::DontDestroyOnLoad(GetGameObject());
+}
+
+}  // namespace InsideAnalitycs
+
+INK_REGISTER(InsideAnalitycs::Analytic)

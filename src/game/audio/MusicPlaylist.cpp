@@ -1,0 +1,3 @@
+#include "game/audio/MusicPlaylist.h"
+
+INK_REGISTER(MusicPlaylist)

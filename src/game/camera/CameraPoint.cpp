@@ -1,0 +1,13 @@
+#include "game/camera/CameraPoint.h"
+
+#include "platform/core/Transform.h"
+
+glm::vec3 CameraPoint::WorldPosition() const {
+    return GetTransform().Position();
+}
+
+glm::quat CameraPoint::WorldRotation() const {
+    return GetTransform().Rotation();
+}
+
+INK_REGISTER(CameraPoint)

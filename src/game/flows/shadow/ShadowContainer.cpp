@@ -1,0 +1,41 @@
+#include "game/flows/shadow/ShadowContainer.h"
+
+#include "game/humanoids/CharacterPrefab.h"
+#include "game/humanoids/NPCPrefab.h"
+#include "platform/core/GameObject.h"
+#include "platform/scene/Cloner.h"
+
+namespace {
+
+template <class T>
+void DestroyAll(std::vector<engine::Ref<T>>& copies) {
+    for (const engine::Ref<T>& copy : copies)
+        if (T* alive = copy.Get()) engine::Destroy(&alive->GetGameObject());
+    copies.clear();
+}
+
+}  // namespace
+
+void ShadowContainer::SetCharacter(::CharacterPrefab* character) {
+    _character.Reset(character);
+}
+
+void ShadowContainer::AddNpc(::NPCPrefab& npc) {
+    _npc.emplace_back(&npc);
+}
+
+void ShadowContainer::Clear() {
+    ClearCharacter();
+    ClearNPC();
+    // The obstacles' copies, then the bonuses', follow here once their classes exist.
+}
+
+void ShadowContainer::ClearCharacter() {
+    if (::CharacterPrefab* character = _character.Get()) engine::Destroy(&character->GetGameObject());
+}
+
+void ShadowContainer::ClearNPC() {
+    DestroyAll(_npc);
+}
+
+INK_REGISTER(ShadowContainer)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "game/foundation/Singleton.h"
+#include "platform/core/Ref.h"
+
+// Only declared: the families derive from Shadow<T>, whose header includes this one.
+class CharacterPrefab;
+class NPCPrefab;
+
+/// The one registry of the preview copies that exist at a time, and the scene object they are placed
+/// under. Enemies of the preview world find the hero's copy here, the camera follows it while the
+/// player draws, and the end of a preview empties the registry.
+///
+/// Destruction takes effect at the end of the frame, so until then a cleared copy still answers
+/// here and is still in the scene; clearing again in the same frame destroys nothing new. Copies
+/// destroyed by other means (an arrow's copy that hit something) are passed over.
+class ShadowContainer : public Singleton<ShadowContainer> {
+    INK_OBJECT(ShadowContainer, Singleton<ShadowContainer>)
+
+public:
+    /// The hero's copy, or none.
+    ::CharacterPrefab* Character() const { return _character.Get(); }
+    void SetCharacter(::CharacterPrefab* character);
+    /// Registers an enemy's copy; registering one twice is not checked.
+    void AddNpc(::NPCPrefab& npc);
+
+    /// Destroys every registered copy and empties the lists. The hero's copy stays referenced and
+    /// reads as none once its destruction has taken effect.
+    void Clear();
+    /// Destroys the hero's copy, keeping the reference.
+    void ClearCharacter();
+    /// Destroys the enemies' copies and forgets them.
+    void ClearNPC();
+
+private:
+    engine::Ref<::CharacterPrefab> _character;
+    std::vector<engine::Ref<::NPCPrefab>> _npc;
+    // The obstacles' and bonuses' copies get their lists here when their classes exist.
+};

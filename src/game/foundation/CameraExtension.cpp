@@ -1,0 +1,7 @@
+#include "game/foundation/CameraExtension.h"
+
+#include "platform/render/GeometryUtility.h"
+
+bool CameraExtension::IsObjectVisible(const engine::Camera& camera, const engine::Renderer& renderer) {
+    return engine::GeometryUtility::TestPlanesAABB(camera.FrustumPlanes(), renderer.Bounds());
+}

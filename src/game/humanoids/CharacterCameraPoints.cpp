@@ -1,0 +1,3 @@
+#include "game/humanoids/CharacterCameraPoints.h"
+
+INK_REGISTER(CharacterCameraPoints)

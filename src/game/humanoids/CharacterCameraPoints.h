@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/camera/CameraPoint.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+/// The camera points a hero carries with it.
+class CharacterCameraPoints : public engine::Component {
+    INK_OBJECT(CharacterCameraPoints, engine::Component)
+
+public:
+    static void Reflect(engine::FieldList<CharacterCameraPoints>& f) {
+        f.Add("_inGame", &CharacterCameraPoints::_inGame);
+    }
+
+    /// The point the in-game camera view follows.
+    CameraPoint* CameraInGame() const { return _inGame.Get(); }
+
+private:
+    engine::Ref<CameraPoint> _inGame;
+};

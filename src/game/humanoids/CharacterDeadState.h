@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/foundation/State.h"
+#include "game/humanoids/CharacterPrefab.h"
+#include "platform/core/Ref.h"
+
+namespace StateMachines::Humanoids::Character::State {
+
+/// The hero's death, for good: the machine stops, the animation lets go, the bones fall as a ragdoll
+/// and the whole body turns gray.
+class CharacterDeadState : public StateMachines::State {
+    INK_OBJECT(CharacterDeadState, StateMachines::State)
+
+public:
+    static void Reflect(engine::FieldList<CharacterDeadState>& f) {
+        f.Add("_character", &CharacterDeadState::_character);
+    }
+
+protected:
+    void OnActivated() override;
+
+private:
+    engine::Ref<CharacterPrefab> _character;
+};
+
+}  // namespace StateMachines::Humanoids::Character::State

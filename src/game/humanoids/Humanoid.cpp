@@ -1,0 +1,3 @@
+#include "game/humanoids/Humanoid.h"
+
+INK_REGISTER(Humanoid)

@@ -1,0 +1,8 @@
+#include "game/humanoids/InkContainer.h"
+
+void InkContainer::SetInk(float ink) {
+    _ink = ink;
+    ChangeValueInk.Raise(_ink);
+}
+
+INK_REGISTER(InkContainer)

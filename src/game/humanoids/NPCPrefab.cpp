@@ -1,0 +1,3 @@
+#include "game/humanoids/NPCPrefab.h"
+
+INK_REGISTER(NPCPrefab)

@@ -1,0 +1,11 @@
+#include "game/ui/ButtonContinue.h"
+
+#include "game/flows/Pause.h"
+
+void ButtonContinue::OnClickButton() {
+    _pauseWindow->Close(_closeSpeed);
+    OutputtingSound.Raise();
+    Pause::Disable();
+}
+
+INK_REGISTER(ButtonContinue)

@@ -1,0 +1,3 @@
+#include "game/ui/DefeatScreen.h"
+
+INK_REGISTER(DefeatScreen)

@@ -1,0 +1,3 @@
+#include "game/ui/DrawingScreen.h"
+
+INK_REGISTER(DrawingScreen)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/ui/UITouchArea.h"
+#include "game/ui/UIWindow.h"
+#include "platform/core/Ref.h"
+
+/// The screen on which the player draws the hero's path: its two touch areas and the ink gauge.
+class DrawingScreen : public UIWindow {
+    INK_OBJECT(DrawingScreen, UIWindow)
+
+public:
+    static void Reflect(engine::FieldList<DrawingScreen>& f) {
+        f.Add("_inputScreen", &DrawingScreen::_inputScreen).Add("_inputRange", &DrawingScreen::_inputRange);
+    }
+
+    /// The area covering the whole screen, which keeps hearing the finger wherever a drawn path
+    /// takes it.
+    UITouchArea* InputScreen() const { return _inputScreen.Get(); }
+    /// The area where a drawing gesture may start.
+    UITouchArea* InputRange() const { return _inputRange.Get(); }
+
+private:
+    engine::Ref<UITouchArea> _inputScreen;
+    engine::Ref<UITouchArea> _inputRange;
+};

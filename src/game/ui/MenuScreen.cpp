@@ -1,0 +1,3 @@
+#include "game/ui/MenuScreen.h"
+
+INK_REGISTER(MenuScreen)

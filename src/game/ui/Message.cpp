@@ -1,0 +1,3 @@
+#include "game/ui/Message.h"
+
+INK_REGISTER(Message)

@@ -1,0 +1,3 @@
+#include "game/ui/PathFollowScreen.h"
+
+INK_REGISTER(PathFollowScreen)

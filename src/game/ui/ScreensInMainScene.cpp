@@ -1,0 +1,3 @@
+#include "game/ui/ScreensInMainScene.h"
+
+INK_REGISTER(ScreensInMainScene)

@@ -1,0 +1,3 @@
+#include "game/ui/WinScreen.h"
+
+INK_REGISTER(WinScreen)

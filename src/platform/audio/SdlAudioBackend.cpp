@@ -1,0 +1,138 @@
+#include "platform/audio/SdlAudioBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kInitialChannels = 16;
+// Small enough that a tap's click follows the finger, large enough not to crackle on slow machines.
+constexpr int kDeviceBufferFrames = 1024;
+}  // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kDeviceBufferFrames) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(kInitialChannels);
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
+}
+
+SdlAudioBackend::SdlAudioBackend(int frequency, std::uint16_t format, int channels)
+    : _frequency(frequency), _format(format), _channels(channels), _channelTaken(kInitialChannels, false) {}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& converted : _converted) Mix_FreeChunk(converted->chunk);
+    _converted.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudioBackend::ChannelVolume(float gain) {
+    return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
+int SdlAudioBackend::Start(const AudioClip& clip, bool loop, float gain) {
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return -1;
+    const int channel = FreeChannel();
+    Mix_Volume(channel, ChannelVolume(gain));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        if (!_reportedPlayFailure)
+            Log::Warning("audio: can't play '" + clip.Name() + "' (" + Mix_GetError() + ")");
+        _reportedPlayFailure = true;
+        return -1;
+    }
+    _channelTaken[static_cast<std::size_t>(channel)] = true;
+    return channel;
+}
+
+void SdlAudioBackend::SetGain(int voice, float gain) {
+    if (voice >= 0) Mix_Volume(voice, ChannelVolume(gain));
+}
+
+void SdlAudioBackend::Stop(int voice) {
+    if (voice < 0 || static_cast<std::size_t>(voice) >= _channelTaken.size()) return;
+    Mix_HaltChannel(voice);
+    _channelTaken[static_cast<std::size_t>(voice)] = false;
+}
+
+bool SdlAudioBackend::IsPlaying(int voice) const {
+    if (voice < 0 || static_cast<std::size_t>(voice) >= _channelTaken.size()) return false;
+    return _channelTaken[static_cast<std::size_t>(voice)] && Mix_Playing(voice) != 0;
+}
+
+int SdlAudioBackend::FreeChannel() {
+    // Channels are handed out here rather than by SDL_mixer, so a channel whose clip has just ended
+    // keeps answering for its voice until the system gives the number back.
+    for (std::size_t i = 0; i < _channelTaken.size(); ++i)
+        if (!_channelTaken[i]) return static_cast<int>(i);
+    const int first = static_cast<int>(_channelTaken.size());
+    _channelTaken.resize(_channelTaken.size() * 2, false);
+    Mix_AllocateChannels(static_cast<int>(_channelTaken.size()));
+    return first;
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
+    for (auto& converted : _converted)
+        if (converted->clip.Get() == &clip) return converted->chunk;
+    DropChunksOfGoneClips();
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.Frequency(), _format,
+                          static_cast<Uint8>(_channels), _frequency) < 0) {
+        Log::Warning("audio: can't convert '" + clip.Name() + "' for the sound device (" + SDL_GetError() +
+                     ")");
+        return nullptr;
+    }
+    auto converted = std::make_unique<Converted>();
+    converted->clip.Reset(&clip);
+    const std::size_t inputBytes = clip.Samples().size() * sizeof(std::int16_t);
+    converted->bytes.resize(inputBytes * static_cast<std::size_t>(cvt.len_mult));
+    if (inputBytes > 0) std::memcpy(converted->bytes.data(), clip.Samples().data(), inputBytes);
+    cvt.buf = converted->bytes.data();
+    cvt.len = static_cast<int>(inputBytes);
+    if (cvt.needed) {
+        if (SDL_ConvertAudio(&cvt) < 0) {
+            Log::Warning("audio: can't convert '" + clip.Name() + "' for the sound device (" +
+                         SDL_GetError() + ")");
+            return nullptr;
+        }
+        converted->bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
+    }
+    converted->chunk =
+        Mix_QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(converted->bytes.size()));
+    if (!converted->chunk) return nullptr;
+    _converted.push_back(std::move(converted));
+    return _converted.back()->chunk;
+}
+
+void SdlAudioBackend::DropChunksOfGoneClips() {
+    for (auto& converted : _converted) {
+        if (converted->clip) continue;
+        for (int channel = 0; channel < static_cast<int>(_channelTaken.size()); ++channel)
+            if (Mix_GetChunk(channel) == converted->chunk) Mix_HaltChannel(channel);
+        Mix_FreeChunk(converted->chunk);
+        converted.reset();
+    }
+    std::erase(_converted, nullptr);
+}
+
+}  // namespace engine

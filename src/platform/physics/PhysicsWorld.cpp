@@ -1,0 +1,925 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/ProjectSettings.h"
+
+namespace engine {
+
+using bullet::ToBt;
+using bullet::ToGlm;
+
+namespace {
+
+// A Bullet object's user index says what the pair filter needs without chasing pointers; its
+// user pointer is the Rigidbody or the Collider, its second user index the mask of its layers.
+constexpr int kBodyObject = 1;    // the body of a Rigidbody (otherwise a collider's own object)
+constexpr int kHasRigidbody = 2;  // moves with a rigid body
+
+// Points closer than this count as touching, so resting contacts do not flicker in and out.
+constexpr float kContactOffset = 0.01f;
+constexpr float kMaxRayLength = 1e5f;
+constexpr float kFriction = 0.6f;
+constexpr float kMinMass = 1e-7f;
+// Bullet's default sleeping speeds (0.8 units/s) would stop bodies that are still sliding.
+constexpr float kSleepingLinear = 0.1f;
+constexpr float kSleepingAngular = 0.1f;
+
+bool IsTriggerObject(const btCollisionObject& o) {
+    return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
+    return depth;
+}
+
+bool SameScale(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 tolerance = 1e-5f * glm::max(glm::abs(a), glm::vec3(1.0f));
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), tolerance));
+}
+
+// The rotation of a world matrix; cheaper than multiplying the parents' rotations up the hierarchy.
+glm::quat RotationOf(const glm::mat4& m, const Transform& t) {
+    const glm::vec3 s = bullet::LossyScale(m);
+    if (s.x < 1e-12f || s.y < 1e-12f || s.z < 1e-12f) return t.Rotation();
+    const glm::vec3 x = glm::vec3(m[0]) / s.x;
+    const glm::vec3 y = glm::vec3(m[1]) / s.y;
+    const glm::vec3 z = glm::vec3(m[2]) / s.z;
+    const glm::mat3 r(x, y, z);
+    if (glm::determinant(r) < 0.0f) return t.Rotation();  // mirrored: no rotation matches the matrix
+    return glm::normalize(glm::quat_cast(r));
+}
+
+// Unity-style drag (velocity scaled by about e^-drag per second) as Bullet's damping fraction.
+float Damping(float drag) {
+    return 1.0f - std::exp(-std::max(drag, 0.0f));
+}
+
+}  // namespace
+
+class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const PhysicsWorld& world) : _world(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return _world.PairAllowed(*static_cast<const btCollisionObject*>(a->m_clientObject),
+                                  *static_cast<const btCollisionObject*>(b->m_clientObject));
+    }
+
+private:
+    const PhysicsWorld& _world;
+};
+
+class PhysicsWorld::RayFilter final : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    RayFilter(const btVector3& from, const btVector3& to, uint32_t mask, bool hitTriggers)
+        : ClosestRayResultCallback(from, to), _mask(mask), _hitTriggers(hitTriggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!_hitTriggers && IsTriggerObject(o)) return false;
+        return (static_cast<uint32_t>(o.getUserIndex2()) & _mask) != 0;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = ColliderOf(*result.m_collisionObject, child);
+        // A body's colliders may lie on different layers: the mask applies to the one that was hit.
+        if (!c || !((1u << (c->_layer & 31)) & _mask)) return m_closestHitFraction;
+        hit = c;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    Collider* hit = nullptr;
+
+private:
+    uint32_t _mask;
+    bool _hitTriggers;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
+      _broadphase(std::make_unique<btDbvtBroadphase>()),
+      _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                       _configuration.get())),
+      _filter(std::make_unique<PairFilter>(*this)) {
+    _world->setGravity(ToBt(_gravity));
+    _world->getPairCache()->setOverlapFilterCallback(_filter.get());
+    // Sleeping and static objects keep their boxes; the ones code moves are updated by hand.
+    _world->setForceUpdateAllAabbs(false);
+    const ProjectSettings& settings = World::Current().Settings();
+    for (int i = 0; i < ProjectSettings::LayerCount; ++i)
+        for (int j = 0; j < ProjectSettings::LayerCount; ++j)
+            if (settings.LayersCollide(i, j)) _layerRows[i] |= 1u << j;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Only a world torn down without shutting down still has live components here.
+    while (!_joints.empty()) RemoveJoint(*_joints.back());
+    while (!_bodies.empty()) RemoveBody(*_bodies.back().body);
+    while (!_colliders.empty()) RemoveCollider(*_colliders.back().collider);
+    for (Collider* c : _ignoring) c->_ignoring = nullptr;
+    _world->getPairCache()->setOverlapFilterCallback(nullptr);
+}
+
+btCollisionShape* PhysicsWorld::EmptyShape() {
+    static btEmptyShape shape;
+    return &shape;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Components joining and leaving.
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    c._physics = this;
+    c._index = static_cast<int32_t>(_colliders.size());
+    _colliders.push_back(TrackedCollider{&c, &c.GetGameObject(), &c.GetTransform()});
+    MarkDirty(c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+    Detach(c);
+    DropPairs(c);
+    _colliders[static_cast<size_t>(c._index)] = _colliders.back();
+    _colliders[static_cast<size_t>(c._index)].collider->_index = c._index;
+    _colliders.pop_back();
+    c._index = -1;
+    c._physics = nullptr;
+    c._dirty = false;
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    body._physics = this;
+    body._index = static_cast<int32_t>(_bodies.size());
+    body._depth = Depth(body.GetTransform());
+    if (!_bodies.empty() && _bodies.back().body->_depth > body._depth) _bodiesSorted = false;
+    _bodies.push_back(TrackedBody{&body, &body.GetTransform(), body._body.get()});
+    MarkDirty(body);
+    // Live colliders below it belong to it from now on.
+    _scratch.clear();
+    body.GetGameObject().GetComponentsInChildren<Collider>(_scratch);
+    for (Collider* c : _scratch)
+        if (c->_physics == this) MarkDirty(*c);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    while (!body._joints.empty()) {
+        Joint& joint = *body._joints.back();
+        DropConstraint(joint, false);
+        MarkDirty(joint);
+    }
+    for (Collider* c : body._attached) {
+        c->_owner = nullptr;
+        MarkDirty(*c);
+    }
+    body._attached.clear();
+    TakeOut(body);
+    for (const TrackedCollider& t : _colliders) {
+        if (t.collider->_follow != &body) continue;
+        t.collider->_follow = nullptr;
+        MarkDirty(*t.collider);
+    }
+    _bodies[static_cast<size_t>(body._index)] = _bodies.back();
+    _bodies[static_cast<size_t>(body._index)].body->_index = body._index;
+    _bodies.pop_back();
+    _bodiesSorted = false;
+    body._index = -1;
+    body._physics = nullptr;
+    body._dirty = false;
+    body._hasMovePosition = body._hasMoveRotation = body._movedByCode = false;
+}
+
+void PhysicsWorld::AddJoint(Joint& joint) {
+    joint._physics = this;
+    joint._index = static_cast<int32_t>(_joints.size());
+    _joints.push_back(&joint);
+    MarkDirty(joint);
+}
+
+void PhysicsWorld::RemoveJoint(Joint& joint) {
+    DropConstraint(joint, true);
+    Joint* last = _joints.back();
+    _joints[static_cast<size_t>(joint._index)] = last;
+    last->_index = joint._index;
+    _joints.pop_back();
+    joint._index = -1;
+    joint._physics = nullptr;
+    joint._dirty = false;
+}
+
+void PhysicsWorld::MarkDirty(Collider& c) {
+    if (c._dirty) return;
+    c._dirty = true;
+    _dirtyColliders.emplace_back(&c);
+}
+
+void PhysicsWorld::MarkDirty(Rigidbody& body) {
+    if (body._dirty) return;
+    body._dirty = true;
+    _dirtyBodies.emplace_back(&body);
+}
+
+void PhysicsWorld::MarkDirty(Joint& joint) {
+    if (joint._dirty) return;
+    joint._dirty = true;
+    _dirtyJoints.emplace_back(&joint);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Bringing Bullet up to date.
+
+void PhysicsWorld::Sync() {
+    SyncColliders(false);
+    Flush();
+    SyncBodies(false);
+}
+
+void PhysicsWorld::Flush() {
+    if (!_bodiesSorted) {
+        std::stable_sort(_bodies.begin(), _bodies.end(), [](const TrackedBody& a, const TrackedBody& b) {
+            return a.body->_depth < b.body->_depth;
+        });
+        for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i].body->_index = static_cast<int32_t>(i);
+        _bodiesSorted = true;
+    }
+    if (_dirtyColliders.empty() && _dirtyBodies.empty() && _dirtyJoints.empty()) return;
+    // Colliders first (they mark the bodies they leave and join), then bodies, then joints.
+    for (size_t i = 0; i < _dirtyColliders.size(); ++i) {
+        Collider* c = _dirtyColliders[i].Get();
+        if (!c || !c->_dirty || c->_physics != this) continue;
+        c->_dirty = false;
+        Place(*c);
+    }
+    _dirtyColliders.clear();
+    bool built = false;
+    for (size_t i = 0; i < _dirtyBodies.size(); ++i) {
+        Rigidbody* body = _dirtyBodies[i].Get();
+        if (!body || !body->_dirty || body->_physics != this) continue;
+        body->_dirty = false;
+        Build(*body);
+        built = true;
+    }
+    _dirtyBodies.clear();
+    // Joints wait until both their bodies are in the simulation.
+    if (built)
+        for (Joint* joint : _joints)
+            if (!joint->_constraint) MarkDirty(*joint);
+    for (size_t i = 0; i < _dirtyJoints.size(); ++i) {
+        Joint* joint = _dirtyJoints[i].Get();
+        if (!joint || !joint->_dirty || joint->_physics != this) continue;
+        joint->_dirty = false;
+        BuildJoint(*joint);
+    }
+    _dirtyJoints.clear();
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {
+    for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
+        Rigidbody* body = t->GetGameObject().GetComponent<Rigidbody>();
+        if (body && body->_physics == this) return body;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::ColliderPose(const Collider& c, glm::vec3& position, glm::quat& rotation) {
+    const Transform& t = c.GetTransform();
+    const glm::mat4& m = t.LocalToWorldMatrix();
+    position = glm::vec3(m * glm::vec4(c.ShapeCenter(), 1.0f));
+    rotation = RotationOf(m, t);
+}
+
+void PhysicsWorld::Place(Collider& c) {
+    Detach(c);
+    const glm::mat4& m = c.GetTransform().LocalToWorldMatrix();
+    const glm::vec3 scale = bullet::LossyScale(m);
+    if (!c._shape || c._shapeStale || !SameScale(scale, c._shapeScale)) {
+        c._shape = c.CreateShape(scale);
+        c._shapeScale = scale;
+        c._shapeStale = false;
+    }
+    c._layer = c.GetGameObject().Layer();
+    c._synced = m;
+    Rigidbody* body = FindBody(c);
+    if (body && !c._isTrigger) {
+        c._owner = body;
+        body->_attached.push_back(&c);
+        MarkDirty(*body);
+        return;
+    }
+    // A trigger keeps an object of its own even on a body, so that it reports overlaps without
+    // pushing; on a body it follows its transform like a kinematic object.
+    c._follow = body;
+    if (!c._object) c._object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *c._object;
+    o.setCollisionShape(c._shape.get());
+    int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (c._isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    o.setUserPointer(&c);
+    o.setUserIndex(body ? kHasRigidbody : 0);
+    o.setUserIndex2(static_cast<int>(1u << (c._layer & 31)));
+    o.setFriction(kFriction);
+    glm::vec3 p;
+    glm::quat q;
+    ColliderPose(c, p, q);
+    o.setWorldTransform(ToBt(p, q));
+    o.setInterpolationWorldTransform(o.getWorldTransform());
+    // A static object is awake for its first step, so it meets what already sleeps inside it.
+    o.forceActivationState(body ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    c._wakeSteps = body ? 0 : 1;
+    _world->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    c._objectInWorld = true;
+}
+
+void PhysicsWorld::Detach(Collider& c) {
+    if (Rigidbody* owner = c._owner) {
+        std::erase(owner->_attached, &c);
+        c._owner = nullptr;
+        TakeOut(*owner);
+        MarkDirty(*owner);
+    }
+    if (c._objectInWorld) {
+        _world->removeCollisionObject(c._object.get());
+        c._objectInWorld = false;
+    }
+    c._follow = nullptr;
+}
+
+void PhysicsWorld::TakeOut(Rigidbody& body) {
+    if (body._inBullet) {
+        _world->removeRigidBody(body._body.get());
+        body._inBullet = false;
+    }
+    // No collider's shape stays referenced: a collider may be freed before the body is rebuilt.
+    body._body->setCollisionShape(EmptyShape());
+    body._compound.reset();
+}
+
+void PhysicsWorld::Build(Rigidbody& body) {
+    TakeOut(body);
+    btRigidBody& rb = *body._body;
+    const Transform& t = body.GetTransform();
+    const glm::vec3 position = t.Position();
+    const glm::quat rotation = t.Rotation();
+    const glm::quat toLocal = glm::inverse(rotation);
+    const glm::vec3 oldOffsetPosition = body._offsetPosition;
+    const glm::quat oldOffsetRotation = body._offsetRotation;
+
+    // One collider centres the body on its shape; several make a compound about the object's origin.
+    btCollisionShape* shape = EmptyShape();
+    body._offsetPosition = glm::vec3(0.0f);
+    body._offsetRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    uint32_t layers = 0;
+    glm::vec3 p;
+    glm::quat q;
+    if (body._attached.size() == 1) {
+        Collider& c = *body._attached[0];
+        ColliderPose(c, p, q);
+        body._offsetPosition = toLocal * (p - position);
+        body._offsetRotation = glm::normalize(toLocal * q);
+        shape = c._shape.get();
+    } else if (!body._attached.empty()) {
+        body._compound = std::make_unique<btCompoundShape>(false, static_cast<int>(body._attached.size()));
+        for (Collider* c : body._attached) {
+            ColliderPose(*c, p, q);
+            body._compound->addChildShape(ToBt(toLocal * (p - position), glm::normalize(toLocal * q)),
+                                          c->_shape.get());
+        }
+        shape = body._compound.get();
+    }
+    for (Collider* c : body._attached) layers |= 1u << (c->_layer & 31);
+    rb.setCollisionShape(shape);
+
+    const btTransform world =
+        ToBt(position + rotation * body._offsetPosition, glm::normalize(rotation * body._offsetRotation));
+    rb.setWorldTransform(world);
+    rb.setInterpolationWorldTransform(world);
+    body._synced = t.LocalToWorldMatrix();
+
+    const int flags = rb.getCollisionFlags() &
+                      ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (body._isKinematic) {
+        rb.setMassProps(0.0f, btVector3(0, 0, 0));
+        // After setMassProps, which marks every massless body static: a kinematic one must stay
+        // among the moving bodies for Bullet to derive its velocity from its motion.
+        rb.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rb.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        const float mass = std::max(body._mass, kMinMass);
+        btVector3 inertia(mass, mass, mass);
+        if (!body._attached.empty() && (shape->isConvex() || shape->isCompound()))
+            shape->calculateLocalInertia(mass, inertia);
+        rb.setMassProps(mass, inertia);
+        rb.setCollisionFlags(flags);
+        rb.forceActivationState(ACTIVE_TAG);
+        rb.setDeactivationTime(0.0f);
+    }
+    rb.updateInertiaTensor();
+    rb.setAngularFactor(body._freezeRotation ? 0.0f : 1.0f);
+    if (body._freezeRotation) rb.setAngularVelocity(btVector3(0, 0, 0));
+    rb.setDamping(Damping(body._drag), Damping(body._angularDrag));
+    rb.setSleepingThresholds(kSleepingLinear, kSleepingAngular);
+    rb.setFriction(kFriction);
+    rb.setUserPointer(&body);
+    rb.setUserIndex(kBodyObject | kHasRigidbody);
+    rb.setUserIndex2(static_cast<int>(layers));
+    rb.setFlags(body._useGravity ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                                 : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    _world->addRigidBody(&rb);
+    rb.setGravity(body._useGravity ? ToBt(_gravity) : btVector3(0, 0, 0));
+    body._inBullet = true;
+
+    // Joint frames are kept in the body's frame, which has just moved relative to the object.
+    if (body._offsetPosition != oldOffsetPosition || body._offsetRotation != oldOffsetRotation) {
+        while (!body._joints.empty()) {
+            Joint& joint = *body._joints.back();
+            DropConstraint(joint, false);
+            MarkDirty(joint);
+        }
+    }
+}
+
+void PhysicsWorld::BuildJoint(Joint& joint) {
+    DropConstraint(joint, true);
+    Rigidbody* a = joint.GetGameObject().GetComponent<Rigidbody>();
+    Rigidbody* b = joint._connectedBody.Get();
+    if (!a || a->_physics != this || !a->_inBullet) return;
+    if (b && (b == a || b->_physics != this || !b->_inBullet)) return;
+    // Frames are kept in the objects' spaces, so rebuilding a body (kinematic to dynamic, new
+    // colliders) keeps the rest pose; Bullet wants them in the bodies' own frames.
+    auto objectPose = [](const Transform& t) { return ToBt(t.Position(), t.Rotation()); };
+    auto bodyOffset = [](const Rigidbody& r) { return ToBt(r._offsetPosition, r._offsetRotation); };
+    const Transform& t = joint.GetTransform();
+    const btTransform world =
+        ToBt(t.TransformPoint(joint._anchor), glm::normalize(t.Rotation() * joint.LocalFrame()));
+    if (!joint._restTaken) {
+        const btTransform rest = b ? objectPose(b->GetTransform()).inverse() * world : world;
+        joint._restPosition = ToGlm(rest.getOrigin());
+        joint._restRotation = ToGlm(rest.getRotation());
+        joint._restTaken = true;
+    }
+    const btTransform inObjectA = objectPose(t).inverse() * world;
+    const btTransform inObjectB = ToBt(joint._restPosition, joint._restRotation);
+    auto toFrame = [](const btTransform& x) {
+        return Joint::Frame{ToGlm(x.getOrigin()), ToGlm(x.getRotation())};
+    };
+    const Joint::Frame inA = toFrame(bodyOffset(*a).inverse() * inObjectA);
+    const Joint::Frame inB = toFrame(b ? bodyOffset(*b).inverse() * inObjectB : inObjectB);
+    joint._constraint = joint.CreateConstraint(*a->_body, b ? b->_body.get() : nullptr, inA, inB);
+    joint._keptApart = b && !joint._enableCollision;
+    _world->addConstraint(joint._constraint.get(), joint._keptApart);
+    joint._bodyA = a;
+    joint._bodyB = b;
+    a->_joints.push_back(&joint);
+    if (b) b->_joints.push_back(&joint);
+    // Bodies that already overlap keep their pair until it is dropped and the filter sees the joint.
+    if (joint._keptApart)
+        _world->getPairCache()->removeOverlappingPair(a->_body->getBroadphaseHandle(),
+                                                      b->_body->getBroadphaseHandle(), _dispatcher.get());
+}
+
+void PhysicsWorld::DropConstraint(Joint& joint, bool restorePair) {
+    if (!joint._constraint) return;
+    _world->removeConstraint(joint._constraint.get());
+    Rigidbody* a = joint._bodyA;
+    Rigidbody* b = joint._bodyB;
+    if (a) std::erase(a->_joints, &joint);
+    if (b) std::erase(b->_joints, &joint);
+    joint._constraint.reset();
+    joint._bodyA = joint._bodyB = nullptr;
+    if (restorePair && joint._keptApart && a && b && a->_inBullet && b->_inBullet) Reinsert(*a->_body);
+    joint._keptApart = false;
+}
+
+void PhysicsWorld::Reinsert(btCollisionObject& object) {
+    // Bullet asks the filter about a pair only when the pair appears; going out and back in makes
+    // it ask again about everything the object overlaps.
+    if (object.getUserIndex() & kBodyObject) {
+        auto& rb = static_cast<btRigidBody&>(object);
+        const Rigidbody& body = *static_cast<const Rigidbody*>(object.getUserPointer());
+        _world->removeRigidBody(&rb);
+        _world->addRigidBody(&rb);
+        rb.setGravity(body._useGravity ? ToBt(_gravity) : btVector3(0, 0, 0));
+    } else {
+        _world->removeCollisionObject(&object);
+        _world->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    }
+}
+
+void PhysicsWorld::SyncColliders(bool step) {
+    // Layers have no setter hook of their own; a global count of changes says when to look.
+    const bool layersChanged = GameObject::LayerChanges() != _layerChangesSeen;
+    _layerChangesSeen = GameObject::LayerChanges();
+    glm::vec3 p;
+    glm::quat q;
+    for (const TrackedCollider& t : _colliders) {
+        Collider& c = *t.collider;
+        if (c._dirty) continue;
+        if (layersChanged && t.object->Layer() != c._layer) {
+            MarkDirty(c);
+            continue;
+        }
+        const glm::mat4& m = t.transform->LocalToWorldMatrix();
+        const bool moved = m != c._synced;
+        if (moved) {
+            // Only a change of the matrix's axes can change the scale; a new scale needs a new shape.
+            const bool turned = m[0] != c._synced[0] || m[1] != c._synced[1] || m[2] != c._synced[2];
+            c._synced = m;
+            if (turned && !SameScale(bullet::LossyScale(m), c._shapeScale)) {
+                MarkDirty(c);
+                continue;
+            }
+        }
+        // A body's own colliders move with it.
+        if (!c._objectInWorld) continue;
+        btCollisionObject& o = *c._object;
+        if (moved) {
+            ColliderPose(c, p, q);
+            o.setWorldTransform(ToBt(p, q));
+            if (!step) _world->updateSingleAabb(&o);
+        }
+        if (c._follow) continue;
+        // A static object that code moves stays awake while it moves, so it meets sleeping bodies.
+        if (moved) {
+            if (!c._wakeSteps) o.forceActivationState(ACTIVE_TAG);
+            c._wakeSteps = 2;
+        }
+        if (step && c._wakeSteps && --c._wakeSteps == 0) o.forceActivationState(ISLAND_SLEEPING);
+    }
+}
+
+void PhysicsWorld::SyncBodies(bool step) {
+    glm::vec3 p;
+    glm::quat q;
+    for (const TrackedBody& tracked : _bodies) {
+        Rigidbody* body = tracked.body;
+        if (!body->_inBullet) continue;
+        btRigidBody& rb = *tracked.bullet;
+        const Transform& t = *tracked.transform;
+        const glm::mat4& m = t.LocalToWorldMatrix();
+        const bool moved = m != body->_synced;
+        const bool moveAsked = step && (body->_hasMovePosition || body->_hasMoveRotation);
+        if (moved || moveAsked) {
+            if (moved) body->_synced = m;
+            p = moved ? glm::vec3(m[3]) : body->Position();
+            q = moved ? RotationOf(m, t) : body->Rotation();
+            if (moveAsked && body->_hasMovePosition) p = body->_movePosition;
+            if (moveAsked && body->_hasMoveRotation) q = body->_moveRotation;
+            const btTransform world =
+                ToBt(p + q * body->_offsetPosition, glm::normalize(q * body->_offsetRotation));
+            rb.setWorldTransform(world);
+            if (moveAsked && rb.isKinematicObject()) {
+                // Bullet turns the motion since the last step into the kinematic body's velocity,
+                // so it pushes what it meets on the way.
+                body->_movedByCode = true;
+            } else {
+                // Moving the transform teleports: no velocity comes of the jump.
+                rb.setInterpolationWorldTransform(world);
+                rb.activate(true);
+            }
+            if (!step) _world->updateSingleAabb(&rb);
+        }
+        if (step) {
+            body->_hasMovePosition = body->_hasMoveRotation = false;
+            body->_stepStartVelocity = ToGlm(rb.getLinearVelocity());
+            body->_activeAtStepStart = rb.isActive();
+        }
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    // Parents come before their children, so a child's pose is not moved again by its parent's.
+    for (const TrackedBody& tracked : _bodies) {
+        Rigidbody* body = tracked.body;
+        if (!body->_inBullet) continue;
+        const btRigidBody& rb = *tracked.bullet;
+        if (rb.isKinematicObject()) {
+            if (!body->_movedByCode) continue;
+            body->_movedByCode = false;
+        } else if (!body->_activeAtStepStart && !rb.isActive()) {
+            continue;
+        }
+        const btTransform& w = rb.getWorldTransform();
+        const glm::quat rotation =
+            glm::normalize(ToGlm(w.getRotation()) * glm::inverse(body->_offsetRotation));
+        Transform& t = body->GetTransform();
+        t.SetPositionAndRotation(ToGlm(w.getOrigin()) - rotation * body->_offsetPosition, rotation);
+        body->_synced = t.LocalToWorldMatrix();
+    }
+}
+
+void PhysicsWorld::PhysicsStep(float dt) {
+    if (!(dt > 0.0f)) return;
+    SyncColliders(true);
+    Flush();
+    SyncBodies(true);
+    _world->stepSimulation(dt, 0, dt);
+    WriteBack();
+    GatherContacts();
+    DeliverContacts();
+}
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    _gravity = gravity;
+    _world->setGravity(ToBt(gravity));
+    // Bullet updates only awake bodies; sleeping ones must not wake with the old gravity.
+    for (const TrackedBody& t : _bodies) {
+        Rigidbody* body = t.body;
+        if (!body->_inBullet || !body->_useGravity || body->_isKinematic) continue;
+        body->_body->setGravity(ToBt(gravity));
+        body->_body->activate();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Filtering.
+
+uint64_t PhysicsWorld::PairKey(uint32_t a, uint32_t b) {
+    return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject& object, int child) {
+    if (!(object.getUserIndex() & kBodyObject)) return static_cast<Collider*>(object.getUserPointer());
+    const auto& body = *static_cast<const Rigidbody*>(object.getUserPointer());
+    if (body._attached.empty()) return nullptr;
+    // A compound's points and ray hits carry the child index; a single shape's carry other things.
+    if (body._compound && child >= 0 && static_cast<size_t>(child) < body._attached.size())
+        return body._attached[static_cast<size_t>(child)];
+    return body._attached[0];
+}
+
+std::span<Collider* const> PhysicsWorld::CollidersOf(const btCollisionObject& object, Collider*& single) {
+    if (object.getUserIndex() & kBodyObject)
+        return static_cast<const Rigidbody*>(object.getUserPointer())->_attached;
+    single = static_cast<Collider*>(object.getUserPointer());
+    return {&single, 1};
+}
+
+btCollisionObject* PhysicsWorld::BulletObjectOf(const Collider& c) {
+    if (c._objectInWorld) return c._object.get();
+    if (c._owner && c._owner->_inBullet) return c._owner->_body.get();
+    return nullptr;
+}
+
+bool PhysicsWorld::LayersCollide(uint32_t a, uint32_t b) const {
+    for (uint32_t bits = a; bits; bits &= bits - 1)
+        if (_layerRows[static_cast<size_t>(std::countr_zero(bits))] & b) return true;
+    return false;
+}
+
+bool PhysicsWorld::AllIgnored(const btCollisionObject& a, const btCollisionObject& b) const {
+    Collider* singleA = nullptr;
+    Collider* singleB = nullptr;
+    const auto inA = CollidersOf(a, singleA);
+    const auto inB = CollidersOf(b, singleB);
+    if (inA.empty() || inB.empty()) return false;
+    for (const Collider* x : inA)
+        for (const Collider* y : inB)
+            if (!std::binary_search(_ignored.begin(), _ignored.end(), PairKey(x->_id, y->_id))) return false;
+    return true;
+}
+
+bool PhysicsWorld::PairAllowed(const btCollisionObject& a, const btCollisionObject& b) const {
+    // Static colliders never meet each other; kinematic and static solids pass through each other
+    // without a word. Triggers report whatever moves with a body.
+    if (!((a.getUserIndex() | b.getUserIndex()) & kHasRigidbody)) return false;
+    if (a.isStaticOrKinematicObject() && b.isStaticOrKinematicObject() && !IsTriggerObject(a) &&
+        !IsTriggerObject(b))
+        return false;
+    if (!LayersCollide(static_cast<uint32_t>(a.getUserIndex2()), static_cast<uint32_t>(b.getUserIndex2())))
+        return false;
+    // Bodies held together by a joint that keeps them apart.
+    if (!a.checkCollideWith(&b) || !b.checkCollideWith(&a)) return false;
+    return _ignored.empty() || !AllIgnored(a, b);
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (&a == &b) return;
+    const uint64_t key = PairKey(a._id, b._id);
+    const auto it = std::lower_bound(_ignored.begin(), _ignored.end(), key);
+    const bool listed = it != _ignored.end() && *it == key;
+    btCollisionObject* oa = BulletObjectOf(a);
+    btCollisionObject* ob = BulletObjectOf(b);
+    if (ignore) {
+        if (listed) return;
+        _ignored.insert(it, key);
+        for (Collider* c : {&a, &b}) {
+            if (c->_ignoring) continue;
+            c->_ignoring = this;
+            _ignoring.push_back(c);
+        }
+        if (oa && ob && oa != ob && !PairAllowed(*oa, *ob))
+            _world->getPairCache()->removeOverlappingPair(oa->getBroadphaseHandle(),
+                                                          ob->getBroadphaseHandle(), _dispatcher.get());
+    } else {
+        if (!listed) return;
+        _ignored.erase(it);
+        if (oa && ob && oa != ob) Reinsert(*oa);
+    }
+}
+
+bool PhysicsWorld::IsIgnoring(const Collider& a, const Collider& b) const {
+    return std::binary_search(_ignored.begin(), _ignored.end(), PairKey(a._id, b._id));
+}
+
+void PhysicsWorld::ForgetIgnores(Collider& c) {
+    const uint64_t id = c._id;
+    std::erase_if(_ignored, [id](uint64_t key) { return (key >> 32) == id || (key & 0xFFFFFFFFu) == id; });
+    std::erase(_ignoring, &c);
+    c._ignoring = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Queries.
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, uint32_t layerMask, bool hitTriggers) {
+    hit = RaycastHit{};
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f)) return false;
+    Sync();
+    const float reach = std::min(maxDistance, kMaxRayLength);
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + direction / length * reach);
+    RayFilter filter(from, to, layerMask, hitTriggers);
+    _world->rayTest(from, to, filter);
+    if (!filter.hasHit() || !filter.hit) return false;
+    hit.point = ToGlm(filter.m_hitPointWorld);
+    hit.normal = glm::normalize(ToGlm(filter.m_hitNormalWorld));
+    hit.distance = filter.m_closestHitFraction * reach;
+    hit.collider = filter.hit;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Contacts.
+
+void PhysicsWorld::GatherContacts() {
+    _current.clear();
+    const int manifolds = _dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold& m = *_dispatcher->getManifoldByIndexInternal(i);
+        const btCollisionObject& o0 = *m.getBody0();
+        const btCollisionObject& o1 = *m.getBody1();
+        const bool trigger = IsTriggerObject(o0) || IsTriggerObject(o1);
+        for (int k = 0; k < m.getNumContacts(); ++k) {
+            const btManifoldPoint& point = m.getContactPoint(k);
+            // A point still apart counts once the solver pushed on it (Bullet acts on contacts just
+            // before they close).
+            if (point.getDistance() > kContactOffset && point.getAppliedImpulse() <= 0.0f) continue;
+            Collider* c0 = ColliderOf(o0, point.m_index0);
+            Collider* c1 = ColliderOf(o1, point.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool flip = c0->_id > c1->_id;
+            const uint64_t key = PairKey(c0->_id, c1->_id);
+            if (_current.empty() || _current.back().key != key) {
+                ContactPair& pair = _current.emplace_back();
+                pair.key = key;
+                pair.a = flip ? c1 : c0;
+                pair.b = flip ? c0 : c1;
+                pair.trigger = trigger;
+            }
+            ContactPair& pair = _current.back();
+            // Bullet's normal points from body 1 to body 0; ours from b to a.
+            const glm::vec3 normal = ToGlm(point.m_normalWorldOnB) * (flip ? -1.0f : 1.0f);
+            if (pair.count < pair.points.size())
+                pair.points[pair.count++] =
+                    ContactPoint{ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+                                 normal, point.getDistance()};
+            pair.impulse += normal * point.getAppliedImpulse();
+        }
+    }
+    std::sort(_current.begin(), _current.end(),
+              [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; });
+    // Several manifolds can join the same two colliders (compound shapes); they make one pair.
+    size_t out = 0;
+    for (size_t i = 0; i < _current.size(); ++i) {
+        if (out > 0 && _current[out - 1].key == _current[i].key) {
+            ContactPair& into = _current[out - 1];
+            for (uint8_t k = 0; k < _current[i].count && into.count < into.points.size(); ++k)
+                into.points[into.count++] = _current[i].points[k];
+            into.impulse += _current[i].impulse;
+        } else {
+            if (out != i) _current[out] = _current[i];
+            ++out;
+        }
+    }
+    _current.resize(out);
+}
+
+void PhysicsWorld::DeliverContacts() {
+    std::erase_if(_previous, [](const ContactPair& p) { return !p.a; });
+    _entered.clear();
+    _exited.clear();
+    size_t i = 0;
+    size_t j = 0;
+    while (i < _current.size() || j < _previous.size()) {
+        if (j == _previous.size() || (i < _current.size() && _current[i].key < _previous[j].key)) {
+            _entered.push_back(static_cast<uint32_t>(i++));
+        } else if (i == _current.size() || _previous[j].key < _current[i].key) {
+            _exited.push_back(static_cast<uint32_t>(j++));
+        } else {
+            // A collider that turned into a trigger (or back) ends one kind of contact and starts the other.
+            if (_current[i].trigger != _previous[j].trigger) {
+                _entered.push_back(static_cast<uint32_t>(i));
+                _exited.push_back(static_cast<uint32_t>(j));
+            }
+            ++i;
+            ++j;
+        }
+    }
+    for (uint32_t k : _entered)
+        if (_current[k].trigger) Deliver(Notice::TriggerEnter, _current[k]);
+    for (ContactPair& pair : _current)
+        if (pair.trigger) Deliver(Notice::TriggerStay, pair);
+    for (uint32_t k : _exited)
+        if (_previous[k].trigger) Deliver(Notice::TriggerExit, _previous[k]);
+    for (uint32_t k : _entered)
+        if (!_current[k].trigger) Deliver(Notice::CollisionEnter, _current[k]);
+    for (uint32_t k : _exited)
+        if (!_previous[k].trigger) Deliver(Notice::CollisionExit, _previous[k]);
+    std::swap(_current, _previous);
+    _current.clear();
+}
+
+void PhysicsWorld::Deliver(Notice notice, ContactPair& pair) {
+    // Either party may leave the simulation in the code this calls; the pair then goes silent.
+    if (pair.a && pair.b) Notify(notice, *pair.a, *pair.b, pair, true);
+    if (pair.a && pair.b) Notify(notice, *pair.b, *pair.a, pair, false);
+}
+
+void PhysicsWorld::Notify(Notice notice, Collider& self, Collider& other, ContactPair& pair, bool selfIsA) {
+    Rigidbody* selfBody = self._owner ? self._owner : self._follow;
+    Collision collision;
+    const bool isCollision = notice == Notice::CollisionEnter || notice == Notice::CollisionExit;
+    if (isCollision) {
+        Rigidbody* otherBody = other._owner ? other._owner : other._follow;
+        collision.collider = &other;
+        collision.rigidbody = otherBody;
+        collision.relativeVelocity = (otherBody ? otherBody->_stepStartVelocity : glm::vec3(0.0f)) -
+                                     (selfBody ? selfBody->_stepStartVelocity : glm::vec3(0.0f));
+        if (notice == Notice::CollisionEnter) {
+            const float side = selfIsA ? 1.0f : -1.0f;
+            collision.contactCount = pair.count;
+            for (uint8_t k = 0; k < pair.count; ++k) {
+                collision.contacts[k] = pair.points[k];
+                collision.contacts[k].normal *= side;
+            }
+            collision.impulse = pair.impulse * side;
+        }
+    }
+    GameObject& object = self.GetGameObject();
+    GameObject* bodyObject = selfBody ? &selfBody->GetGameObject() : nullptr;
+    NotifyObject(object, notice, other, isCollision ? &collision : nullptr);
+    if (bodyObject && bodyObject != &object && pair.a && pair.b)
+        NotifyObject(*bodyObject, notice, other, isCollision ? &collision : nullptr);
+}
+
+void PhysicsWorld::NotifyObject(GameObject& object, Notice notice, Collider& other,
+                                const Collision* collision) {
+    const auto& components = object.Components();
+    // Index loop: the code called may add components to this object.
+    for (size_t i = 0; i < components.size() && object.ActiveInHierarchy(); ++i) {
+        Component& c = *components[i];
+        switch (notice) {
+        case Notice::TriggerEnter:
+            c.OnTriggerEnter(other);
+            break;
+        case Notice::TriggerStay:
+            c.OnTriggerStay(other);
+            break;
+        case Notice::TriggerExit:
+            c.OnTriggerExit(other);
+            break;
+        case Notice::CollisionEnter:
+            c.OnCollisionEnter(*collision);
+            break;
+        case Notice::CollisionExit:
+            c.OnCollisionExit(*collision);
+            break;
+        }
+    }
+}
+
+void PhysicsWorld::DropPairs(const Collider& c) {
+    for (ContactPair& p : _previous)
+        if (p.a == &c || p.b == &c) p.a = p.b = nullptr;
+    for (ContactPair& p : _current)
+        if (p.a == &c || p.b == &c) p.a = p.b = nullptr;
+}
+
+}  // namespace engine

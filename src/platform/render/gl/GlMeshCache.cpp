@@ -1,0 +1,136 @@
+#include "platform/render/gl/GlMeshCache.h"
+
+#include <cstddef>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/gl/GlInstance.h"
+
+namespace engine {
+
+namespace {
+
+// FNV-1a over raw bytes.
+struct Hasher {
+    std::uint64_t value = 1469598103934665603ull;
+    void Add(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        Add(&v, sizeof(T));
+    }
+};
+
+// Enough samples that two different meshes with equal counts and bounds practically never agree.
+constexpr size_t kSamples = 16;
+
+template <class T>
+void AddSamples(Hasher& h, const std::vector<T>& values) {
+    if (values.empty()) return;
+    for (size_t i = 0; i < kSamples; ++i) h.Add(values[i * (values.size() - 1) / (kSamples - 1)]);
+}
+
+}  // namespace
+
+GlMeshCache::GlMeshCache() {
+    glGenBuffers(1, &_instanceBuffer);
+}
+
+GlMeshCache::~GlMeshCache() {
+    for (auto& [key, mesh] : _meshes) Release(mesh);
+    glDeleteBuffers(1, &_instanceBuffer);
+}
+
+void GlMeshCache::UploadInstances(std::span<const GlInstance> instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const auto bytes = static_cast<GLsizeiptr>(instances.size_bytes());
+    // A fresh store each draw lets the driver keep the previous one until the GPU is done with it.
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+}
+
+GlMeshCache::Key GlMeshCache::KeyOf(const Mesh& mesh) {
+    Hasher h;
+    h.Add(mesh.Bounds().min);
+    h.Add(mesh.Bounds().max);
+    AddSamples(h, mesh.Positions());
+    AddSamples(h, mesh.Normals());
+    AddSamples(h, mesh.Indices());
+    return {h.value, static_cast<std::uint32_t>(mesh.Positions().size()),
+            static_cast<std::uint32_t>(mesh.Indices().size())};
+}
+
+const GlMesh& GlMeshCache::Get(const Mesh& mesh) {
+    const Key key = KeyOf(mesh);
+    auto [it, inserted] = _meshes.try_emplace(key);
+    GlMesh& gpu = it->second;
+    gpu.lastUsedFrame = _frame;
+    if (!inserted) return gpu;
+
+    std::vector<float> interleaved;
+    interleaved.reserve(mesh.Positions().size() * 6);
+    for (size_t i = 0; i < mesh.Positions().size(); ++i) {
+        const glm::vec3& p = mesh.Positions()[i];
+        const glm::vec3& n = mesh.Normals()[i];
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    }
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                 interleaved.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+                 mesh.Indices().data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    constexpr GLsizei stride = sizeof(GlInstance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(2 + column);
+        glVertexAttribPointer(
+            2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(offsetof(GlInstance, model) + column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(2 + column, 1);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(6 + column);
+        glVertexAttribPointer(
+            6 + column, 3, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(offsetof(GlInstance, normal) + column * sizeof(glm::vec3)));
+        glVertexAttribDivisor(6 + column, 1);
+    }
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<int>(mesh.Indices().size());
+    return gpu;
+}
+
+void GlMeshCache::EndFrame(std::uint64_t keepFrames) {
+    for (auto it = _meshes.begin(); it != _meshes.end();) {
+        if (_frame - it->second.lastUsedFrame > keepFrames) {
+            Release(it->second);
+            it = _meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++_frame;
+}
+
+void GlMeshCache::Release(GlMesh& mesh) {
+    glDeleteVertexArrays(1, &mesh.vertexArray);
+    glDeleteBuffers(1, &mesh.vertexBuffer);
+    glDeleteBuffers(1, &mesh.indexBuffer);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "platform/render/gl/GlPostProcess.h"
+
+#include <cmath>
+
+#include <epoxy/gl.h>
+
+#include "platform/render/gl/GlProgram.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+out vec2 uv;
+void main() {
+    uv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Contrast pivots on mid gray; saturation mixes with the Rec. 709 luminance; the vignette darkens
+// from a third of the way out to the corners, which it blackens at full intensity.
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D scene;
+uniform float exposureScale;
+uniform float contrast;
+uniform float saturation;
+uniform vec3 tint;
+uniform float vignette;
+out vec4 color;
+void main() {
+    vec3 c = texture(scene, uv).rgb * exposureScale;
+    c = (c - 0.5) * contrast + 0.5;
+    float luminance = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = mix(vec3(luminance), c, saturation);
+    c *= tint;
+    float fromCentre = length(uv - 0.5) / 0.70710678;
+    c *= 1.0 - vignette * smoothstep(0.3, 1.0, fromCentre);
+    color = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+}  // namespace
+
+std::unique_ptr<GlPostProcess> GlPostProcess::Create(std::string& error) {
+    std::unique_ptr<GlPostProcess> post(new GlPostProcess());
+    post->_program = GlProgram::Build("post-processing", kVertex, kFragment, error);
+    if (!post->_program) return nullptr;
+    post->_exposureLocation = post->_program->Location("exposureScale");
+    post->_contrastLocation = post->_program->Location("contrast");
+    post->_saturationLocation = post->_program->Location("saturation");
+    post->_tintLocation = post->_program->Location("tint");
+    post->_vignetteLocation = post->_program->Location("vignette");
+    post->_program->Use();
+    GlProgram::Set(post->_program->Location("scene"), 0);
+    glGenVertexArrays(1, &post->_vertexArray);
+    return post;
+}
+
+GlPostProcess::~GlPostProcess() {
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void GlPostProcess::Draw(unsigned int sceneTexture, const PostProcessValues& values) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _program->Use();
+    GlProgram::Set(_exposureLocation, std::exp2(values.exposure));
+    GlProgram::Set(_contrastLocation, values.contrast);
+    GlProgram::Set(_saturationLocation, values.saturation);
+    GlProgram::Set(_tintLocation, glm::vec3(values.tint));
+    GlProgram::Set(_vignetteLocation, values.vignetteIntensity);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTexture);
+    glBindVertexArray(_vertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

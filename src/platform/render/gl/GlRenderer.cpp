@@ -1,0 +1,331 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include <epoxy/gl.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GeometryUtility.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderPipelineAsset.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/Volume.h"
+#include "platform/render/gl/GlPostProcess.h"
+#include "platform/render/gl/GlScenePass.h"
+#include "platform/render/gl/GlShadowMap.h"
+#include "platform/render/gl/GlSky.h"
+#include "platform/render/gl/GlUiRenderer.h"
+#include "platform/scene/Assets.h"
+#include "platform/ui/CanvasRegistry.h"
+
+namespace engine {
+
+namespace {
+
+// Queues above this one are see-through: drawn after all others, far to near.
+constexpr int kLastOpaqueQueue = 2500;
+// Casters this far beyond the shadowed part of the view, towards the sun, still cast into it.
+constexpr float kShadowReachBehind = 40.0f;
+// With no camera the sky is seen from a standing eye looking at the horizon.
+constexpr float kDefaultFieldOfView = 60.0f;
+
+int FogModeIndex() {
+    if (!RenderSettings::Fog()) return 0;
+    switch (RenderSettings::FogMode()) {
+    case FogMode::Linear:
+        return 1;
+    case FogMode::Exponential:
+        return 2;
+    case FogMode::ExponentialSquared:
+        return 3;
+    }
+    return 0;
+}
+
+std::array<glm::vec3, 8> FrustumCorners(const glm::mat4& viewProjection) {
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    std::array<glm::vec3, 8> corners{};
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 ndc((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f, 1.0f);
+        const glm::vec4 world = inverse * ndc;
+        corners[static_cast<size_t>(i)] = glm::vec3(world) / world.w;
+    }
+    return corners;
+}
+
+bool CastsShadow(const Material& material) {
+    return material.Shader().Blend() == BlendMode::Opaque && material.RenderQueue() <= kLastOpaqueQueue &&
+           material.RenderQueue() > Shader::BackgroundQueue;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(World& world, std::string& error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(world));
+    renderer->_shadows = GlShadowMap::Create(ShadowMapSize, error);
+    if (!renderer->_shadows) return nullptr;
+    renderer->_sky = GlSky::Create(error);
+    if (!renderer->_sky) return nullptr;
+    renderer->_scene = GlScenePass::Create(error);
+    if (!renderer->_scene) return nullptr;
+    renderer->_post = GlPostProcess::Create(error);
+    if (!renderer->_post) return nullptr;
+    renderer->_ui = GlUiRenderer::Create(error);
+    if (!renderer->_ui) return nullptr;
+    renderer->_fallbackMaterial = std::make_unique<Material>();
+    world.AddSystem(renderer.get());
+    return renderer;
+}
+
+GlRenderer::GlRenderer(World& world) : _world(world) {}
+
+GlRenderer::~GlRenderer() {
+    _world.RemoveSystem(this);
+}
+
+void GlRenderer::LateFrame(float) {
+    Render();
+}
+
+float GlRenderer::RenderScale() {
+    if (!_pipelineLooked) {
+        _pipelineLooked = true;
+        std::string error;
+        Object* asset = _world.GetAssets().LoadObject(std::string(RenderPipelineAsset::ResourcePath), error);
+        _pipeline = dynamic_cast<const RenderPipelineAsset*>(asset);
+        if (!_pipeline)
+            Log::Warning("the render pipeline settings can't be loaded (" +
+                         (asset ? "not a RenderPipelineAsset" : error) + "); drawing at render scale 1");
+    }
+    return _pipeline ? _pipeline->RenderScale() : 1.0f;
+}
+
+void GlRenderer::Render() {
+    _screen = glm::ivec2(Screen::Width(), Screen::Height());
+    const glm::ivec2 sceneSize =
+        glm::max(glm::ivec2(glm::round(glm::vec2(_screen) * RenderScale())), glm::ivec2(1));
+    std::string error;
+    if (!_target.Resize(sceneSize, error)) {
+        if (!_targetFailed) Log::Error(error);
+        _targetFailed = true;
+        return;
+    }
+    _targetFailed = false;
+
+    const Camera* camera = Camera::Main();
+    GatherFrameState(camera, sceneSize);
+    _opaque.clear();
+    _transparent.clear();
+    if (camera) {
+        CollectDrawItems(*camera);
+        RenderShadows(*camera);
+    }
+
+    _target.Bind();
+    const glm::vec4 fog = RenderSettings::FogColor();
+    glDepthMask(GL_TRUE);
+    // The sky covers every pixel, so only without one does the colour need clearing (to the fog's).
+    const Material* sky = RenderSettings::Skybox();
+    glClearColor(fog.r, fog.g, fog.b, 1.0f);
+    glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (sky) _sky->Draw(glm::inverse(_frame.viewProjection), glm::vec3(sky->Color()), glm::vec3(fog));
+
+    _scene->Begin(_frame);
+    DrawItems(_opaque);
+    DrawItems(_transparent);
+    _scene->End();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _screen.x, _screen.y);
+    _post->Draw(_target.ColorTexture(), Volume::Blend());
+    if (CanvasRegistry* canvases = _world.FindSystem<CanvasRegistry>()) _ui->Draw(*canvases, _screen);
+    _meshes.EndFrame();
+}
+
+void GlRenderer::GatherFrameState(const Camera* camera, glm::ivec2 sceneSize) {
+    GlFrameState& f = _frame;
+    const float aspect = static_cast<float>(sceneSize.x) / static_cast<float>(sceneSize.y);
+    if (camera) {
+        const Transform& t = camera->GetTransform();
+        f.view = camera->ViewMatrix();
+        f.projection = camera->ProjectionMatrix();
+        f.cameraPosition = t.Position();
+        f.cameraRight = t.Right();
+        f.cameraUp = t.Up();
+    } else {
+        f.view = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+        f.projection = glm::perspective(glm::radians(kDefaultFieldOfView), aspect, 0.3f, 1000.0f);
+        f.cameraPosition = glm::vec3(0.0f);
+        f.cameraRight = glm::vec3(1.0f, 0.0f, 0.0f);
+        f.cameraUp = glm::vec3(0.0f, 1.0f, 0.0f);
+    }
+    f.viewProjection = f.projection * f.view;
+
+    const Light* sun = RenderSettings::Sun();
+    f.hasSun = sun != nullptr;
+    if (sun) {
+        f.sunDirection = glm::normalize(sun->Direction());
+        f.sunColor = glm::vec3(sun->Color()) * sun->Intensity();
+    }
+    f.ambient = glm::vec3(RenderSettings::AmbientLight());
+    f.pointLightCount = 0;
+    if (const RenderSystem* system = RenderSystem::Find()) {
+        for (const Light* light : system->Lights()) {
+            if (light->Type() != LightType::Point || f.pointLightCount == GlFrameState::MaxPointLights)
+                continue;
+            const auto i = static_cast<size_t>(f.pointLightCount++);
+            f.pointLights[i] = glm::vec4(light->GetTransform().Position(), std::max(light->Range(), 1e-3f));
+            f.pointLightColors[i] = glm::vec3(light->Color()) * light->Intensity();
+        }
+    }
+
+    f.fogMode = FogModeIndex();
+    f.fogColor = glm::vec3(RenderSettings::FogColor());
+    f.fogStart = RenderSettings::FogStartDistance();
+    f.fogEnd = RenderSettings::FogEndDistance();
+    f.fogDensity = RenderSettings::FogDensity();
+    f.hasShadow = false;
+}
+
+void GlRenderer::CollectDrawItems(const Camera& camera) {
+    const RenderSystem* system = RenderSystem::Find();
+    if (!system) return;
+    const auto planes = camera.FrustumPlanes();
+    const glm::vec3 eye = camera.GetTransform().Position();
+    for (const Renderer* renderer : system->Renderers()) {
+        DrawItem item{renderer, renderer->DrawnMaterial(), nullptr, DrawKind::Mesh, 0, 0.0f};
+        if (!item.material) item.material = _fallbackMaterial.get();
+        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) {
+            if (mesh->GetMesh().Indices().empty()) continue;
+            item.mesh = &_meshes.Get(mesh->GetMesh());
+        } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
+            if (trail->PositionCount() < 2) continue;
+            item.kind = DrawKind::Trail;
+        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(renderer)) {
+            if (particles->Particles().empty()) continue;
+            item.kind = DrawKind::Particles;
+        } else {
+            continue;
+        }
+        const Bounds bounds = renderer->Bounds();
+        if (!GeometryUtility::TestPlanesAABB(planes, bounds)) continue;
+        const glm::vec3 toCentre = bounds.Center() - eye;
+        item.distance = glm::dot(toCentre, toCentre);
+        item.queue = item.material->RenderQueue();
+        (item.queue <= kLastOpaqueQueue ? _opaque : _transparent).push_back(item);
+    }
+    // Copies of one mesh with one material side by side become one instanced draw, which saves far
+    // more than drawing near to far would. See-through things must go far to near; those at equal
+    // distances keep their activation order, so they do not swap from frame to frame.
+    std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.material != b.material) return std::less<>()(a.material, b.material);
+        return std::less<>()(a.mesh, b.mesh);
+    });
+    std::stable_sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+    });
+}
+
+void GlRenderer::RenderShadows(const Camera& camera) {
+    if (!_frame.hasSun) return;
+    const RenderSystem* system = RenderSystem::Find();
+    if (!system) return;
+    const float far = std::min(camera.FarClipPlane(), ShadowDistance);
+    const float near = std::min(camera.NearClipPlane(), far * 0.5f);
+    const float aspect = static_cast<float>(_target.Size().x) / static_cast<float>(_target.Size().y);
+    const glm::mat4 slice =
+        glm::perspective(glm::radians(camera.FieldOfView()), aspect, near, far) * _frame.view;
+    _shadows->Fit(FrustumCorners(slice), _frame.sunDirection, kShadowReachBehind);
+
+    _casters.clear();
+    for (const Renderer* renderer : system->Renderers()) {
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        if (!meshRenderer) continue;
+        const Material* material = renderer->DrawnMaterial();
+        if (!CastsShadow(material ? *material : *_fallbackMaterial)) continue;
+        const Mesh& mesh = meshRenderer->GetMesh();
+        if (mesh.Indices().empty() ||
+            !GeometryUtility::TestPlanesAABB(_shadows->Planes(), renderer->Bounds()))
+            continue;
+        _casters.push_back({renderer, nullptr, &_meshes.Get(mesh), DrawKind::Mesh, 0, 0.0f});
+    }
+    if (_casters.empty()) return;
+    std::sort(_casters.begin(), _casters.end(),
+              [](const DrawItem& a, const DrawItem& b) { return std::less<>()(a.mesh, b.mesh); });
+    _shadows->Begin();
+    for (size_t first = 0; first < _casters.size();) {
+        size_t end = first;
+        _instances.clear();
+        for (; end < _casters.size() && _casters[end].mesh == _casters[first].mesh; ++end)
+            _instances.push_back(InstanceOf(*_casters[end].renderer));
+        _meshes.UploadInstances(_instances);
+        _shadows->Draw(*_casters[first].mesh, static_cast<int>(_instances.size()));
+        first = end;
+    }
+    _shadows->End();
+    _frame.hasShadow = true;
+    _frame.shadowMatrix = _shadows->ShadowMatrix();
+    _frame.shadowTexture = _shadows->Texture();
+    _frame.shadowTexelSize = _shadows->TexelWorldSize();
+}
+
+GlInstance GlRenderer::InstanceOf(const Renderer& renderer) {
+    const glm::mat4& model = renderer.GetTransform().LocalToWorldMatrix();
+    return {model, glm::transpose(glm::inverse(glm::mat3(model)))};
+}
+
+void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
+    for (size_t first = 0; first < items.size();) {
+        const DrawItem& item = items[first];
+        size_t end = first + 1;
+        switch (item.kind) {
+        case DrawKind::Mesh:
+            _instances.clear();
+            _instances.push_back(InstanceOf(*item.renderer));
+            for (; end < items.size() && items[end].kind == DrawKind::Mesh && items[end].mesh == item.mesh &&
+                   items[end].material == item.material;
+                 ++end)
+                _instances.push_back(InstanceOf(*items[end].renderer));
+            _meshes.UploadInstances(_instances);
+            _scene->DrawMeshes(*item.mesh, *item.material, static_cast<int>(_instances.size()));
+            break;
+        case DrawKind::Trail:
+            _scene->DrawTrail(static_cast<const TrailRenderer&>(*item.renderer), *item.material);
+            break;
+        case DrawKind::Particles:
+            _scene->DrawParticles(static_cast<const ParticleSystem&>(*item.renderer), *item.material);
+            break;
+        }
+        first = end;
+    }
+}
+
+PixelBuffer GlRenderer::ReadPixels() const {
+    PixelBuffer pixels;
+    pixels.width = _screen.x;
+    pixels.height = _screen.y;
+    pixels.rgba.resize(static_cast<size_t>(_screen.x) * static_cast<size_t>(_screen.y) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _screen.x, _screen.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    return pixels;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "platform/render/gl/GlSky.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/render/gl/GlProgram.h"
+
+namespace engine {
+
+namespace {
+
+// One triangle that covers the whole target.
+constexpr const char* kVertex = R"(#version 330 core
+out vec2 ndc;
+void main() {
+    ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 ndc;
+uniform mat4 inverseViewProjection;
+uniform vec3 zenith;
+uniform vec3 horizon;
+out vec4 color;
+void main() {
+    vec4 nearPoint = inverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 farPoint = inverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float elevation = asin(clamp(direction.y, 0.0, 1.0)) / 1.5707963;
+    color = vec4(mix(horizon, zenith, elevation), 1.0);
+}
+)";
+
+}  // namespace
+
+std::unique_ptr<GlSky> GlSky::Create(std::string& error) {
+    std::unique_ptr<GlSky> sky(new GlSky());
+    sky->_program = GlProgram::Build("sky", kVertex, kFragment, error);
+    if (!sky->_program) return nullptr;
+    sky->_inverseLocation = sky->_program->Location("inverseViewProjection");
+    sky->_zenithLocation = sky->_program->Location("zenith");
+    sky->_horizonLocation = sky->_program->Location("horizon");
+    glGenVertexArrays(1, &sky->_vertexArray);
+    return sky;
+}
+
+GlSky::~GlSky() {
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _program->Use();
+    GlProgram::Set(_inverseLocation, inverseViewProjection);
+    GlProgram::Set(_zenithLocation, zenith);
+    GlProgram::Set(_horizonLocation, horizon);
+    glBindVertexArray(_vertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+class GlProgram;
+
+/// The gradient sky, drawn behind everything: the horizon colour at and below the horizon, turning
+/// to the zenith colour straight up, evenly in the angle of elevation.
+class GlSky {
+public:
+    static std::unique_ptr<GlSky> Create(std::string& error);
+    ~GlSky();
+    GlSky(const GlSky&) = delete;
+    GlSky& operator=(const GlSky&) = delete;
+
+    /// Fills the bound target; `inverseViewProjection` maps its clip space back to the world.
+    void Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon);
+
+private:
+    GlSky() = default;
+
+    std::unique_ptr<GlProgram> _program;
+    unsigned int _vertexArray = 0;
+    int _inverseLocation = -1;
+    int _zenithLocation = -1;
+    int _horizonLocation = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include "platform/render/gl/GlUiRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+
+#include <epoxy/gl.h>
+#include <glm/geometric.hpp>
+#include <stb_image.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/scene/Assets.h"
+#include "platform/ui/CanvasRegistry.h"
+#include "platform/ui/FontAtlas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 rectSize;
+layout(location = 4) in float cornerRadius;
+layout(location = 5) in float kind;
+uniform vec2 screenSize;
+out vec2 fragmentUv;
+out vec4 fragmentColor;
+flat out vec3 shape;  // rectangle size, corner radius
+flat out int fragmentKind;
+void main() {
+    fragmentUv = uv;
+    fragmentColor = color;
+    shape = vec3(rectSize, cornerRadius);
+    fragmentKind = int(kind + 0.5);
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Sprites are stored with their top row first while image uvs count v up from the bottom edge;
+// atlas uvs already count from the atlas's first row.
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 fragmentUv;
+in vec4 fragmentColor;
+flat in vec3 shape;
+flat in int fragmentKind;
+uniform sampler2D image;
+out vec4 color;
+void main() {
+    vec4 c = fragmentColor;
+    if (fragmentKind == 1) c *= texture(image, vec2(fragmentUv.x, 1.0 - fragmentUv.y));
+    if (fragmentKind == 2) c.a *= texture(image, fragmentUv).r;
+    if (shape.z > 0.0) {
+        vec2 p = (fragmentUv - 0.5) * shape.xy;
+        vec2 q = abs(p) - (shape.xy * 0.5 - shape.z);
+        float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - shape.z;
+        c.a *= clamp(0.5 - outside, 0.0, 1.0);
+    }
+    if (c.a <= 0.0) discard;
+    color = c;
+}
+)";
+
+unsigned int UploadTexture(int width, int height, GLenum format, const void* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+}  // namespace
+
+std::unique_ptr<GlUiRenderer> GlUiRenderer::Create(std::string& error) {
+    std::unique_ptr<GlUiRenderer> ui(new GlUiRenderer());
+    ui->_program = GlProgram::Build("interface", kVertex, kFragment, error);
+    if (!ui->_program) return nullptr;
+    ui->_screenLocation = ui->_program->Location("screenSize");
+    ui->_program->Use();
+    GlProgram::Set(ui->_program->Location("image"), 0);
+
+    glGenVertexArrays(1, &ui->_vertexArray);
+    glGenBuffers(1, &ui->_vertexBuffer);
+    glBindVertexArray(ui->_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, ui->_vertexBuffer);
+    constexpr GLsizei stride = sizeof(Vertex);
+    const auto attribute = [](GLuint index, GLint size, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, uv));
+    attribute(2, 4, offsetof(Vertex, color));
+    attribute(3, 2, offsetof(Vertex, rectSize));
+    attribute(4, 1, offsetof(Vertex, cornerRadius));
+    attribute(5, 1, offsetof(Vertex, kind));
+    glBindVertexArray(0);
+    return ui;
+}
+
+GlUiRenderer::~GlUiRenderer() {
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(1, &_vertexBuffer);
+    for (const auto& [atlas, entry] : _atlases) glDeleteTextures(1, &entry.texture);
+    for (const auto& [path, texture] : _sprites) glDeleteTextures(1, &texture);
+}
+
+unsigned int GlUiRenderer::AtlasTexture(const FontAtlas& atlas) {
+    auto found = _atlases.find(&atlas);
+    if (found != _atlases.end() && found->second.width == atlas.width && found->second.height == atlas.height)
+        return found->second.texture;
+    if (found != _atlases.end()) glDeleteTextures(1, &found->second.texture);
+    const unsigned int texture = UploadTexture(atlas.width, atlas.height, GL_RED, atlas.pixels.data());
+    _atlases[&atlas] = {texture, atlas.width, atlas.height};
+    return texture;
+}
+
+unsigned int GlUiRenderer::SpriteTexture(const std::string& path) {
+    if (auto found = _sprites.find(path); found != _sprites.end()) return found->second;
+    std::filesystem::path file = Assets::Root() / "resources" / path;
+    if (!file.has_extension()) file += ".png";
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+    unsigned int texture = 0;
+    if (pixels) {
+        texture = UploadTexture(width, height, GL_RGBA, pixels);
+        stbi_image_free(pixels);
+    } else {
+        Log::Warning("sprite '" + path + "' (" + file.string() + ") can't be read: " + stbi_failure_reason() +
+                     "; the image is drawn in its colour alone");
+    }
+    _sprites.emplace(path, texture);
+    return texture;
+}
+
+void GlUiRenderer::Draw(CanvasRegistry& canvases, glm::ivec2 screenSize) {
+    canvases.Collect(_elements);
+    if (_elements.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _program->Use();
+    GlProgram::Set(_screenLocation, glm::vec2(screenSize));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    _vertices.clear();
+    _batchTexture = 0;
+    for (const UIElement& element : _elements) Append(element);
+    Flush();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GlUiRenderer::Append(const UIElement& element) {
+    if (!element.graphic) return;
+    glm::vec4 color = element.graphic->Color();
+    color.a *= element.alpha;
+    if (color.a <= 0.0f) return;
+    element.graphic->BuildMesh(element, _mesh);
+    if (_mesh.vertices.empty()) return;
+
+    float kind = 0.0f;
+    unsigned int texture = 0;
+    glm::vec2 rectSize(0.0f);
+    float radius = 0.0f;
+    if (_mesh.atlas) {
+        kind = 2.0f;
+        texture = AtlasTexture(*_mesh.atlas);
+    } else if (const auto* image = dynamic_cast<const Image*>(element.graphic)) {
+        const glm::vec2 unitsToPixels(glm::length(glm::vec2(element.toScreen[0])),
+                                      glm::length(glm::vec2(element.toScreen[1])));
+        rectSize = element.rect.Size() * unitsToPixels;
+        radius = std::min(image->CornerRadius() * std::min(unitsToPixels.x, unitsToPixels.y),
+                          0.5f * std::min(rectSize.x, rectSize.y));
+        if (!image->Sprite().empty()) texture = SpriteTexture(image->Sprite());
+        if (texture) kind = 1.0f;
+    }
+    // Flat colour needs no texture, so it joins whatever batch is open.
+    if (texture && texture != _batchTexture) {
+        Flush();
+        _batchTexture = texture;
+    }
+    for (const UIVertex& v : _mesh.vertices)
+        _vertices.push_back({v.position, v.uv, color, rectSize, std::max(radius, 0.0f), kind});
+}
+
+void GlUiRenderer::Flush() {
+    if (_vertices.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, _batchTexture);
+    const auto bytes = static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertices.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    _vertices.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ContactRecorder.h"
+#include "PhysicsScene.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/Cloner.h"
+
+using namespace engine;
+using physics_test::Box;
+using physics_test::ContactRecorder;
+using physics_test::Floor;
+using physics_test::Layer;
+using physics_test::Shape;
+using Entries = std::vector<ContactRecorder::Entry>;
+using Watch = std::vector<std::pair<ContactRecorder*, std::string>>;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+/// Switches off the object of whatever enters its trigger, as game code may do from the callback.
+class Switcher : public Component {
+    INK_OBJECT(Switcher, Component)
+
+protected:
+    void OnTriggerEnter(Collider& other) override { other.GetGameObject().SetActive(false); }
+};
+
+}  // namespace
+
+INK_REGISTER(Switcher)
+
+namespace {
+
+ContactRecorder* Record(Component& on) {
+    return on.GetGameObject().AddComponent<ContactRecorder>();
+}
+
+std::string Describe(const Entries& log) {
+    std::string s;
+    for (const auto& e : log) s += std::to_string(e.step) + ":" + e.what + "(" + e.other + ") ";
+    return s;
+}
+
+/// One pass of `other` through a trigger as `recorder` saw it: a single enter, a stay in every
+/// step from the entering one until the exit, a single exit, and nothing else.
+void ExpectOnePass(const ContactRecorder& recorder, const std::string& other) {
+    SCOPED_TRACE(recorder.GetGameObject().Name() + ": " + Describe(recorder.log));
+    const Entries enters = recorder.Of("TriggerEnter");
+    const Entries stays = recorder.Of("TriggerStay");
+    const Entries exits = recorder.Of("TriggerExit");
+    ASSERT_EQ(enters.size(), 1u);
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(enters[0].other, other);
+    EXPECT_EQ(exits[0].other, other);
+    const int first = enters[0].step;
+    const int last = exits[0].step;
+    ASSERT_GE(last - first, 3) << "the pass is long enough to see several stays";
+    ASSERT_EQ(stays.size(), static_cast<size_t>(last - first));
+    for (size_t i = 0; i < stays.size(); ++i) {
+        EXPECT_EQ(stays[i].step, first + static_cast<int>(i));
+        EXPECT_EQ(stays[i].other, other);
+    }
+    EXPECT_EQ(recorder.log.size(), stays.size() + 2);
+    EXPECT_EQ(recorder.log.front().what, "TriggerEnter") << "a step's enter comes before its stay";
+    EXPECT_TRUE(recorder.Of("CollisionEnter").empty());
+}
+
+struct TriggerCase {
+    const char* name;
+    /// Builds the scene and returns what moves it each frame; fills who should see the pass of whom.
+    std::function<std::function<void()>(Watch&)> build;
+};
+
+const TriggerCase kTriggerCases[] = {
+    {"a body falls through a static trigger",
+     [](Watch& watch) {
+         auto* zone = Shape<BoxCollider>("Zone", {0, 0, 0}, [](BoxCollider& b) { b.SetIsTrigger(true); });
+         Rigidbody* ball =
+             Shape<SphereCollider>("Ball", {0, 2, 0}, [](SphereCollider& s) { s.SetRadius(0.25f); })
+                 ->GetGameObject()
+                 .AddComponent<Rigidbody>();
+         ball->SetUseGravity(false);
+         ball->SetVelocity({0, -3, 0});
+         watch = {{Record(*zone), "Ball"}, {Record(*ball), "Zone"}};
+         return std::function<void()>([] {});
+     }},
+    {"code moves a static trigger across a kinematic body",
+     [](Watch& watch) {
+         auto* arrow = Shape<BoxCollider>("Arrow", {-3, 0, 0}, [](BoxCollider& b) { b.SetIsTrigger(true); });
+         Rigidbody* target = Box("Target", {0, 0, 0});
+         target->SetIsKinematic(true);
+         watch = {{Record(*arrow), "Target"}, {Record(*target), "Arrow"}};
+         return std::function<void()>([arrow] {
+             Transform& t = arrow->GetTransform();
+             t.SetPosition(t.Position() + glm::vec3(0.1f, 0, 0));
+         });
+     }},
+    {"a trigger on a child of a moving body sweeps over a static wall",
+     [](Watch& watch) {
+         Rigidbody* carrier = GameObject::Create("Carrier")->AddComponent<Rigidbody>();
+         carrier->GetTransform().SetPosition({-3, 0, 0});
+         carrier->SetUseGravity(false);
+         carrier->SetVelocity({3, 0, 0});
+         GameObject* area = GameObject::Create("Area", &carrier->GetTransform());
+         area->AddComponent<SphereCollider>()->SetIsTrigger(true);
+         BoxCollider* wall = Shape<BoxCollider>("Wall", {0, 0, 0}, [](auto&) {});
+         // The body's own object hears about its trigger's contacts too.
+         watch = {{Record(*area->GetComponent<Collider>()), "Wall"},
+                  {Record(*carrier), "Wall"},
+                  {Record(*wall), "Area"}};
+         return std::function<void()>([] {});
+     }},
+};
+
+class TriggerTest : public ::testing::TestWithParam<TriggerCase> {};
+
+TEST_P(TriggerTest, APassThroughGivesOneEnterAStayPerStepAndOneExitToBothParties) {
+    World world;
+    Watch watch;
+    const std::function<void()> move = GetParam().build(watch);
+    for (int i = 0; i < 100; ++i) {
+        move();
+        world.Step(1, kStep);
+    }
+    for (const auto& [recorder, other] : watch) ExpectOnePass(*recorder, other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TriggerTest, ::testing::ValuesIn(kTriggerCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+TEST(ContactsTest, AStepDeliversTriggersBeforeCollisionsAndEntersBeforeExits) {
+    World world;
+    BoxCollider* floor = Floor();
+    auto* zone = Shape<BoxCollider>("Zone", {0, 0, 0}, [](BoxCollider& b) {
+        b.SetIsTrigger(true);
+        b.SetSize(glm::vec3(4.0f));
+    });
+    Rigidbody* box = Box("Box", {0, 0.5f, 0});  // resting on the floor, inside the zone
+    ContactRecorder* seen = Record(*box);
+    ContactRecorder* floorSeen = Record(*floor);
+    Record(*zone);
+    world.Step(3, kStep);
+    box->GetTransform().SetPosition({100, 50, 0});  // out of both at once
+    world.Step(1, kStep);
+
+    const Entries expected{{1, "TriggerEnter", "Zone"},    {1, "TriggerStay", "Zone"},
+                           {1, "CollisionEnter", "Floor"}, {2, "TriggerStay", "Zone"},
+                           {3, "TriggerStay", "Zone"},     {4, "TriggerExit", "Zone"},
+                           {4, "CollisionExit", "Floor"}};
+    ASSERT_EQ(seen->log.size(), expected.size()) << Describe(seen->log);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(seen->log[i].step, expected[i].step) << i;
+        EXPECT_EQ(seen->log[i].what, expected[i].what) << i;
+        EXPECT_EQ(seen->log[i].other, expected[i].other) << i;
+    }
+    // The floor hears of the same collision from its side.
+    ASSERT_EQ(floorSeen->collisions.size(), 1u) << Describe(floorSeen->log);
+    EXPECT_EQ(floorSeen->collisions[0].rigidbody.Get(), box);
+    EXPECT_LT(floorSeen->collisions[0].contacts[0].normal.y, -0.9f);
+    EXPECT_EQ(floorSeen->Of("CollisionExit").size(), 1u);
+}
+
+TEST(ContactsTest, APartySwitchedOffByACallbackHearsNoMoreOfThePair) {
+    World world;
+    auto* zone = Shape<BoxCollider>("Zone", {0, 0, 0}, [](BoxCollider& b) {
+        b.SetIsTrigger(true);
+        b.SetSize(glm::vec3(4.0f));
+    });
+    ContactRecorder* zoneSeen = Record(*zone);
+    Rigidbody* first = Box("First", {-0.5f, 0, 0}, glm::vec3(0.5f));
+    Rigidbody* second = Box("Second", {0.5f, 0, 0}, glm::vec3(0.5f));
+    for (Rigidbody* b : {first, second}) b->SetUseGravity(false);
+    ContactRecorder* firstSeen = Record(*first);
+    ContactRecorder* secondSeen = Record(*second);
+    zone->GetGameObject().AddComponent<Switcher>();
+    first->GetGameObject().SetActive(false);  // enters later, alone
+    world.Step(3, kStep);
+    EXPECT_FALSE(second->GetGameObject().ActiveSelf());
+    first->GetGameObject().SetActive(true);
+    world.Step(3, kStep);
+
+    EXPECT_FALSE(first->GetGameObject().ActiveSelf());
+    // The zone's components all heard each enter; the switched-off party heard nothing, and no
+    // stay or exit followed.
+    ASSERT_EQ(zoneSeen->log.size(), 2u) << Describe(zoneSeen->log);
+    EXPECT_EQ(zoneSeen->log[0].other, "Second");
+    EXPECT_EQ(zoneSeen->log[1].other, "First");
+    EXPECT_EQ(zoneSeen->Of("TriggerEnter").size(), 2u);
+    EXPECT_TRUE(firstSeen->log.empty()) << Describe(firstSeen->log);
+    EXPECT_TRUE(secondSeen->log.empty()) << Describe(secondSeen->log);
+}
+
+TEST(ContactsTest, ACopyMovedToTheShadowLayerAtOnceNeverTouchesItsOriginal) {
+    World world;
+    Floor();
+    Rigidbody* original = Box("Original", {0, 0.5f, 0});
+    ContactRecorder* seen = Record(*original);
+    world.Step(5, kStep);
+    const glm::vec3 resting = original->Position();
+    GameObject* copy = Instantiate(original->GetGameObject());
+    copy->SetLayer(Layer("Shadow"));
+    world.Step(20, kStep);
+    EXPECT_NEAR(glm::length(original->Position() - resting), 0.0f, 1e-4f)
+        << "an overlapping copy would push it";
+    for (const auto& e : seen->log) EXPECT_EQ(e.other, "Floor");
+    EXPECT_LT(copy->GetComponent<Rigidbody>()->Position().y, 0.0f) << "the copy falls through the real floor";
+}
+
+struct LayerCase {
+    const char* bodyLayer;
+    const char* floorLayer;
+    bool floorIsTrigger;
+    bool touch;
+};
+
+TEST(ContactsTest, TheLayerMatrixDecidesWhoTouches) {
+    const LayerCase cases[] = {
+        {"Shadow", "Default", false, false}, {"Shadow", "Default", true, false},
+        {"Default", "Shadow", true, false},  {"Shadow", "Character", false, false},
+        {"Shadow", "Shadow", false, true},   {"Character", "Default", false, true},
+        {"Shadow", "Shadow", true, true},
+    };
+    for (const LayerCase& c : cases) {
+        SCOPED_TRACE(std::string(c.bodyLayer) + " body, " + c.floorLayer +
+                     (c.floorIsTrigger ? " trigger" : " floor"));
+        World world;
+        BoxCollider* floor = Floor();
+        floor->SetIsTrigger(c.floorIsTrigger);
+        floor->GetGameObject().SetLayer(physics_test::Layer(c.floorLayer));
+        Rigidbody* box = Box("Box", {0, 1, 0});
+        box->GetGameObject().SetLayer(physics_test::Layer(c.bodyLayer));
+        ContactRecorder* seen = Record(*box);
+        ContactRecorder* floorSeen = Record(*floor);
+        world.Step(60, kStep);
+        EXPECT_EQ(seen->log.empty(), !c.touch) << Describe(seen->log);
+        EXPECT_EQ(floorSeen->log.empty(), !c.touch) << Describe(floorSeen->log);
+        if (c.floorIsTrigger || !c.touch)
+            EXPECT_LT(box->Position().y, -1.0f);
+        else
+            EXPECT_NEAR(box->Position().y, 0.5f, 0.03f);
+    }
+}
+
+TEST(ContactsTest, ALayerChangeTakesEffectAtTheNextStep) {
+    World world;
+    Floor();
+    Rigidbody* box = Box("Box", {0, 0.5f, 0});
+    world.Step(10, kStep);
+    box->GetGameObject().SetLayer(Layer("Shadow"));
+    world.Step(30, kStep);
+    EXPECT_LT(box->Position().y, -0.5f);
+
+    box->GetTransform().SetPosition({0, 2, 0});
+    box->SetVelocity(glm::vec3(0.0f));
+    box->GetGameObject().SetLayer(Layer("Default"));
+    world.Step(100, kStep);
+    EXPECT_NEAR(box->Position().y, 0.5f, 0.03f);
+}
+
+TEST(ContactsTest, IgnoredPairsPassThroughEachOtherUntilTheIgnoreIsUndone) {
+    World world;
+    BoxCollider* floor = Floor();
+    Rigidbody* box = Box("Box", {0, 0.5f, 0});
+    auto& boxCollider = *box->GetGameObject().GetComponent<Collider>();
+    ContactRecorder* seen = Record(*box);
+    world.Step(10, kStep);
+    ASSERT_EQ(seen->Of("CollisionEnter").size(), 1u);
+
+    Physics::IgnoreCollision(boxCollider, *floor);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*floor, boxCollider));
+    world.Step(30, kStep);
+    EXPECT_LT(box->Position().y, -0.5f) << "it fell through the floor";
+    EXPECT_EQ(seen->Of("CollisionEnter").size(), 1u);
+    EXPECT_EQ(seen->Of("CollisionExit").size(), 1u);
+
+    box->GetTransform().SetPosition({0, 2, 0});
+    box->SetVelocity(glm::vec3(0.0f));
+    Physics::IgnoreCollision(boxCollider, *floor, false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(boxCollider, *floor));
+    world.Step(100, kStep);
+    EXPECT_NEAR(box->Position().y, 0.5f, 0.03f);
+    EXPECT_EQ(seen->Of("CollisionEnter").size(), 2u);
+}
+
+TEST(ContactsTest, AnIgnoredTriggerStaysSilent) {
+    World world;
+    auto* zone = Shape<BoxCollider>("Zone", {0, 0, 0}, [](BoxCollider& b) { b.SetIsTrigger(true); });
+    Rigidbody* inside = Box("Inside", {0, 0, 0});
+    inside->SetUseGravity(false);
+    Physics::IgnoreCollision(*zone, *inside->GetGameObject().GetComponent<Collider>());
+    ContactRecorder* seen = Record(*zone);
+    world.Step(10, kStep);
+    EXPECT_TRUE(seen->log.empty()) << Describe(seen->log);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/app/Window.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gl/GlRenderer.h"
+
+namespace gltest {
+
+/// A world drawn by the real GL renderer into an offscreen window of a small size. GL missing is a
+/// failure, not a skip: the machines that run the tests have Mesa.
+class GlFixture : public ::testing::Test {
+protected:
+    static constexpr int Width = 160;
+    static constexpr int Height = 120;
+
+    void SetUp() override {
+        // Before SDL starts its video: the offscreen driver gives GL through EGL without a display.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        window = engine::Window::Open({Width, Height, "test"}, error);
+        ASSERT_NE(window, nullptr)
+            << "no offscreen OpenGL 3.3 context (" << error
+            << "); Mesa's EGL and DRI drivers (libegl1-mesa, libgl1-mesa-dri) are needed";
+        world = std::make_unique<engine::World>();
+        renderer = engine::GlRenderer::Create(*world, error);
+        ASSERT_NE(renderer, nullptr) << error;
+        // Tests set the look they check; the defaults would tint everything.
+        engine::RenderSettings::SetFog(false);
+        engine::RenderSettings::SetAmbientLight({0, 0, 0, 1});
+        engine::RenderSettings::SetFogColor({0, 0, 0, 1});
+    }
+
+    void TearDown() override {
+        renderer.reset();
+        world.reset();
+        window.reset();
+        engine::Screen::SetResolution(1280, 720);
+    }
+
+    /// A fresh window, world and renderer, for the next case of a table; false if GL went missing.
+    bool Restart() {
+        TearDown();
+        SetUp();
+        return !HasFatalFailure();
+    }
+
+    /// Steps one frame (the renderer draws in it) and reads the picture back.
+    engine::PixelBuffer Frame() {
+        world->Step(1);
+        return renderer->ReadPixels();
+    }
+
+    engine::Material* MakeMaterial(const glm::vec4& color, const char* shader, int queue = -1) {
+        auto& m = materials.emplace_back(std::make_unique<engine::Material>());
+        m->SetColor(color);
+        EXPECT_TRUE(m->SetShader(shader)) << shader;
+        m->SetRenderQueue(queue);
+        return m.get();
+    }
+
+    /// A camera at `position` looking at `target`.
+    engine::Camera* MakeCamera(const glm::vec3& position, const glm::vec3& target) {
+        engine::GameObject* object = engine::GameObject::Create("Camera");
+        object->GetTransform().SetPosition(position);
+        object->GetTransform().LookAt(target);
+        return object->AddComponent<engine::Camera>();
+    }
+
+    /// A directional light travelling along `direction`.
+    engine::Light* MakeSun(const glm::vec3& direction, const glm::vec4& color = {1, 1, 1, 1}) {
+        engine::GameObject* object = engine::GameObject::Create("Sun");
+        object->GetTransform().SetRotation(engine::Transform::LookRotation(direction));
+        auto* light = object->AddComponent<engine::Light>();
+        light->SetColor(color);
+        return light;
+    }
+
+    engine::MeshRenderer* MakeBox(const glm::vec3& position, const glm::vec3& size,
+                                  engine::Material* material, engine::Transform* parent = nullptr) {
+        engine::GameObject* object = engine::GameObject::Create("Box", parent);
+        object->GetTransform().SetPosition(position);
+        auto* renderer = object->AddComponent<engine::MeshRenderer>();
+        renderer->SetSize(size);
+        renderer->SetMaterial(material);
+        return renderer;
+    }
+
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::GlRenderer> renderer;
+    std::vector<std::unique_ptr<engine::Material>> materials;
+};
+
+/// Prints a colour as "(r, g, b)" in 0..1 for failure messages.
+inline std::string Describe(const glm::vec4& c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+/// Whether every colour channel is within `tolerance`, alpha ignored.
+inline bool Near(const glm::vec4& a, const glm::vec4& b, float tolerance = 0.02f) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance) return false;
+    return true;
+}
+
+}  // namespace gltest
+
+#define EXPECT_COLOR_NEAR(actual, expected, tolerance)                                                       \
+    EXPECT_TRUE(gltest::Near((actual), (expected), (tolerance)))                                             \
+        << "got " << gltest::Describe(actual) << ", expected " << gltest::Describe(expected)

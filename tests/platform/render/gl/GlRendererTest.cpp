@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include <glm/geometric.hpp>
+
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderPipelineAsset.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/Volume.h"
+#include "platform/render/VolumeProfile.h"
+#include "platform/render/gl/GlFixture.h"
+#include "platform/scene/Assets.h"
+
+using namespace engine;
+using gltest::GlFixture;
+
+namespace {
+
+struct GlRendererTest : GlFixture {
+    /// The pixel a world point lands on, as the camera's own maths places it.
+    static glm::ivec2 PixelOf(const Camera& camera, const glm::vec3& world) {
+        const glm::vec3 p = camera.WorldToScreenPoint(world);
+        return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
+    }
+    static glm::vec4 At(const PixelBuffer& pixels, glm::ivec2 p) { return pixels.ColorAt(p.x, p.y); }
+};
+
+struct LitCase {
+    const char* what;
+    const char* shader;
+    glm::vec4 albedo;
+    glm::vec4 sunColor;
+    glm::vec3 sunDirection;
+    glm::vec4 expected;  // albedo × (ambient 0.1 + sun colour × the face's cosine to the sun)
+};
+
+TEST_F(GlRendererTest, BoxShowsItsLitColourWhereTheCameraSeesIt) {
+    // The face towards the camera faces -z; a sun travelling along (0.8, 0, 0.6) meets it at
+    // cos = 0.6, far enough off the mirror direction that the highlight stays negligible.
+    const LitCase cases[] = {
+        {"lit red, sun from the side",
+         "Standard/Opaque",
+         {0.8f, 0.2f, 0.2f, 1},
+         {1, 1, 1, 1},
+         {0.8f, 0, 0.6f},
+         {0.56f, 0.14f, 0.14f, 1}},
+        {"lit white, orange sun",
+         "Standard/Opaque",
+         {1, 1, 1, 1},
+         {1, 0.5f, 0.25f, 1},
+         {0.8f, 0, 0.6f},
+         {0.7f, 0.4f, 0.25f, 1}},
+        {"lit, sun behind the box: ambient only",
+         "Standard/Opaque",
+         {0.8f, 0.2f, 0.2f, 1},
+         {1, 1, 1, 1},
+         {0.0f, 0, -1},
+         {0.08f, 0.02f, 0.02f, 1}},
+        {"unlit ignores the light",
+         "Unlit/Color",
+         {0.1f, 0.2f, 0.9f, 1},
+         {1, 1, 1, 1},
+         {0.8f, 0, 0.6f},
+         {0.1f, 0.2f, 0.9f, 1}},
+    };
+    for (const LitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Restart()) return;
+        RenderSettings::SetAmbientLight({0.1f, 0.1f, 0.1f, 1});
+        RenderSettings::SetFogColor({0, 0, 0, 1});
+        Camera* camera = MakeCamera({0, 0, -6}, {0, 0, 0});
+        MakeSun(c.sunDirection, c.sunColor);
+        // Placed through a moved parent, so only the world matrix puts it where it is.
+        GameObject* parent = GameObject::Create("Parent");
+        parent->GetTransform().SetPosition({1.0f, 0.5f, 0.0f});
+        MakeBox({1.0f, 0.5f, 0.0f}, {1.5f, 1.5f, 1.5f}, MakeMaterial(c.albedo, c.shader),
+                &parent->GetTransform());
+
+        const PixelBuffer pixels = Frame();
+        const glm::ivec2 face = PixelOf(*camera, {1.0f, 0.5f, -0.75f});
+        EXPECT_COLOR_NEAR(At(pixels, face), c.expected, 0.03f);
+        EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {-2.0f, -1.0f, 0.0f})), glm::vec4(0, 0, 0, 1), 0.01f)
+            << "beside the box";
+    }
+}
+
+TEST_F(GlRendererTest, WithoutSkyMaterialTheBackgroundIsTheFogColour) {
+    RenderSettings::SetFogColor({0.3f, 0.5f, 0.7f, 1});
+    MakeCamera({0, 0, 0}, {0, 0, 1});
+    const PixelBuffer pixels = Frame();
+    for (const glm::ivec2 p :
+         {glm::ivec2(0, 0), glm::ivec2(Width / 2, Height / 2), glm::ivec2(Width - 1, Height - 1)})
+        EXPECT_COLOR_NEAR(pixels.ColorAt(p.x, p.y), glm::vec4(0.3f, 0.5f, 0.7f, 1), 0.01f);
+}
+
+TEST_F(GlRendererTest, SkyRunsFromTheFogColourAtTheHorizonToTheSkyColourOverhead) {
+    const glm::vec4 horizon(0.8f, 0.8f, 0.7f, 1), zenith(0.1f, 0.3f, 0.9f, 1);
+    RenderSettings::SetFogColor(horizon);
+    Material* sky = MakeMaterial(zenith, "Skybox/Gradient");
+    RenderSettings::SetSkybox(sky);
+    Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 1});
+
+    PixelBuffer pixels = Frame();
+    EXPECT_COLOR_NEAR(pixels.ColorAt(Width / 2, Height / 2), horizon, 0.02f) << "level view, centre";
+    EXPECT_COLOR_NEAR(pixels.ColorAt(Width / 2, 2), horizon, 0.01f) << "below the horizon";
+    // The top edge of a 60° view is 30° up: a third of the way to the zenith.
+    EXPECT_COLOR_NEAR(pixels.ColorAt(Width / 2, Height - 1), horizon + (zenith - horizon) / 3.0f, 0.03f)
+        << "top edge";
+
+    camera->GetTransform().LookAt({0, 1, 0});
+    pixels = Frame();
+    EXPECT_COLOR_NEAR(pixels.ColorAt(Width / 2, Height / 2), zenith, 0.02f) << "looking straight up";
+}
+
+struct FogCase {
+    const char* what;
+    bool fog;
+    FogMode mode;
+    float density;
+    float distance;        // to the face the centre pixel sees
+    float objectFraction;  // how much of the box's colour still shows
+};
+
+TEST_F(GlRendererTest, FogBlendsLitSurfacesTowardsTheFogColourWithDistance) {
+    const glm::vec4 fogColor(0.9f, 0.9f, 0.9f, 1), boxColor(0.1f, 0.4f, 0.2f, 1);
+    const FogCase cases[] = {
+        {"no fog", false, FogMode::Linear, 0.0f, 10.0f, 1.0f},
+        {"linear 0 to 20, half way", true, FogMode::Linear, 0.0f, 10.0f, 0.5f},
+        {"exponential", true, FogMode::Exponential, 0.1f, 10.0f, std::exp(-1.0f)},
+        {"exponential squared", true, FogMode::ExponentialSquared, 0.05f, 10.0f, std::exp(-0.25f)},
+        {"far away", true, FogMode::ExponentialSquared, 0.05f, 400.0f, 0.0f},
+    };
+    for (const FogCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Restart()) return;
+        // Full white ambient and no sun: the lit colour is the albedo itself.
+        RenderSettings::SetAmbientLight({1, 1, 1, 1});
+        RenderSettings::SetFog(c.fog);
+        RenderSettings::SetFogMode(c.mode);
+        RenderSettings::SetFogDensity(c.density);
+        RenderSettings::SetFogStartDistance(0.0f);
+        RenderSettings::SetFogEndDistance(20.0f);
+        RenderSettings::SetFogColor(fogColor);
+        MakeCamera({0, 0, 0}, {0, 0, 1});
+        const float size = c.distance * 0.2f;
+        MakeBox({0, 0, c.distance + size * 0.5f}, glm::vec3(size), MakeMaterial(boxColor, "Standard/Opaque"));
+
+        const glm::vec4 expected = fogColor + (boxColor - fogColor) * c.objectFraction;
+        EXPECT_COLOR_NEAR(Frame().ColorAt(Width / 2, Height / 2), expected, 0.02f);
+    }
+}
+
+struct BlendCase {
+    const char* what;
+    int nearQueue;
+    int farQueue;
+    glm::vec4 expected;
+};
+
+TEST_F(GlRendererTest, SeeThroughObjectsBlendOverWhatIsBehindInQueueOrderThenFarToNear) {
+    // Red (near) and green (far), both half see-through, in front of an opaque blue wall.
+    const glm::vec4 red(1, 0, 0, 0.5f), green(0, 1, 0, 0.5f);
+    const BlendCase cases[] = {
+        {"same queue: the far one first, the near one on top", 3000, 3000, {0.5f, 0.25f, 0.25f, 1}},
+        {"queue 3001 after 3000 although it is farther", 3000, 3001, {0.25f, 0.5f, 0.25f, 1}},
+        {"a later queue wins over distance the other way round too", 3001, 3000, {0.5f, 0.25f, 0.25f, 1}},
+    };
+    for (const BlendCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Restart()) return;
+        MakeCamera({0, 0, 0}, {0, 0, 1});
+        MakeBox({0, 0, 10}, {20, 20, 1}, MakeMaterial({0, 0, 1, 1}, "Unlit/Color"));
+        MakeBox({0, 0, 4}, {2, 2, 0.2f}, MakeMaterial(red, "Unlit/Transparent", c.nearQueue));
+        MakeBox({0, 0, 6}, {2, 2, 0.2f}, MakeMaterial(green, "Unlit/Transparent", c.farQueue));
+        EXPECT_COLOR_NEAR(Frame().ColorAt(Width / 2, Height / 2), c.expected, 0.02f);
+    }
+}
+
+TEST_F(GlRendererTest, OpaqueSurfacesHideSeeThroughOnesBehindThem) {
+    MakeCamera({0, 0, 0}, {0, 0, 1});
+    MakeBox({0, 0, 5}, {2, 2, 0.2f}, MakeMaterial({0, 0, 1, 1}, "Unlit/Color"));
+    MakeBox({0, 0, 8}, {4, 4, 0.2f}, MakeMaterial({1, 0, 0, 0.5f}, "Unlit/Transparent"));
+    const PixelBuffer pixels = Frame();
+    EXPECT_COLOR_NEAR(pixels.ColorAt(Width / 2, Height / 2), glm::vec4(0, 0, 1, 1), 0.01f);
+}
+
+TEST_F(GlRendererTest, ObjectsShadowWhatIsBelowThemFromTheSun) {
+    RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
+    Camera* camera = MakeCamera({0, 6, -12}, {0, 0, 0});
+    MakeSun({0, -1, 0}, {0.6f, 0.6f, 0.6f, 1});
+    engine::GameObject* ground = GameObject::Create("Ground");
+    auto* plane = ground->AddComponent<MeshRenderer>();
+    plane->SetShape(PrimitiveType::Plane);
+    plane->SetSize({20, 1, 20});
+    plane->SetMaterial(MakeMaterial({1, 1, 1, 1}, "Standard/Opaque"));
+    MakeBox({0, 3, 0}, {1.5f, 1, 1.5f}, MakeMaterial({1, 1, 1, 1}, "Standard/Opaque"));
+
+    const PixelBuffer pixels = Frame();
+    // The plane faces straight up into the sun: lit it is 0.2 + 0.6 (plus a faint highlight).
+    EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {0, 0, 0})), glm::vec4(0.2f, 0.2f, 0.2f, 1), 0.02f)
+        << "under the box";
+    const glm::vec4 open = At(pixels, PixelOf(*camera, {4, 0, 0}));
+    EXPECT_GT(open.r, 0.75f) << "in the open: " << gltest::Describe(open);
+}
+
+TEST_F(GlRendererTest, TrailsAreRibbonsThroughTheirPointsAndParticlesGlowAdditively) {
+    Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 1});
+    MakeBox({0, 0, 20}, {40, 40, 1}, MakeMaterial({0, 0, 0.5f, 1}, "Unlit/Color"));
+
+    GameObject* trailObject = GameObject::Create("Trail");
+    auto* trail = trailObject->AddComponent<TrailRenderer>();
+    trail->SetEmitting(false);
+    trail->SetStartWidth(0.6f);
+    trail->SetEndWidth(0.6f);
+    trail->SetMaterial(MakeMaterial({1, 1, 0, 1}, "Unlit/Transparent"));
+    trail->AddPosition({-3, 1, 10});
+    trail->AddPosition({3, 1, 10});
+
+    GameObject* sparkObject = GameObject::Create("Spark");
+    sparkObject->GetTransform().SetPosition({0, -1, 10});
+    auto* spark = sparkObject->AddComponent<ParticleSystem>();
+    spark->SetPlayOnAwake(false);
+    spark->SetStartSpeed(0.0f);
+    spark->SetStartSize(1.0f);
+    spark->SetStartLifetime(10.0f);
+    spark->SetStartColor({1, 0, 0, 1});
+    spark->SetMaterial(MakeMaterial({1, 1, 1, 1}, "Particles/Additive"));
+    spark->Emit(1);
+
+    const PixelBuffer pixels = Frame();
+    EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {0, 1, 10})), glm::vec4(1, 1, 0, 1), 0.01f)
+        << "on the trail";
+    EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {0, 1.6f, 10})), glm::vec4(0, 0, 0.5f, 1), 0.01f)
+        << "above the trail";
+    EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {0, -1, 10})), glm::vec4(1, 0, 0.5f, 1), 0.02f)
+        << "the spark's middle adds its red to the wall";
+}
+
+TEST_F(GlRendererTest, RenderScaleSetsTheScenePictureSizeAndThePictureStillFillsTheWindow) {
+    auto* pipeline = Assets::Load<RenderPipelineAsset>(std::string(RenderPipelineAsset::ResourcePath));
+    ASSERT_NE(pipeline, nullptr);
+    Camera* camera = MakeCamera({0, 0, -6}, {0, 0, 0});
+    MakeBox({1.5f, 1, 0}, {1, 1, 1}, MakeMaterial({0.2f, 0.9f, 0.4f, 1}, "Unlit/Color"));
+    for (const float scale : {0.5f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        pipeline->SetRenderScale(scale);
+        const PixelBuffer pixels = Frame();
+        EXPECT_EQ(renderer->SceneSize(), glm::ivec2(glm::vec2(Width, Height) * scale));
+        EXPECT_EQ(pixels.width, Width);
+        EXPECT_EQ(pixels.height, Height);
+        EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {1.5f, 1, -0.5f})), glm::vec4(0.2f, 0.9f, 0.4f, 1),
+                          0.01f);
+    }
+}
+
+struct PostCase {
+    const char* what;
+    PostProcessValues values;
+    glm::vec4 picture;
+    glm::vec4 centre;
+    glm::vec4 corner;
+};
+
+PostProcessValues With(float exposure, float contrast, float saturation, glm::vec4 tint, float vignette) {
+    PostProcessValues v;
+    v.exposure = exposure;
+    v.contrast = contrast;
+    v.saturation = saturation;
+    v.tint = tint;
+    v.vignetteIntensity = vignette;
+    return v;
+}
+
+TEST_F(GlRendererTest, PostProcessingOfTheVolumesChangesTheWholePicture) {
+    const glm::vec4 white(1);
+    const float gray = 0.2126f * 0.8f + 0.7152f * 0.2f + 0.0722f * 0.2f;
+    const PostCase cases[] = {
+        {"neutral", {}, {0.3f, 0.5f, 0.7f, 1}, {0.3f, 0.5f, 0.7f, 1}, {0.3f, 0.5f, 0.7f, 1}},
+        {"one stop up doubles",
+         With(1, 1, 1, white, 0),
+         {0.2f, 0.1f, 0.05f, 1},
+         {0.4f, 0.2f, 0.1f, 1},
+         {0.4f, 0.2f, 0.1f, 1}},
+        {"contrast 2 about mid gray",
+         With(0, 2, 1, white, 0),
+         {0.75f, 0.25f, 0.5f, 1},
+         {1, 0, 0.5f, 1},
+         {1, 0, 0.5f, 1}},
+        {"saturation 0 leaves the luminance",
+         With(0, 1, 0, white, 0),
+         {0.8f, 0.2f, 0.2f, 1},
+         {gray, gray, gray, 1},
+         {gray, gray, gray, 1}},
+        {"tint multiplies", With(0, 1, 1, {1, 0.5f, 0, 1}, 0), white, {1, 0.5f, 0, 1}, {1, 0.5f, 0, 1}},
+        {"full vignette blackens the corners only", With(0, 1, 1, white, 1), white, white, {0, 0, 0, 1}},
+    };
+    for (const PostCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Restart()) return;
+        RenderSettings::SetFogColor(c.picture);  // with no camera and no sky, the picture is this colour
+        VolumeProfile profile;
+        profile.SetValues(c.values);
+        auto* volume = GameObject::Create("Volume")->AddComponent<Volume>();
+        volume->SetProfile(&profile);
+        const PixelBuffer pixels = Frame();
+        EXPECT_COLOR_NEAR(pixels.ColorAt(Width / 2, Height / 2), c.centre, 0.02f) << "centre";
+        EXPECT_COLOR_NEAR(pixels.ColorAt(0, 0), c.corner, 0.03f) << "corner";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+"""Writes the humanoid prefabs: the hero assets/prefabs/Characters/Hero.json and the plain enemy
+assets/prefabs/NPC/Enemy.json.
+
+Both are the standard mannequin of docs/animation-format.md: a root carrying the humanoid, its
+behaviour machine, and a body object holding health, physics body, capsule, animator, skeleton and
+ragdoll, with the twelve bones below it. Each bone is a kinematic body with a small collider on the
+"Ragdoll" layer, held to its parent bone by a joint, and a child "Shape" that draws it.
+Change the mannequin here and run it again rather than editing the prefabs by hand.
+Run it from anywhere: python3 tools/humanoid_prefabs.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "prefabs")
+
+PRIMARY = 1  # PhysicalEnvironment::PhysicalFlow::Primary
+GLOBAL_VIEW = 0  # CameraPoint::View::Global
+
+BONES = ["pelvis", "spine", "chest", "head", "upperArmLeft", "lowerArmLeft", "upperArmRight", "lowerArmRight",
+         "upperLegLeft", "lowerLegLeft", "upperLegRight", "lowerLegRight"]
+PARENT = {"pelvis": None, "spine": "pelvis", "chest": "spine", "head": "chest", "upperArmLeft": "chest",
+          "lowerArmLeft": "upperArmLeft", "upperArmRight": "chest", "lowerArmRight": "upperArmRight",
+          "upperLegLeft": "pelvis", "lowerLegLeft": "upperLegLeft", "upperLegRight": "pelvis",
+          "lowerLegRight": "upperLegRight"}
+# Local rest positions of HumanoidSkeleton::BuildStandard: each bone's origin is its joint.
+OFFSET = {"pelvis": [0, 0.95, 0], "spine": [0, 0.1, 0], "chest": [0, 0.22, 0], "head": [0, 0.28, 0],
+          "upperArmLeft": [-0.19, 0.2, 0], "lowerArmLeft": [0, -0.28, 0], "upperArmRight": [0.19, 0.2, 0],
+          "lowerArmRight": [0, -0.28, 0], "upperLegLeft": [-0.1, -0.05, 0], "lowerLegLeft": [0, -0.44, 0],
+          "upperLegRight": [0.1, -0.05, 0], "lowerLegRight": [0, -0.44, 0]}
+
+# The flesh of each bone, in the bone's frame: the collider and the drawn shape are the same solid.
+# The shins stop a few centimetres above the soles, so standing bones do not touch the ground.
+SHAPE = {
+    "pelvis": {"kind": "Box", "center": [0, 0, 0], "size": [0.3, 0.18, 0.2]},
+    "spine": {"kind": "Box", "center": [0, 0.11, 0], "size": [0.28, 0.2, 0.18]},
+    "chest": {"kind": "Box", "center": [0, 0.14, 0], "size": [0.34, 0.26, 0.2]},
+    "head": {"kind": "Sphere", "center": [0, 0.13, 0], "radius": 0.11},
+    "upperArm": {"kind": "Capsule", "center": [0, -0.14, 0], "radius": 0.05, "height": 0.28},
+    "lowerArm": {"kind": "Capsule", "center": [0, -0.13, 0], "radius": 0.045, "height": 0.27},
+    "upperLeg": {"kind": "Capsule", "center": [0, -0.22, 0], "radius": 0.07, "height": 0.44},
+    "lowerLeg": {"kind": "Capsule", "center": [0, -0.215, 0], "radius": 0.06, "height": 0.41},
+}
+# About 60 kg in all, heavier towards the trunk so the solver stays calm.
+MASS = {"pelvis": 10, "spine": 8, "chest": 10, "head": 4, "upperArm": 2, "lowerArm": 1.5, "upperLeg": 6,
+        "lowerLeg": 4}
+
+TWIST_AXIS = [0, 1, 0]  # every bone runs along its local y
+SWING_AXIS = [1, 0, 0]  # forward and back
+# Ball joints: (low twist, high twist, swing about x, swing about z), degrees.
+BALL = {"spine": (-15, 15, 25, 15), "chest": (-15, 15, 25, 15), "head": (-40, 40, 40, 30),
+        "upperArm": (-40, 40, 80, 60), "upperLeg": (-20, 20, 60, 30)}
+# Hinges about x from the rest pose: a positive x bends a knee back, a negative x an elbow forward;
+# the two degrees past straight keep the rest pose off the limit.
+HINGE = {"lowerArm": (-130, 2), "lowerLeg": (-2, 130)}
+
+CAPSULE = {"radius": 0.35, "height": 1.8}
+BODY_MASS = 60
+
+
+def kind(bone):
+    """The bone's kind without its side: upperArmLeft and upperArmRight are both upperArm."""
+    for side in ("Left", "Right"):
+        if bone.endswith(side):
+            return bone[: -len(side)]
+    return bone
+
+
+def component(type_name, fields=None, enabled=True, id_=None):
+    c = {"type": type_name}
+    if id_:
+        c["id"] = id_
+    if not enabled:
+        c["enabled"] = False
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def ref(id_):
+    return {"ref": id_}
+
+
+def collider(shape):
+    if shape["kind"] == "Box":
+        return component("BoxCollider", {"_isTrigger": True, "_center": shape["center"], "_size": shape["size"]})
+    if shape["kind"] == "Sphere":
+        return component("SphereCollider",
+                         {"_isTrigger": True, "_center": shape["center"], "_radius": shape["radius"]})
+    return component("CapsuleCollider", {"_isTrigger": True, "_center": shape["center"],
+                                         "_radius": shape["radius"], "_height": shape["height"]})
+
+
+def renderer(shape, material):
+    fields = {"_mesh": shape["kind"], "_material": {"asset": material}}
+    if shape["kind"] == "Box":
+        fields["_size"] = shape["size"]
+    else:
+        fields["_radius"] = shape["radius"]
+    if shape["kind"] == "Capsule":
+        fields["_height"] = shape["height"]
+    return component("MeshRenderer", fields)
+
+
+def joint(bone):
+    k = kind(bone)
+    fields = {"_connectedBody": ref(PARENT[bone]), "_anchor": [0, 0, 0]}
+    if k in HINGE:
+        low, high = HINGE[k]
+        fields.update({"_axis": SWING_AXIS, "_useLimits": True, "_minLimit": low, "_maxLimit": high})
+        return component("HingeJoint", fields)
+    low, high, swing1, swing2 = BALL[k]
+    fields.update({"_axis": TWIST_AXIS, "_swingAxis": SWING_AXIS, "_lowTwistLimit": low,
+                   "_highTwistLimit": high, "_swing1Limit": swing1, "_swing2Limit": swing2})
+    return component("CharacterJoint", fields)
+
+
+def bone_object(bone, material):
+    shape = SHAPE[kind(bone)]
+    components = [
+        component("Rigidbody", {"_mass": MASS[kind(bone)], "_isKinematic": True, "_angularDrag": 0.5}),
+        collider(shape),
+    ]
+    if PARENT[bone]:
+        components.append(joint(bone))
+    draw = {"id": bone + "Shape", "name": "Shape", "layer": "Ragdoll", "position": shape["center"],
+            "components": [renderer(shape, material)]}
+    children = [draw] + [bone_object(child, material) for child in BONES if PARENT[child] == bone]
+    return {"id": bone, "name": bone, "layer": "Ragdoll", "position": OFFSET[bone], "components": components,
+            "children": children}
+
+
+def state_machine(machine_type, states):
+    """The machine placed stopped, its states and transitions disabled: the machine switches them."""
+    return {"id": "machine", "name": "StateMachine",
+            "components": [component(machine_type, {"_firstState": ref(states[0]["id"])}, enabled=False)],
+            "children": states}
+
+
+def humanoid(name, root_type, tag, material, health, machine, extra_root_components=(), extra_fields=None,
+             body_extras=(), ink=None):
+    body_fields = {"_healthContainer": ref("body"), "_ragdoll": ref("body"), "_rigidbody": ref("body"),
+                   "_collider": ref("body"), "_animator": ref("body")}
+    body_components = [component("Body", body_fields), component("HealthContainer", {"_health": health}, id_="health")]
+    if ink is not None:
+        body_fields["_inkContainer"] = ref("body")
+        body_components.append(component("InkContainer", {"_ink": ink}))
+    body_components += [
+        component("Rigidbody", {"_mass": BODY_MASS, "_freezeRotation": True}),
+        component("CapsuleCollider", {"_center": [0, CAPSULE["height"] / 2, 0], "_radius": CAPSULE["radius"],
+                                      "_height": CAPSULE["height"]}),
+        component("Animator", {"_controller": {"asset": "Animation/Humanoid"}}),
+        # No bone list: the bones sit at the standard paths.
+        component("HumanoidSkeleton"),
+        component("Ragdoll", {"_pelvis": ref("pelvis"), "_rigidbodies": [ref(b) for b in BONES],
+                              "_colliders": [ref(b) for b in BONES]}),
+    ]
+    body = {"id": "body", "name": "Body", "tag": tag, "layer": tag, "components": body_components,
+            "children": [bone_object("pelvis", material)] + list(body_extras)}
+    fields = {"_physicalFlow": PRIMARY, "_animators": [ref("body")], "_rigidbodies": [ref("body")],
+              "_renderer": [ref(b + "Shape") for b in BONES], "_stateMachine": ref("machine"), "_body": ref("body")}
+    fields.update(extra_fields or {})
+    root_components = [component(root_type, fields, id_="humanoid")] + list(extra_root_components)
+    return {"root": {"id": "root", "name": name, "tag": tag, "layer": tag, "components": root_components,
+                     "children": [machine, body]}}
+
+
+def hero():
+    # Idle waits for the later drawing and following states; the death transition already listens.
+    machine = state_machine("CharacterStateMachine", [
+        {"id": "idle", "name": "Idle",
+         "components": [component("IdleState", {"_transitions": [ref("toDead")]}, enabled=False)],
+         "children": [{"id": "toDead", "name": "CharacterDeadTransition", "components": [
+             component("CharacterDeadTransition", {"_targetState": ref("dead"), "_container": ref("body")},
+                       enabled=False)]}]},
+        {"id": "dead", "name": "Dead",
+         "components": [component("CharacterDeadState", {"_character": ref("root"), "_transitions": []},
+                                  enabled=False, id_="deadState")]},
+    ])
+    # The camera point rides on the body, which is what moves when the hero runs.
+    camera_points = {"id": "cameraPoints", "name": "CameraPoints",
+                     "components": [component("CharacterCameraPoints", {"_inGame": ref("inGame")})],
+                     "children": [{"id": "inGame", "name": "InGame", "components": [
+                         component("CameraPoint", {"_view": GLOBAL_VIEW, "_offset": [0, 9, -6]})]}]}
+    return humanoid("Hero", "CharacterPrefab", "Character", "Material/Hero", 1.0, machine,
+                    extra_root_components=[component("PointsContainer")],
+                    extra_fields={"_cameraPoints": ref("cameraPoints"), "_container": ref("root")},
+                    body_extras=[camera_points], ink=10.0)
+
+
+def enemy():
+    machine = state_machine("NPCStateMachine", [
+        {"id": "idle", "name": "Idle", "components": [component("IdleState", {"_transitions": []}, enabled=False)]},
+    ])
+    return humanoid("Enemy", "NPCPrefab", "NPC", "Material/Enemy", 1.0, machine)
+
+
+def dump(value, indent=0, lead=0):
+    """JSON indented by two, with every value that fits on its line (after `lead` characters of key)
+    kept on one line."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if indent + lead + len(flat) <= 110 or not isinstance(value, (dict, list)) or not value:
+        return flat
+    inner = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = [inner + json.dumps(k) + ": " + dump(v, indent + 2, len(k) + 4) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    return "[\n" + ",\n".join(inner + dump(v, indent + 2) for v in value) + "\n" + " " * indent + "]"
+
+
+def write(name, prefab):
+    path = os.path.join(ROOT, name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(dump(prefab) + "\n")
+
+
+write("Characters/Hero", hero())
+write("NPC/Enemy", enemy())

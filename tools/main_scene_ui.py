@@ -1,0 +1,485 @@
+#!/usr/bin/env python3
+"""Writes the interface, the sound and the stand-in arena of the main scene into assets/scenes/Main.json.
+
+What it writes, each under ids of its own:
+- "canvas" (every window, button and label under one screen-space canvas) and "screens" (the
+  ScreensInMainScene registry);
+- "audio": the Audio settings applier, with the Music player and its playlists and the shared Sound
+  player below it;
+- the objects whose ids start with "backdrop_": a camera and a sun, unless the scene already has its
+  own, and a small lit arena with one enemy, so the menu shows over a level until level generation
+  builds the real one (it can drop every "backdrop_" object then).
+
+Running the script replaces those objects and keeps every other object of the scene as it is, so
+change them here, not in the scene file, and run:
+
+    python3 tools/main_scene_ui.py
+
+Layout. The canvas matches width and height half and half against a 1080 x 1920 reference, which
+makes the canvas 1080 units on its short side and 1920 on its long side on any 16:9 screen,
+landscape or portrait. Everything is placed to fit inside 1080 x 1080 around its anchor, so both
+shapes hold the same layout: corner buttons hug the corners, panels stay in the centre.
+"""
+
+import json
+import math
+import pathlib
+import sys
+
+SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "Main.json"
+OWNED_ROOTS = ("canvas", "screens", "audio")
+OWNED_PREFIX = "backdrop_"
+
+# Palette: deep navy panels, a warm accent for what moves the player on, white text. Elements over
+# the running game let it show through; the panels of dialogs are nearly opaque, so the screen they
+# cover does not ghost through their text.
+NAVY = [0.07, 0.10, 0.21, 0.85]
+DIALOG = [0.07, 0.10, 0.21, 0.95]
+BACKDROP = [0.02, 0.03, 0.08, 0.6]
+ACCENT = [0.98, 0.55, 0.16, 1.0]
+SECONDARY = [0.22, 0.31, 0.52, 1.0]
+MUTED = [0.33, 0.37, 0.47, 1.0]
+INK = [0.36, 0.72, 1.0, 1.0]
+GOLD = [1.0, 0.80, 0.30, 1.0]
+CORAL = [1.0, 0.45, 0.40, 1.0]
+WHITE = [1.0, 1.0, 1.0, 1.0]
+SOFT_WHITE = [1.0, 1.0, 1.0, 0.78]
+HINT_WHITE = [1.0, 1.0, 1.0, 0.14]
+CLEAR = [0.0, 0.0, 0.0, 0.0]
+
+BOLD = "DejaVuSans-Bold"
+REGULAR = "DejaVuSans"
+
+# Text anchors.
+MIDDLE_LEFT, MIDDLE_CENTER = 3, 4
+
+# Window fade speeds (alpha per second) of the pause and settings buttons.
+WINDOW_SPEED = 5.0
+
+# Shared assets: the player's settings and the mixer whose "Music" and "Sound" levels they switch.
+SETTINGS = {"asset": "User/UserSettings"}
+MIXER = {"asset": "Audio/Mixer"}
+CLICK = "Audio/Sfx/Click"
+TOGGLE = "Audio/Sfx/Toggle"
+
+# Anchors: (anchor, pivot) pairs for pinned elements.
+CENTER = ([0.5, 0.5], [0.5, 0.5])
+TOP = ([0.5, 1.0], [0.5, 1.0])
+BOTTOM = ([0.5, 0.0], [0.5, 0.0])
+TOP_LEFT = ([0.0, 1.0], [0.0, 1.0])
+TOP_RIGHT = ([1.0, 1.0], [1.0, 1.0])
+LEFT = ([0.0, 0.5], [0.0, 0.5])
+RIGHT = ([1.0, 0.5], [1.0, 0.5])
+
+
+def pinned(pin, size):
+    """Pinned to one point of the parent; the centre (the engine's default) is left out."""
+    anchor, pivot = pin
+    fields = {} if pin == CENTER else {"_anchorMin": anchor, "_anchorMax": anchor, "_pivot": pivot}
+    fields["_sizeDelta"] = size
+    return {"type": "RectTransform", "fields": fields}
+
+
+def stretched(inset=0, inset_y=None):
+    inset_y = inset if inset_y is None else inset_y
+    return {"type": "RectTransform",
+            "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [-2 * inset, -2 * inset_y]}}
+
+
+def sounds(*clips):
+    """The group that answers the sound requests of the component beside it on the shared player."""
+    return {"type": "SoundsGroup", "fields": {"_clips": [{"asset": clip} for clip in clips]}}
+
+
+def clicking(behaviour):
+    """A button behaviour that asks for a sound on each click, with the click that answers it."""
+    return [behaviour, sounds(CLICK)]
+
+
+def image(color, radius=0, raycast=True, **fill):
+    fields = {"_color": color}
+    if radius:
+        fields["_cornerRadius"] = radius
+    if not raycast:
+        fields["_raycastTarget"] = False
+    fields.update(fill)
+    return {"type": "Image", "fields": fields}
+
+
+def text(value, size, color=WHITE, font=REGULAR, alignment=MIDDLE_CENTER):
+    """A one-line label; white and the regular font are the engine's defaults and left out."""
+    fields = {"_text": value, "_fontSize": size}
+    if color != WHITE:
+        fields["_color"] = color
+    if font != REGULAR:
+        fields["_font"] = font
+    fields.update({"_alignment": alignment, "_wrap": False})
+    return {"type": "Text", "fields": fields}
+
+
+def node(name, layout, components=(), children=(), position=(0, 0), oid=None, active=True):
+    obj = {}
+    if oid:
+        obj["id"] = oid
+    obj["name"] = name
+    if not active:
+        obj["active"] = False
+    obj["layer"] = "UI"
+    if position != (0, 0):
+        obj["position"] = [position[0], position[1], 0]
+    obj["components"] = [layout, *components] if layout else list(components)
+    if children:
+        obj["children"] = list(children)
+    return obj
+
+
+def label(name, value, size, pin=CENTER, box=(600, 100), position=(0, 0), oid=None, **style):
+    return node(name, pinned(pin, list(box)), [text(value, size, **style)], position=position, oid=oid)
+
+
+def window(oid, name, kind, visible, children, fields=None):
+    """A full-screen window; hidden ones start inactive, transparent and letting pointers through."""
+    group = {"type": "CanvasGroup", "fields": {"_alpha": 1.0 if visible else 0.0, "_blocksRaycasts": visible}}
+    screen = {"type": kind}
+    if fields:
+        screen["fields"] = fields
+    return node(name, stretched(), [group, screen], children, oid=oid, active=visible)
+
+
+def pill_button(oid, name, caption, behaviour, position, size=(520, 150), color=ACCENT, font_size=60):
+    return node(name, pinned(CENTER, list(size)),
+                [image(color, radius=size[1] / 2), {"type": "Button"}, *behaviour],
+                [label("Label", caption, font_size, box=size, font=BOLD)], position=position, oid=oid)
+
+
+def icon_button(oid, name, pin, behaviour, icon):
+    """A square corner button; its icon is drawn with plain shapes, which read at any size."""
+    inset = 48
+    offset = (inset if pin[0][0] == 0 else -inset, -inset)
+    return node(name, pinned(pin, [144, 144]), [image(NAVY, radius=40), {"type": "Button"}, *behaviour], icon,
+                position=offset, oid=oid)
+
+
+def bar(name, size, position, color=WHITE, radius=None):
+    return node(name, pinned(CENTER, list(size)),
+                [image(color, radius=min(size) / 2 if radius is None else radius, raycast=False)], position=position)
+
+
+def pause_icon():
+    return [bar("BarLeft", (22, 64), (-17, 0), radius=6), bar("BarRight", (22, 64), (17, 0), radius=6)]
+
+
+def settings_icon():
+    """Three sliders with their knobs at different places."""
+    shapes = []
+    for row, (y, knob) in enumerate(((30, -18), (0, 20), (-30, -6))):
+        shapes.append(bar(f"Track{row}", (76, 8), (0, y), color=SOFT_WHITE))
+        shapes.append(bar(f"Knob{row}", (20, 20), (knob, y)))
+    return shapes
+
+
+def panel(size, children):
+    return node("Panel", pinned(CENTER, list(size)), [image(DIALOG, radius=48, raycast=False)], children)
+
+
+def backdrop():
+    """Dims what lies behind a window and keeps touches from reaching it."""
+    return node("Backdrop", stretched(), [image(BACKDROP)])
+
+
+def outcome_screen(oid, name, kind, title, title_color, subtitle, button):
+    return window(oid, name, kind, False, [
+        backdrop(),
+        panel((760, 600), [
+            label("Title", title, 104, box=(680, 130), position=(0, 170), font=BOLD, color=title_color),
+            label("Subtitle", subtitle, 44, box=(680, 70), position=(0, 65), color=SOFT_WHITE),
+            button,
+        ]),
+    ])
+
+
+def toggle_row(key, caption, y, kind="UICastomToggle", settings=False):
+    """A labelled switch; a settings switch also keeps the player's setting and the mixer in step."""
+    tid = f"toggle_{key}"
+    fields = {"_toggleOn": {"ref": f"{tid}_on"}, "_toggleOff": {"ref": f"{tid}_off"}}
+    if settings:
+        fields.update({"_settings": SETTINGS, "_mixer": MIXER})
+
+    def state(state_name, state_caption, color, active):
+        return node(state_name, stretched(), [image(color, radius=44)],
+                    [label("Label", state_caption, 44, box=(200, 88), font=BOLD)], oid=f"{tid}_{state_name.lower()}",
+                    active=active)
+
+    toggle = node(f"Toggle{caption.title()}", pinned(RIGHT, [200, 88]),
+                  [{"type": "Button"}, {"type": kind, "fields": fields}, sounds(TOGGLE)],
+                  [state("On", "ON", ACCENT, True), state("Off", "OFF", MUTED, False)], oid=tid)
+    return node(f"{caption.title()}Row", pinned(CENTER, [640, 110]), [],
+                [label("Label", caption, 52, pin=LEFT, box=(400, 110), alignment=MIDDLE_LEFT), toggle],
+                position=(0, y))
+
+
+def menu_screen():
+    caption = label("Caption", "LEVEL 1", 52, box=(420, 96), font=BOLD, oid="level_name_caption")
+    caption["components"].append({"type": "LevelNameMessage", "fields": {
+        "_gameData": {"asset": "User/UserGameData"}, "_caption": {"ref": "level_name_caption"}}})
+    return window("menu_screen", "MenuScreen", "MenuScreen", True, [
+        label("Title", "INKSTRIDE", 80, pin=TOP, box=(600, 110), position=(0, -64), font=BOLD, oid="menu_title"),
+        node("LevelName", pinned(TOP, [420, 96]), [image(NAVY, radius=48, raycast=False)], [caption],
+             position=(0, -196), oid="level_name"),
+        icon_button("button_settings", "ButtonSettings", TOP_RIGHT,
+                    clicking({"type": "ButtonSettings",
+                              "fields": {"_settings": {"ref": "settings_window"}, "_openSpeed": WINDOW_SPEED}}),
+                    settings_icon()),
+        node("ButtonPlay", pinned(BOTTOM, [520, 160]), [image(ACCENT, radius=80), {"type": "Button"},
+                                                        *clicking({"type": "ButtonPlay"})],
+             [label("Label", "PLAY", 72, box=(520, 160), font=BOLD)], position=(0, 160), oid="button_play"),
+    ])
+
+
+def pause_button(oid):
+    return icon_button(oid, "ButtonPause", TOP_LEFT,
+                       clicking({"type": "ButtonPause",
+                                 "fields": {"_pauseWindow": {"ref": "pause_window"}, "_openSpeed": WINDOW_SPEED}}),
+                       pause_icon())
+
+
+def drawing_screen():
+    start_area = node("InputRange", pinned(BOTTOM, [280, 280]), [image(HINT_WHITE, radius=140), {"type": "UITouchArea"}],
+                      [bar("Ring", (176, 176), (0, 0), color=[1, 1, 1, 0.16]),
+                       bar("Knob", (76, 76), (0, 0), color=ACCENT)],
+                      position=(0, 170), oid="input_range")
+    gauge = node("InkGauge", pinned(TOP, [560, 60]), [image(NAVY, radius=30, raycast=False)], [
+        node("InkGaugeFill", stretched(8),
+             [image(INK, radius=22, raycast=False, _fillMethod=1, _fillOrigin=0, _fillAmount=1.0)],
+             oid="ink_gauge_fill"),
+        node("InkLabel", stretched(24, 0), [text("INK", 32, font=BOLD, alignment=MIDDLE_LEFT)]),
+    ], position=(0, -62), oid="ink_gauge")
+    return window("drawing_screen", "DrawingScreen", "DrawingScreen", False, [
+        node("InputScreen", stretched(), [image(CLEAR), {"type": "UITouchArea"}], oid="input_screen"),
+        start_area,
+        label("StartHint", "DRAG FROM THE CIRCLE", 40, pin=BOTTOM, box=(720, 70), position=(0, 80),
+              color=SOFT_WHITE),
+        gauge,
+        pause_button("button_pause"),
+    ], fields={"_inputScreen": {"ref": "input_screen"}, "_inputRange": {"ref": "input_range"}})
+
+
+def interface():
+    # The canvas always covers the screen, so it has no rectangle of its own.
+    return node("Interface", None, [{"type": "Canvas", "fields": {
+        "_referenceResolution": [1080, 1920], "_matchWidthOrHeight": 0.5, "_sortingOrder": 0}}], [
+        menu_screen(),
+        drawing_screen(),
+        window("path_follow_screen", "PathFollowScreen", "PathFollowScreen", False,
+               [pause_button("button_pause_path_follow")]),
+        outcome_screen("win_screen", "WinScreen", "WinScreen", "VICTORY", GOLD, "LEVEL COMPLETE",
+                       pill_button("button_next_level", "ButtonNextLevel", "NEXT LEVEL", [], (0, -150))),
+        outcome_screen("defeat_screen", "DefeatScreen", "DefeatScreen", "DEFEAT", CORAL, "THE HERO HAS FALLEN",
+                       pill_button("button_replay", "ButtonReplay", "REPLAY", [{"type": "ButtonReplay"}],
+                                   (0, -150))),
+        window("pause_window", "PauseWindow", "UIWindow", False, [
+            backdrop(),
+            panel((760, 480), [
+                label("Title", "PAUSED", 96, box=(680, 120), position=(0, 110), font=BOLD),
+                pill_button("button_continue", "ButtonContinue", "CONTINUE",
+                            clicking({"type": "ButtonContinue", "fields": {
+                                "_pauseWindow": {"ref": "pause_window"}, "_closeSpeed": WINDOW_SPEED}}),
+                            (0, -100)),
+            ]),
+        ]),
+        window("settings_window", "SettingsWindow", "UIWindow", False, [
+            backdrop(),
+            panel((760, 820), [
+                label("Title", "SETTINGS", 80, box=(680, 110), position=(0, 320), font=BOLD),
+                toggle_row("music", "MUSIC", 165, "ToggleMusicSetting", settings=True),
+                toggle_row("sound", "SOUND", 35, "ToggleSoundSetting", settings=True),
+                toggle_row("vibration", "VIBRATION", -95),
+                pill_button("button_exit", "ButtonExit", "CLOSE",
+                            clicking({"type": "ButtonExit", "fields": {
+                                "_settings": {"ref": "settings_window"}, "_closeSpeed": WINDOW_SPEED}}),
+                            (0, -290), size=(440, 130), color=SECONDARY, font_size=56),
+            ]),
+        ]),
+    ], oid="canvas")
+
+
+def registry():
+    return {"id": "screens", "name": "ScreensInMainScene", "components": [
+        {"type": "ScreensInMainScene",
+         "fields": {"_menuScreen": {"ref": "menu_screen"}, "_drawingScreen": {"ref": "drawing_screen"}}}]}
+
+
+# Sound. One music player with a playlist per screen state (the screen flow picks them by id), and
+# one shared player for every effect. Each source plays through the mixer group that the player's
+# music or sound setting switches.
+
+# The music's volume outside drawing (Music::DefaultVolumeMusic).
+MUSIC_VOLUME = 0.8
+
+PLAYLISTS = (
+    ("playlist_menu", "MenuPlaylist", ("Menu1", "Menu2")),
+    ("playlist_game", "GamePlaylist", ("Game1", "Game2")),
+    ("playlist_win", "WinPlaylist", ("Win1",)),
+    ("playlist_defeat", "DefeatPlaylist", ("Defeat1",)),
+)
+
+
+def playlist(oid, name, tracks):
+    return {"id": oid, "name": name, "components": [
+        {"type": "MusicPlaylist", "fields": {"_playList": [{"asset": f"Audio/Music/{t}"} for t in tracks]}}]}
+
+
+def audio():
+    # Neither source plays by itself: Music chooses the tracks, Sound plays one-shots.
+    music = {"id": "music", "name": "Music", "components": [
+        {"type": "AudioSource", "fields": {"_volume": MUSIC_VOLUME, "_loop": False, "_playOnAwake": False,
+                                           "_outputGroup": "Music"}},
+        {"type": "Music", "fields": {"_audioSource": {"ref": "music"}}}],
+        "children": [playlist(*p) for p in PLAYLISTS]}
+    sound = {"id": "sound", "name": "Sound", "components": [
+        {"type": "AudioSource", "fields": {"_playOnAwake": False, "_outputGroup": "Sound"}},
+        {"type": "Sound"}]}
+    # The settings window's toggles only start when the window first opens, so Audio brings the
+    # stored settings to the mixer from the first frame.
+    return {"id": "audio", "name": "Audio", "components": [
+        {"type": "Audio", "fields": {"_settings": SETTINGS, "_mixer": MIXER}}], "children": [music, sound]}
+
+
+# The stand-in arena: a floor of 24 x 24 with its top at y = 0, low walls on three sides (low, so
+# their faces turned from the sun stay thin bands), two blocks, two props and one enemy, seen from
+# the open side by a camera looking down at 50 degrees.
+
+CAMERA_PITCH = 50
+CAMERA_DISTANCE = 22.0
+CAMERA_TARGET = (0.0, 0.0, 1.0)
+SUN_COLOR = [1.0, 0.93, 0.8, 1.0]
+GROUND = {"asset": "Material/Ground"}
+WALL = {"asset": "Material/Wall"}
+PROP = {"asset": "Material/Prop"}
+
+
+def camera():
+    pitch = math.radians(CAMERA_PITCH)
+    x, y, z = CAMERA_TARGET
+    position = [x, round(y + CAMERA_DISTANCE * math.sin(pitch), 2),
+                round(z - CAMERA_DISTANCE * math.cos(pitch), 2)]
+    return {"id": "backdrop_camera", "name": "MainCamera", "tag": "MainCamera", "position": position,
+            "rotation": [CAMERA_PITCH, 0, 0],
+            "components": [{"type": "Camera", "fields": {"_fieldOfView": 60, "_nearClipPlane": 0.3,
+                                                         "_farClipPlane": 200}}]}
+
+
+def sun():
+    # From behind the camera's right shoulder, so the faces the camera sees are lit.
+    return {"id": "backdrop_sun", "name": "Sun", "rotation": [50, -30, 0],
+            "components": [{"type": "Light", "fields": {"_type": "Directional", "_color": SUN_COLOR,
+                                                        "_intensity": 1.1}}]}
+
+
+def block(oid, name, size, position, material, turn=0):
+    """A solid box standing where it is placed."""
+    obj = {"id": oid, "name": name, "position": list(position)}
+    if turn:
+        obj["rotation"] = [0, turn, 0]
+    obj["components"] = [
+        {"type": "MeshRenderer", "fields": {"_mesh": "Box", "_size": list(size), "_material": material}},
+        {"type": "BoxCollider", "fields": {"_size": list(size)}}]
+    return obj
+
+
+def arena():
+    pillar = {"id": "backdrop_pillar", "name": "Pillar", "position": [-4.5, 1.3, -3], "components": [
+        {"type": "MeshRenderer", "fields": {"_mesh": "Cylinder", "_radius": 0.6, "_height": 2.6, "_material": PROP}},
+        {"type": "CapsuleCollider", "fields": {"_radius": 0.6, "_height": 2.6}}]}
+    # Facing the camera.
+    enemy = {"prefab": "NPC/Enemy", "id": "backdrop_enemy", "position": [0, 0, 1.5], "rotation": [0, 180, 0]}
+    return {"id": "backdrop_arena", "name": "BackdropArena", "children": [
+        block("backdrop_floor", "Floor", (24, 0.5, 24), (0, -0.25, 0), GROUND),
+        block("backdrop_wall_north", "WallNorth", (24, 1.2, 1), (0, 0.6, 11.5), WALL),
+        block("backdrop_wall_west", "WallWest", (1, 1.0, 22), (-11.5, 0.5, 0), WALL),
+        block("backdrop_wall_east", "WallEast", (1, 1.0, 22), (11.5, 0.5, 0), WALL),
+        block("backdrop_block_left", "BlockLeft", (4, 1.2, 1), (-4, 0.6, 5), WALL, turn=15),
+        block("backdrop_block_right", "BlockRight", (1, 1.2, 3.5), (5.5, 0.6, -1), WALL),
+        pillar,
+        block("backdrop_crate", "Crate", (1.2, 1.2, 1.2), (3.5, 0.6, 6), PROP, turn=30),
+        enemy,
+    ]}
+
+
+def components(obj):
+    yield from obj.get("components", [])
+    for child in obj.get("children", []):
+        yield from components(child)
+
+
+def has_camera(objects):
+    return any(c["type"] == "Camera" for obj in objects for c in components(obj))
+
+
+def has_sun(objects):
+    return any(c["type"] == "Light" and c.get("fields", {}).get("_type", "Directional") == "Directional"
+               for obj in objects for c in components(obj))
+
+
+def owned(obj):
+    oid = obj.get("id")
+    return oid in OWNED_ROOTS or (isinstance(oid, str) and oid.startswith(OWNED_PREFIX))
+
+
+def ids(obj):
+    if "id" in obj:
+        yield obj["id"]
+    for component in obj.get("components", []):
+        if "id" in component:
+            yield component["id"]
+    for child in obj.get("children", []):
+        yield from ids(child)
+
+
+def dump(value):
+    return json.dumps(value, ensure_ascii=False)
+
+
+def format_object(obj, indent):
+    """One line per object, its components on their own lines when long, children indented below."""
+    pad = " " * indent
+    head = {k: v for k, v in obj.items() if k not in ("components", "children")}
+    components = obj.get("components", [])
+    children = obj.get("children", [])
+    one_line = dump({**head, "components": components}) if components else dump(head)
+    if not children and len(pad) + len(one_line) <= 110:
+        return pad + one_line
+    lines = [pad + dump(head)[:-1] + ("," if components or children else "")]
+    if components:
+        inline = dump(components)
+        if len(pad) + 2 + len(inline) <= 110:
+            lines.append(f'{pad}  "components": {inline}' + ("," if children else ""))
+        else:
+            lines.append(f'{pad}  "components": [')
+            lines.append(",\n".join(f"{pad}    {dump(c)}" for c in components))
+            lines.append(f"{pad}  ]" + ("," if children else ""))
+    if children:
+        lines.append(f'{pad}  "children": [')
+        lines.append(",\n".join(format_object(child, indent + 4) for child in children))
+        lines.append(f"{pad}  ]")
+    lines.append(pad + "}")
+    return "\n".join(lines)
+
+
+def main():
+    scene = json.loads(SCENE.read_text(encoding="utf-8"))
+    kept = [obj for obj in scene.get("objects", []) if not owned(obj)]
+    # A camera or sun that someone else put in the scene is the scene's; ours only stands in for it.
+    view = ([] if has_camera(kept) else [camera()]) + ([] if has_sun(kept) else [sun()])
+    ours = [interface(), registry(), audio(), *view, arena()]
+    taken = {i for obj in kept for i in ids(obj)}
+    clashes = sorted(taken & {i for obj in ours for i in ids(obj)})
+    if clashes:
+        sys.exit(f"{SCENE}: ids already used by other objects of the scene: {', '.join(map(str, clashes))}")
+    objects = kept + ours
+    body = ",\n".join(format_object(obj, 4) for obj in objects)
+    SCENE.write_text('{\n  "objects": [\n' + body + "\n  ]\n}\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
