@@ -51,4 +51,8 @@ grep -Eqx '\{"Music":(true|false),"Sound":(true|false),"Vibration":(true|false)\
 [ "$(wc -l < "$work/stderr")" -eq 1 ] || fail "expected one message, got: $(cat "$work/stderr")"
 "$game" --no-such-flag 2>/dev/null
 [ $? -eq 2 ] || fail "unknown flag did not exit with 2"
+printf '{"events": [{"frame": "soon", "type": "down", "x": 1, "y": 1}]}' > "$work/bad-replay.json"
+"$game" --headless --frames 1 --replay "$work/bad-replay.json" 2>"$work/stderr"
+[ $? -eq 2 ] || fail "a bad replay file did not exit with 2"
+grep -q "bad-replay.json" "$work/stderr" || fail "the replay message does not name the file: $(cat "$work/stderr")"
 echo "player files: ok"

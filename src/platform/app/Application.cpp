@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/RunMode.h"
@@ -12,6 +13,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/scene/ProjectSettings.h"
 
@@ -27,6 +30,11 @@ void OnStopSignal(int) {
 
 // Headless runs use a fixed frame time so a replay gives the same result every run.
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+// The script's frame 0 is the first frame after the start-up scene is live.
+void StartReplay(std::optional<ScriptedInput>& replay) {
+    if (replay) Input::Play(std::move(*replay));
+}
 
 }  // namespace
 
@@ -45,6 +53,16 @@ int Application::Main(int argc, const char* const* argv) {
 }
 
 int Application::Run(const CommandLineOptions& options) {
+    // A replay file is read before anything starts, so a bad one costs the player nothing.
+    std::optional<ScriptedInput> replay;
+    if (!options.replay.empty()) {
+        std::string why;
+        replay = ScriptedInput::Load(options.replay, why);
+        if (!replay) {
+            std::fprintf(stderr, "inkstride: %s\n", why.c_str());
+            return 2;
+        }
+    }
     if (!options.dataDir.empty()) FileSystem::SetDataDirectory(options.dataDir);
     Random::Seed(options.seedSet ? options.seed : 0);
 
@@ -53,7 +71,7 @@ int Application::Run(const CommandLineOptions& options) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    if (options.headless) return RunHeadless(options);
+    if (options.headless) return RunHeadless(options, std::move(replay));
 
     std::string error;
     std::unique_ptr<Window> window = Window::Open({options.width, options.height, "Inkstride"}, error);
@@ -61,19 +79,20 @@ int Application::Run(const CommandLineOptions& options) {
         // A machine without any display still plays, unseen, as a headless run does.
         if (!Window::DisplayAvailable() && options.screenshot.empty()) {
             Log::Warning("no display to open a window on (" + error + "); running headless");
-            return RunHeadless(options);
+            return RunHeadless(options, std::move(replay));
         }
         std::fprintf(stderr, "inkstride: can't open the window: %s\n", error.c_str());
         return 1;
     }
-    return RunWindowed(options, *window);
+    return RunWindowed(options, *window, std::move(replay));
 }
 
-int Application::RunHeadless(const CommandLineOptions& options) {
+int Application::RunHeadless(const CommandLineOptions& options, std::optional<ScriptedInput> replay) {
     RunMode::Set(RunModeKind::Headless);
     World world;
     std::string error;
     if (!world.LoadSceneNow(world.Settings().StartScene(), false, &error)) return 1;
+    StartReplay(replay);
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (g_stopRequested || world.QuitRequested()) break;
         world.Frame(kHeadlessFrame);
@@ -82,11 +101,13 @@ int Application::RunHeadless(const CommandLineOptions& options) {
     return 0;
 }
 
-int Application::RunWindowed(const CommandLineOptions& options, Window& window) {
+int Application::RunWindowed(const CommandLineOptions& options, Window& window,
+                             std::optional<ScriptedInput> replay) {
     RunMode::Set(window.Offscreen() ? RunModeKind::Offscreen : RunModeKind::Windowed);
     World world;
     std::string error;
     if (!world.LoadSceneNow(world.Settings().StartScene(), false, &error)) return 1;
+    StartReplay(replay);
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(world, error);
     if (!renderer) {
         std::fprintf(stderr, "inkstride: can't draw with this OpenGL driver: %s\n", error.c_str());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/app/CommandLine.h"
+#include "platform/input/ScriptedInput.h"
 
 namespace engine {
 
@@ -20,9 +23,9 @@ public:
 
 private:
     /// No window, no drawing, fixed 1/60 s frames as fast as the processor allows.
-    static int RunHeadless(const CommandLineOptions& options);
+    static int RunHeadless(const CommandLineOptions& options, std::optional<ScriptedInput> replay);
     /// Real frame times, input from the window, every frame drawn and shown.
-    static int RunWindowed(const CommandLineOptions& options, Window& window);
+    static int RunWindowed(const CommandLineOptions& options, Window& window, std::optional<ScriptedInput> replay);
 };
 
 }  // namespace engine

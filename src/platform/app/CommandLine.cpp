@@ -80,6 +80,12 @@ constexpr std::array kOptions{
                out.screenshot = value;
                return std::nullopt;
            }},
+    Option{"--replay", "", "FILE", "play the scripted pointer events of FILE into the game",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--replay", "a file name", value);
+               out.replay = value;
+               return std::nullopt;
+           }},
     Option{"--data-dir", "", "DIR", "keep the player files in DIR",
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
                if (value.empty()) return Got("--data-dir", "a directory", value);

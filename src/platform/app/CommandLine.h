@@ -18,6 +18,8 @@ struct CommandLineOptions {
     int height = 720;
     /// Where to write a PNG of the last frame drawn; empty for none.
     std::string screenshot;
+    /// A file of scripted pointer events to play into the game; empty for none.
+    std::string replay;
 };
 
 class CommandLine {

@@ -15,44 +15,70 @@ bool Parse(std::vector<const char*> args, CommandLineOptions& out, std::string& 
 
 struct Good {
     std::vector<const char*> args;
-    CommandLineOptions expected;
+    void (*expect)(CommandLineOptions&);  // turns the defaults into what the line asks for
 };
 
+void ExpectSame(const CommandLineOptions& out, const CommandLineOptions& expected) {
+    EXPECT_EQ(out.headless, expected.headless);
+    EXPECT_EQ(out.frames, expected.frames);
+    EXPECT_EQ(out.dataDir, expected.dataDir);
+    EXPECT_EQ(out.seedSet, expected.seedSet);
+    EXPECT_EQ(out.seed, expected.seed);
+    EXPECT_EQ(out.help, expected.help);
+    EXPECT_EQ(out.width, expected.width);
+    EXPECT_EQ(out.height, expected.height);
+    EXPECT_EQ(out.screenshot, expected.screenshot);
+    EXPECT_EQ(out.replay, expected.replay);
+}
+
 TEST(CommandLineTest, AcceptsGoodCommandLines) {
-    // expected: {headless, frames, dataDir, seedSet, seed, help, width, height, screenshot}
     const Good cases[] = {
-        {{}, {false, -1, "", false, 0, false, 1280, 720, ""}},
-        {{"--headless"}, {true, -1, "", false, 0, false, 1280, 720, ""}},
-        {{"--frames", "120"}, {false, 120, "", false, 0, false, 1280, 720, ""}},
-        {{"--frames=1"}, {false, 1, "", false, 0, false, 1280, 720, ""}},
-        {{"--data-dir", "/tmp/saves"}, {false, -1, "/tmp/saves", false, 0, false, 1280, 720, ""}},
-        {{"--data-dir=my saves"}, {false, -1, "my saves", false, 0, false, 1280, 720, ""}},
-        {{"--seed", "0"}, {false, -1, "", true, 0, false, 1280, 720, ""}},
-        {{"--seed", "4294967295"}, {false, -1, "", true, 4294967295u, false, 1280, 720, ""}},
-        {{"--headless", "--frames", "3", "--seed", "7", "--data-dir", "d"},
-         {true, 3, "d", true, 7, false, 1280, 720, ""}},
-        {{"--frames", "5", "--frames", "6"}, {false, 6, "", false, 0, false, 1280, 720, ""}},
-        {{"-h"}, {false, -1, "", false, 0, true, 1280, 720, ""}},
+        {{}, [](CommandLineOptions&) {}},
+        {{"--headless"}, [](CommandLineOptions& o) { o.headless = true; }},
+        {{"--frames", "120"}, [](CommandLineOptions& o) { o.frames = 120; }},
+        {{"--frames=1"}, [](CommandLineOptions& o) { o.frames = 1; }},
+        {{"--data-dir", "/tmp/saves"}, [](CommandLineOptions& o) { o.dataDir = "/tmp/saves"; }},
+        {{"--data-dir=my saves"}, [](CommandLineOptions& o) { o.dataDir = "my saves"; }},
+        {{"--seed", "0"}, [](CommandLineOptions& o) { o.seedSet = true; }},
+        {{"--seed", "4294967295"}, [](CommandLineOptions& o) {
+             o.seedSet = true;
+             o.seed = 4294967295u;
+         }},
+        {{"--headless", "--frames", "3", "--seed", "7", "--data-dir", "d"}, [](CommandLineOptions& o) {
+             o.headless = true;
+             o.frames = 3;
+             o.seedSet = true;
+             o.seed = 7;
+             o.dataDir = "d";
+         }},
+        {{"--frames", "5", "--frames", "6"}, [](CommandLineOptions& o) { o.frames = 6; }},
+        {{"-h"}, [](CommandLineOptions& o) { o.help = true; }},
         // Help ends the parse, so a mistake after it still shows the help.
-        {{"--headless", "--help", "--bogus"}, {true, -1, "", false, 0, true, 1280, 720, ""}},
-        {{"--width", "1", "--height=8192"}, {false, -1, "", false, 0, false, 1, 8192, ""}},
-        {{"--frames", "4", "--screenshot", "shot.png"},
-         {false, 4, "", false, 0, false, 1280, 720, "shot.png"}},
+        {{"--headless", "--help", "--bogus"}, [](CommandLineOptions& o) {
+             o.headless = true;
+             o.help = true;
+         }},
+        {{"--width", "1", "--height=8192"}, [](CommandLineOptions& o) {
+             o.width = 1;
+             o.height = 8192;
+         }},
+        {{"--frames", "4", "--screenshot", "shot.png"}, [](CommandLineOptions& o) {
+             o.frames = 4;
+             o.screenshot = "shot.png";
+         }},
+        {{"--headless", "--replay", "tests/replays/menu.json"}, [](CommandLineOptions& o) {
+             o.headless = true;
+             o.replay = "tests/replays/menu.json";
+         }},
     };
     for (const Good& c : cases) {
         CommandLineOptions out;
         out.frames = 99;  // parsing starts from defaults, whatever was there
         std::string error;
         ASSERT_TRUE(Parse(c.args, out, error)) << error;
-        EXPECT_EQ(out.headless, c.expected.headless);
-        EXPECT_EQ(out.frames, c.expected.frames);
-        EXPECT_EQ(out.dataDir, c.expected.dataDir);
-        EXPECT_EQ(out.seedSet, c.expected.seedSet);
-        EXPECT_EQ(out.seed, c.expected.seed);
-        EXPECT_EQ(out.help, c.expected.help);
-        EXPECT_EQ(out.width, c.expected.width);
-        EXPECT_EQ(out.height, c.expected.height);
-        EXPECT_EQ(out.screenshot, c.expected.screenshot);
+        CommandLineOptions expected;
+        c.expect(expected);
+        ExpectSame(out, expected);
     }
 }
 
