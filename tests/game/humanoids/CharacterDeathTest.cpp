@@ -7,7 +7,6 @@
 #include "HumanoidScene.h"
 #include "game/foundation/State.h"
 #include "game/foundation/Transition.h"
-#include "game/humanoids/CharacterDeadState.h"
 #include "platform/anim/HumanoidSkeleton.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -18,7 +17,6 @@ namespace humanoid_test {
 namespace {
 
 using CharacterDeathTest = HumanoidFixture;
-using DeadState = StateMachines::Humanoids::Character::State::CharacterDeadState;
 
 StateMachines::State& StateOf(const CharacterPrefab& hero, const char* name) {
     engine::Transform* t = hero.GetTransform().Find(std::string("StateMachine/") + name);

@@ -200,8 +200,9 @@ TEST(ContactsTest, APartySwitchedOffByACallbackHearsNoMoreOfThePair) {
 
 TEST(ContactsTest, ACopyMovedToTheShadowLayerAtOnceNeverTouchesItsOriginal) {
     World world;
-    Floor();
+    Floor();  // level ground: real bodies and preview copies both stand on it
     Rigidbody* original = Box("Original", {0, 0.5f, 0});
+    original->GetGameObject().SetLayer(Layer("Character"));
     ContactRecorder* seen = Record(*original);
     world.Step(5, kStep);
     const glm::vec3 resting = original->Position();
@@ -211,7 +212,7 @@ TEST(ContactsTest, ACopyMovedToTheShadowLayerAtOnceNeverTouchesItsOriginal) {
     EXPECT_NEAR(glm::length(original->Position() - resting), 0.0f, 1e-4f)
         << "an overlapping copy would push it";
     for (const auto& e : seen->log) EXPECT_EQ(e.other, "Floor");
-    EXPECT_LT(copy->GetComponent<Rigidbody>()->Position().y, 0.0f) << "the copy falls through the real floor";
+    EXPECT_NEAR(copy->GetComponent<Rigidbody>()->Position().y, 0.5f, 0.03f) << "the copy stands on the ground";
 }
 
 struct LayerCase {
@@ -223,10 +224,12 @@ struct LayerCase {
 
 TEST(ContactsTest, TheLayerMatrixDecidesWhoTouches) {
     const LayerCase cases[] = {
-        {"Shadow", "Default", false, false}, {"Shadow", "Default", true, false},
-        {"Default", "Shadow", true, false},  {"Shadow", "Character", false, false},
-        {"Shadow", "Shadow", false, true},   {"Character", "Default", false, true},
-        {"Shadow", "Shadow", true, true},
+        // Preview copies walk on the level's ground but never meet the real humanoids.
+        {"Shadow", "Default", false, true},    {"Shadow", "Character", false, false},
+        {"Shadow", "Character", true, false},  {"Character", "Shadow", true, false},
+        {"Shadow", "NPC", false, false},       {"NPC", "Shadow", false, false},
+        {"Shadow", "Ragdoll", true, false},    {"Shadow", "Shadow", false, true},
+        {"Character", "Default", false, true}, {"Shadow", "Shadow", true, true},
     };
     for (const LayerCase& c : cases) {
         SCOPED_TRACE(std::string(c.bodyLayer) + " body, " + c.floorLayer +
@@ -251,7 +254,7 @@ TEST(ContactsTest, TheLayerMatrixDecidesWhoTouches) {
 
 TEST(ContactsTest, ALayerChangeTakesEffectAtTheNextStep) {
     World world;
-    Floor();
+    Floor()->GetGameObject().SetLayer(Layer("Character"));
     Rigidbody* box = Box("Box", {0, 0.5f, 0});
     world.Step(10, kStep);
     box->GetGameObject().SetLayer(Layer("Shadow"));

@@ -44,7 +44,7 @@ void WriteShadowAssets(const testing_support::TestAssets& files) {
     files.Write("scenes/ShadowLevel.json", R"({"objects": [
         {"name": "Environment", "components": [{"type": "PhysicalEnvironment"}]},
         {"name": "Shadows", "position": [10, 0, 0], "components": [{"type": "ShadowContainer"}]},
-        {"id": "walker", "name": "Walker", "position": [0, 1, 0], "rotation": [0, 90, 0],
+        {"id": "walker", "name": "Walker", "layer": "Character", "position": [0, 1, 0], "rotation": [0, 90, 0],
          "components": [
             {"type": "CharacterPrefab", "fields": {"_physicalFlow": 1,
                 "_animators": [{"ref": "walker"}], "_rigidbodies": [{"ref": "legs"}, {"ref": "arms"}],
@@ -52,12 +52,12 @@ void WriteShadowAssets(const testing_support::TestAssets& files) {
             {"type": "Animator", "fields": {"_controller": {"asset": "Test/Walker"}}},
             {"type": "MeshRenderer", "fields": {"_material": {"asset": "Material/Paint"}}}],
          "children": [
-            {"id": "legs", "name": "Legs", "components": [
+            {"id": "legs", "name": "Legs", "layer": "Character", "components": [
                 {"type": "Rigidbody", "fields": {"_useGravity": false}}, {"type": "BoxCollider"}]},
-            {"id": "arms", "name": "Arms", "position": [0, 0, 5], "components": [
+            {"id": "arms", "name": "Arms", "layer": "Character", "position": [0, 0, 5], "components": [
                 {"type": "Rigidbody", "fields": {"_useGravity": false}}, {"type": "BoxCollider"},
                 {"type": "MeshRenderer", "fields": {"_material": {"asset": "Material/Paint"}}}]}]},
-        {"id": "guard", "name": "Guard", "position": [-5, 0, 0], "components": [
+        {"id": "guard", "name": "Guard", "layer": "NPC", "position": [-5, 0, 0], "components": [
             {"type": "NPCPrefab", "fields": {"_physicalFlow": 1, "_renderer": [{"ref": "guard"}]}},
             {"type": "MeshRenderer", "fields": {"_material": {"asset": "Material/Paint"}}}]}]})");
     files.Write("prefabs/Test/Bolt.json", Bolt("Default"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/ProjectSettings.h"
+
 #include <string>
 #include <vector>
 
@@ -60,8 +62,9 @@ TEST_F(ShadowTest, SlowingMakesOneOpaqueCopyPerObjectInThePreviewWorldAndFreezes
         EXPECT_NE(body.Get(), legs);
         EXPECT_NE(body.Get(), arms);
     }
-    EXPECT_EQ(walker->GetGameObject().Layer(), 0);
-    EXPECT_EQ(legs->GetGameObject().Layer(), 0);
+    const int character = engine::World::Current().Settings().NameToLayer("Character");
+    EXPECT_EQ(walker->GetGameObject().Layer(), character) << "the real object keeps its layer";
+    EXPECT_EQ(legs->GetGameObject().Layer(), character);
     ExpectVector(copy.GetTransform().Position(), walker->GetTransform().Position(), "position");
     ExpectVector(copy.GetTransform().Rotation() * glm::vec3(0, 0, 1), walker->GetTransform().Forward(),
                  "facing");
