@@ -7,8 +7,9 @@ What it writes, each under ids of its own:
 - "audio": the Audio settings applier, with the Music player and its playlists and the shared Sound
   player below it;
 - the objects whose ids start with "backdrop_": a camera and a sun, unless the scene already has its
-  own, and a small lit arena with one enemy, so the menu shows over a level until level generation
-  builds the real one (it can drop every "backdrop_" object then).
+  own;
+- "level_generation": the level generator and the level and character containers, which load the
+  current level's scene beside this one and spawn the hero in it.
 
 Running the script replaces those objects and keeps every other object of the scene as it is, so
 change them here, not in the scene file, and run:
@@ -27,7 +28,7 @@ import pathlib
 import sys
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "Main.json"
-OWNED_ROOTS = ("canvas", "screens", "audio")
+OWNED_ROOTS = ("canvas", "screens", "audio", "level_generation")
 OWNED_PREFIX = "backdrop_"
 
 # Palette: deep navy panels, a warm accent for what moves the player on, white text. Elements over
@@ -59,6 +60,7 @@ WINDOW_SPEED = 5.0
 # Shared assets: the player's settings and the mixer whose "Music" and "Sound" levels they switch.
 SETTINGS = {"asset": "User/UserSettings"}
 MIXER = {"asset": "Audio/Mixer"}
+USER_GAME_DATA = {"asset": "User/UserGameData"}
 CLICK = "Audio/Sfx/Click"
 TOGGLE = "Audio/Sfx/Toggle"
 
@@ -345,17 +347,13 @@ def audio():
         {"type": "Audio", "fields": {"_settings": SETTINGS, "_mixer": MIXER}}], "children": [music, sound]}
 
 
-# The stand-in arena: a floor of 24 x 24 with its top at y = 0, low walls on three sides (low, so
-# their faces turned from the sun stay thin bands), two blocks, two props and one enemy, seen from
-# the open side by a camera looking down at 50 degrees.
+# The camera looks down at 50 degrees on the middle of the level, from its south side; the sun's
+# colour is each level's own (its LevelBootstrap sets it).
 
 CAMERA_PITCH = 50
 CAMERA_DISTANCE = 22.0
 CAMERA_TARGET = (0.0, 0.0, 1.0)
 SUN_COLOR = [1.0, 0.93, 0.8, 1.0]
-GROUND = {"asset": "Material/Ground"}
-WALL = {"asset": "Material/Wall"}
-PROP = {"asset": "Material/Prop"}
 
 
 def camera():
@@ -376,34 +374,14 @@ def sun():
                                                         "_intensity": 1.1}}]}
 
 
-def block(oid, name, size, position, material, turn=0):
-    """A solid box standing where it is placed."""
-    obj = {"id": oid, "name": name, "position": list(position)}
-    if turn:
-        obj["rotation"] = [0, turn, 0]
-    obj["components"] = [
-        {"type": "MeshRenderer", "fields": {"_mesh": "Box", "_size": list(size), "_material": material}},
-        {"type": "BoxCollider", "fields": {"_size": list(size)}}]
-    return obj
-
-
-def arena():
-    pillar = {"id": "backdrop_pillar", "name": "Pillar", "position": [-4.5, 1.3, -3], "components": [
-        {"type": "MeshRenderer", "fields": {"_mesh": "Cylinder", "_radius": 0.6, "_height": 2.6, "_material": PROP}},
-        {"type": "CapsuleCollider", "fields": {"_radius": 0.6, "_height": 2.6}}]}
-    # Facing the camera.
-    enemy = {"prefab": "NPC/Enemy", "id": "backdrop_enemy", "position": [0, 0, 1.5], "rotation": [0, 180, 0]}
-    return {"id": "backdrop_arena", "name": "BackdropArena", "children": [
-        block("backdrop_floor", "Floor", (24, 0.5, 24), (0, -0.25, 0), GROUND),
-        block("backdrop_wall_north", "WallNorth", (24, 1.2, 1), (0, 0.6, 11.5), WALL),
-        block("backdrop_wall_west", "WallWest", (1, 1.0, 22), (-11.5, 0.5, 0), WALL),
-        block("backdrop_wall_east", "WallEast", (1, 1.0, 22), (11.5, 0.5, 0), WALL),
-        block("backdrop_block_left", "BlockLeft", (4, 1.2, 1), (-4, 0.6, 5), WALL, turn=15),
-        block("backdrop_block_right", "BlockRight", (1, 1.2, 3.5), (5.5, 0.6, -1), WALL),
-        pillar,
-        block("backdrop_crate", "Crate", (1.2, 1.2, 1.2), (3.5, 0.6, 6), PROP, turn=30),
-        enemy,
-    ]}
+def level_generation():
+    def holder(oid, name, component, fields):
+        return {"id": oid, "name": name, "components": [{"type": component, "fields": fields}]}
+    generator = {"ref": "level_generator"}
+    return {"id": "level_generation", "name": "LevelGeneration", "children": [
+        holder("level_generator", "Generator", "GenerateEnvironment", {"_userGameData": USER_GAME_DATA}),
+        holder("level_container", "LevelContainer", "LevelContainer", {"_generator": generator}),
+        holder("character_container", "CharacterContainer", "CharacterContainer", {"_generator": generator})]}
 
 
 def components(obj):
@@ -471,7 +449,7 @@ def main():
     kept = [obj for obj in scene.get("objects", []) if not owned(obj)]
     # A camera or sun that someone else put in the scene is the scene's; ours only stands in for it.
     view = ([] if has_camera(kept) else [camera()]) + ([] if has_sun(kept) else [sun()])
-    ours = [interface(), registry(), audio(), *view, arena()]
+    ours = [interface(), registry(), audio(), *view, level_generation()]
     taken = {i for obj in kept for i in ids(obj)}
     clashes = sorted(taken & {i for obj in ours for i in ids(obj)})
     if clashes:

@@ -38,7 +38,15 @@ size_t Index(HumanBone bone) {
 }  // namespace
 
 HumanoidSkeleton::HumanoidSkeleton() {
-    for (const StandardBone& b : kStandard) _bones.push_back(BonePath{b.bone, StandardPath(b.bone)});
+    // Every skeleton starts with the same standard paths; building them once and copying the list
+    // keeps the many short-lived skeletons of copies (whose data is overwritten) cheap.
+    static const std::vector<BonePath> standard = [] {
+        std::vector<BonePath> bones;
+        bones.reserve(kHumanBoneCount);
+        for (const StandardBone& b : kStandard) bones.push_back(BonePath{b.bone, StandardPath(b.bone)});
+        return bones;
+    }();
+    _bones = standard;
     _restRotations.fill(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 

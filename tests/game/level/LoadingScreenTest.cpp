@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
 #include "support/TestAssets.h"
 
 namespace {
@@ -24,10 +25,20 @@ TEST(LoadingScreenTest, StartupSceneReplacesItselfWithMainAndKeepsTheBootstrap) 
     ASSERT_TRUE(screen && bootstrap);
     EXPECT_EQ(bootstrap->GetGameObject().GetScene(), world.PersistentScene());
 
+    engine::Ref<engine::Image> bar(screen->GetGameObject().GetComponentInChildren<engine::Image>());
+    ASSERT_TRUE(bar);
+    bar = bar->GetGameObject().GetTransform().GetChild(0)->GetGameObject().GetComponent<engine::Image>();
+    ASSERT_TRUE(bar);
     std::vector<float> progress;
+    int shownFrames = 0;
     for (int frame = 0; screen && frame < 10; ++frame) {
         progress.push_back(screen->Progress());
         world.Step();
+        // The load advances at the end of a frame, so what the frame drew is the progress it began with.
+        if (bar) {
+            EXPECT_EQ(bar->FillAmount(), progress.back()) << "the bar shows the load's progress";
+            ++shownFrames;
+        }
     }
     EXPECT_FALSE(screen) << "the loading screen goes with the start-up scene";
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
@@ -37,6 +48,7 @@ TEST(LoadingScreenTest, StartupSceneReplacesItselfWithMainAndKeepsTheBootstrap) 
     EXPECT_EQ(progress.front(), 0.0f);
     EXPECT_GT(progress.back(), 0.0f) << "progress is visible while the load runs";
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(shownFrames + 1, int(progress.size())) << "the bar goes with the start-up scene";
 }
 
 TEST(LoadingScreenTest, MissingTargetSceneEndsTheLoadAndKeepsTheCurrentScene) {

@@ -8,6 +8,7 @@
 
 #include "game/humanoids/Body.h"
 #include "game/humanoids/NPCPrefab.h"
+#include "game/level/LevelParameters.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -15,16 +16,15 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiTestScene.h"
 
 namespace {
 
-// Until levels are generated, the main scene shows its menu over a small lit arena: these tests
-// guard that the player sees it, at the two screen shapes a phone shows it in.
+// The main scene shows its menu over the level it generates: these tests guard that the player sees
+// it, lit by the level's sun, at the two screen shapes a phone shows it in.
 
-TEST(MainSceneBackdropTest, TheCameraLooksDownOnTheArenaAndItsEnemyUnderTheSun) {
+TEST(MainSceneBackdropTest, TheCameraLooksDownOnTheGeneratedLevelAndItsEnemyUnderTheSun) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         uitest::ScreenSize screen(width, height);
@@ -52,8 +52,7 @@ TEST(MainSceneBackdropTest, TheCameraLooksDownOnTheArenaAndItsEnemyUnderTheSun) 
         EXPECT_GT(seen.y, 0.0f);
         EXPECT_LT(seen.y, float(height));
         std::vector<engine::MeshRenderer*> renderers;
-        for (engine::GameObject* root : world.Scenes().front()->Roots())
-            root->GetComponentsInChildren(renderers);
+        engine::SceneManager::FindObjectsByType(renderers);
         int inView = 0;
         for (engine::MeshRenderer* renderer : renderers)
             if (engine::GeometryUtility::TestPlanesAABB(camera->FrustumPlanes(), renderer->Bounds()))
@@ -65,7 +64,9 @@ TEST(MainSceneBackdropTest, TheCameraLooksDownOnTheArenaAndItsEnemyUnderTheSun) 
         EXPECT_LT(sun->Direction().y, -0.5f) << "from high above";
         EXPECT_GT(glm::dot(sun->Direction(), forward), 0.0f)
             << "from the camera's side, lighting what it sees";
-        EXPECT_GT(sun->Color().r, sun->Color().b) << "warm";
+        const LevelParameters* look = engine::SceneManager::FindFirstObjectByType<LevelParameters>();
+        ASSERT_NE(look, nullptr) << "the level is loaded beside the main scene";
+        EXPECT_EQ(sun->Color(), look->Light()) << "in the level's colour";
     }
 }
 

@@ -1,0 +1,40 @@
+#include "game/camera/CameraFollow.h"
+
+#include "game/camera/CameraSubscriptionOption.h"
+#include "platform/core/GameObject.h"
+
+void CameraFollow::SetSpeed(float movementSpeed, float rotationSpeed) {
+    _movementSpeed = movementSpeed;
+    _rotationSpeed = rotationSpeed;
+}
+
+void CameraFollow::OnCreated() {
+    _camera = GetComponent<engine::Camera>();
+}
+
+void CameraFollow::OnPhysicsStep() {
+    CameraPoint* target = _target.Get();
+    if (!target) return;
+    View(*_camera, *target, _movementSpeed, _rotationSpeed);
+}
+
+void CameraFollow::View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
+                        const float& rotationSpeed) {
+    // Values outside the enumeration can come from scene data; they leave the camera where it is.
+    switch (target.TypeView()) {
+    case CameraPoint::View::Global:
+        CameraSubscriptionOption::GlobalView::View(camera, target, movementSpeed, rotationSpeed);
+        break;
+    case CameraPoint::View::Local:
+        CameraSubscriptionOption::LocalView::View(camera, target, movementSpeed, rotationSpeed);
+        break;
+    case CameraPoint::View::TopDownGlobal:
+        CameraSubscriptionOption::TopDownGlobalView::View(camera, target, movementSpeed, rotationSpeed);
+        break;
+    case CameraPoint::View::TopDownLocal:
+        CameraSubscriptionOption::TopDownLocalView::View(camera, target, movementSpeed, rotationSpeed);
+        break;
+    }
+}
+
+INK_REGISTER(CameraFollow)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/camera/CameraPoint.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
+
+/// Sits on the camera's object and, every physics step, moves and turns the camera a fraction of
+/// the way toward the goal its target point defines. The camera states choose target and speeds.
+class CameraFollow : public engine::Component {
+    INK_OBJECT(CameraFollow, engine::Component)
+
+public:
+    static void Reflect(engine::FieldList<CameraFollow>& f) {
+        f.Add("_target", &CameraFollow::_target)
+            .Add("_movementSpeed", &CameraFollow::_movementSpeed)
+            .Add("_rotationSpeed", &CameraFollow::_rotationSpeed);
+    }
+
+    /// The point followed; nullptr when none (or when its object has been destroyed).
+    CameraPoint* Target() const { return _target.Get(); }
+    void SetTarget(CameraPoint* target) { _target = target; }
+
+    /// Position and rotation gains per second; they apply from the next physics step.
+    void SetSpeed(float movementSpeed, float rotationSpeed);
+
+protected:
+    void OnCreated() override;
+    void OnPhysicsStep() override;
+
+private:
+    static void View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
+                     const float& rotationSpeed);
+
+    engine::Ref<CameraPoint> _target;
+    float _movementSpeed = 0.0f;
+    float _rotationSpeed = 0.0f;
+    engine::Ref<engine::Camera> _camera;
+};

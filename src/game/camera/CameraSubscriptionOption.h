@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/camera/CameraPoint.h"
+#include "platform/render/Camera.h"
+
+/// One way of chasing a CameraPoint per view kind. Each step moves the camera a fraction of the
+/// way toward the point's goal position, then turns it a fraction of the way toward the goal
+/// rotation seen from the moved position. Fractions grow in slow motion (factor 2 - time scale)
+/// so the camera keeps up with a world that has slowed down.
+class CameraSubscriptionOption {
+public:
+    CameraSubscriptionOption() = delete;
+
+    /// At point + offset in world axes, looking at the point.
+    class GlobalView {
+    public:
+        static void View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
+                         const float& rotationSpeed);
+
+    private:
+        static void Movement(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed);
+        static void Rotation(engine::Camera& camera, const CameraPoint& target, const float& rotationSpeed);
+    };
+
+    /// At the offset taken in the point's own frame, looking at the point.
+    class LocalView {
+    public:
+        static void View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
+                         const float& rotationSpeed);
+
+    private:
+        static void Movement(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed);
+        static void Rotation(engine::Camera& camera, const CameraPoint& target, const float& rotationSpeed);
+    };
+
+    /// At point + offset in world axes, looking straight down with the screen top toward world +z.
+    class TopDownGlobalView {
+    public:
+        static void View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
+                         const float& rotationSpeed);
+
+    private:
+        static void Movement(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed);
+        static void Rotation(engine::Camera& camera, const CameraPoint& target, const float& rotationSpeed);
+    };
+
+    /// At point + offset in world axes, looking straight down with the screen top along the
+    /// point's heading. In slow motion it turns by one more factor of the time scale than the
+    /// other kinds, trailing the point's heading more gently.
+    class TopDownLocalView {
+    public:
+        static void View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
+                         const float& rotationSpeed);
+
+    private:
+        static void Movement(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed);
+        static void Rotation(engine::Camera& camera, const CameraPoint& target, const float& rotationSpeed);
+    };
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/level/LevelParameters.h"
+#include "platform/core/Ref.h"
+
+/// Gives the scene the level's look when the level is created: sky, fog colour, sun colour.
+class LevelBootstrap : public engine::Component {
+    INK_OBJECT(LevelBootstrap, engine::Component)
+
+public:
+    static void Reflect(engine::FieldList<LevelBootstrap>& f) { f.Add("_parameters", &LevelBootstrap::_parameters); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    engine::Ref<LevelParameters> _parameters;
+};

@@ -1,0 +1,3 @@
+#include "game/level/LevelParameters.h"
+
+INK_REGISTER(LevelParameters)

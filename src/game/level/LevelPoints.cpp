@@ -1,0 +1,3 @@
+#include "game/level/LevelPoints.h"
+
+INK_REGISTER(LevelPoints)

@@ -1,0 +1,7 @@
+#include "game/level/LoadingProgressBar.h"
+
+void LoadingProgressBar::OnFrame() {
+    _fill->SetFillAmount(_loadingScreen->Progress());
+}
+
+INK_REGISTER(LoadingProgressBar)

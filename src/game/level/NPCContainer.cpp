@@ -1,0 +1,3 @@
+#include "game/level/NPCContainer.h"
+
+INK_REGISTER(NPCContainer)

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "game/humanoids/Body.h"
+#include "game/level/CharacterContainer.h"
+#include "game/level/CharacterStarter.h"
+#include "game/level/GenerateEnvironment.h"
+#include "game/level/LevelContainer.h"
+#include "game/level/UserGameData.h"
+#include "game/ui/ScreensInMainScene.h"
+#include "platform/core/World.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneManager.h"
+#include "support/TestAssets.h"
+
+namespace {
+
+// The game's real assets in a folder of the test's own, so a test may add a scene beside them.
+class RealAssets {
+public:
+    RealAssets() : _real(engine::Assets::Root()) {
+        _files.emplace();
+        std::filesystem::copy(_real, engine::Assets::Root(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    }
+    void Write(const std::string& relative, const std::string& text) const { _files->Write(relative, text); }
+
+private:
+    std::filesystem::path _real;
+    std::optional<testing_support::TestAssets> _files;
+};
+
+constexpr const char* GeneratorScene = R"({"objects": [
+    {"id": "generator", "name": "Generator", "components": [
+        {"type": "GenerateEnvironment", "fields": {"_userGameData": {"asset": "User/UserGameData"}}}]},
+    {"name": "LevelContainer", "components": [
+        {"type": "LevelContainer", "fields": {"_generator": {"ref": "generator"}}}]},
+    {"name": "CharacterContainer", "components": [
+        {"type": "CharacterContainer", "fields": {"_generator": {"ref": "generator"}}}]}]})";
+
+struct Generation {
+    std::vector<std::string> events;
+    LevelPrefab* level = nullptr;
+    CharacterPrefab* hero = nullptr;
+    float inkAtCharacter = -1.0f;
+    float healthAtCharacter = -1.0f;
+    bool heroExistedAtLevel = false;
+};
+
+// Loads the generator scene, records its events and runs frames until the generation has ended.
+Generation Generate(engine::World& world) {
+    std::string error;
+    EXPECT_TRUE(world.LoadSceneNow("Generator", false, &error)) << error;
+    auto* generator = engine::SceneManager::FindFirstObjectByType<GenerateEnvironment>();
+    Generation g;
+    generator->GenerateLevel.Subscribe([&g](LevelPrefab* level) {
+        g.events.push_back("GenerateLevel");
+        g.level = level;
+        g.heroExistedAtLevel = engine::SceneManager::FindFirstObjectByType<CharacterPrefab>() != nullptr;
+    });
+    generator->GenerateCharacter.Subscribe([&g](CharacterPrefab* hero) {
+        g.events.push_back("GenerateCharacter");
+        g.hero = hero;
+        g.inkAtCharacter = hero->Body()->InkContainer()->Ink();
+        g.healthAtCharacter = hero->Body()->HealthContainer()->Health();
+    });
+    generator->EndGenerate.Subscribe([&g] { g.events.push_back("EndGenerate"); });
+    CharacterContainer::Instance()->CharacterInContainer.Subscribe(
+        [&g](CharacterPrefab*) { g.events.push_back("CharacterInContainer"); });
+    for (int frame = 0; frame < 30 && g.events.size() < 4; ++frame) world.Step();
+    return g;
+}
+
+TEST(LevelGenerationTest, LevelThenHeroAtTheSpawnPointWithTheLevelsInkAndFullHealthThenTheEnd) {
+    RealAssets files;
+    files.Write("scenes/Generator.json", GeneratorScene);
+    engine::World world;
+    const Generation g = Generate(world);
+
+    EXPECT_EQ(g.events,
+              (std::vector<std::string>{"GenerateLevel", "CharacterInContainer", "GenerateCharacter", "EndGenerate"}))
+        << "the container subscribed first, so it announces the hero before the test's own handler sees it";
+    ASSERT_TRUE(g.level && g.hero);
+    EXPECT_FALSE(g.heroExistedAtLevel);
+    EXPECT_EQ(g.level->GetGameObject().Name(), "Level_1");
+    EXPECT_EQ(g.level->GetGameObject().GetScene()->Name(), "Level_1") << "loaded beside the main scene";
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Generator");
+
+    const Level* level = engine::Assets::Load<UserGameData>("User/UserGameData")->GetLastLevel();
+    EXPECT_EQ(g.inkAtCharacter, level->Ink());
+    EXPECT_EQ(g.healthAtCharacter, GenerateEnvironment::CharacterDefaultHealth);
+    const SpawnPoint* spawn = g.level->Points()->CharacterSpawnPoint();
+    EXPECT_LT(glm::distance(g.hero->GetTransform().Position(), spawn->WorldPosition()), 1e-4f);
+    EXPECT_EQ(&g.hero->GetTransform().Parent()->GetGameObject(),
+              &engine::SceneManager::FindFirstObjectByType<GenerateEnvironment>()->GetGameObject());
+
+    EXPECT_EQ(LevelContainer::Instance()->Level(), g.level);
+    EXPECT_EQ(CharacterContainer::Instance()->Character(), g.hero);
+}
+
+TEST(LevelGenerationTest, WithEveryLevelPassedTheLastLevelIsGenerated) {
+    RealAssets files;
+    files.Write("scenes/Generator.json", GeneratorScene);
+    for (int n = 1; n <= 10; ++n)
+        files.Write("resources/Levels/Level_" + std::to_string(n) + ".json",
+                    R"({"type": "Level", "fields": {"_passed": true, "_levelPrefab": {"prefab": "Levels/Level_)" +
+                        std::to_string(n) + R"("}, "_ink": )" + std::to_string(n) + "}}");
+    engine::World world;
+    const Generation g = Generate(world);
+    ASSERT_TRUE(g.level && g.hero);
+    EXPECT_EQ(g.level->GetGameObject().Name(), "Level_10");
+    EXPECT_EQ(g.inkAtCharacter, 10.0f);
+}
+
+TEST(LevelGenerationTest, TheHerosMachineStartsWhenTheMenuBeginsToClose) {
+    RealAssets files;
+    files.Write("scenes/Starter.json", R"({"objects": [
+        {"prefab": "Characters/Hero", "id": "hero"},
+        {"name": "Starter", "components": [
+            {"type": "CharacterStarter", "fields": {"_character": {"ref": "hero"}}}]}]})");
+    engine::World world;
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneNow("Main", false, &error)) << error;
+    ASSERT_TRUE(world.LoadSceneNow("Starter", true, &error)) << error;
+    world.Step();
+    auto* starter = engine::SceneManager::FindFirstObjectByType<CharacterStarter>();
+    ASSERT_NE(starter, nullptr);
+    StateMachine* machine = engine::SceneManager::FindFirstObjectByType<CharacterPrefab>()->StateMachine();
+    EXPECT_FALSE(machine->Enabled()) << "the hero stands still in the menu";
+    ScreensInMainScene::Instance()->MenuScreen()->Close(1.0f);
+    EXPECT_TRUE(machine->Enabled());
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Writes the ten level scenes assets/scenes/Level_1.json ... Level_10.json and their sky materials
+assets/resources/Material/Sky/Level_N.json from the table LEVELS below.
+
+Each scene is one root object named after the scene (the level asset's template carries the same
+name, and the generator loads the scene by it):
+
+    Level_N            LevelPrefab -> Points, NPC
+      Environment      LevelParameters (sky, fog, sun colour) and LevelBootstrap applying them
+      Ground           drawable floors on layer Default (the drawing ray's mask covers it)
+      Walls            borders and blocks
+      Points           LevelPoints -> SpawnPoint, FarCamera, NearCamera (CameraPoint children)
+      NPC              NPCContainer listing every enemy below it (instances of NPC/Enemy)
+
+Change the table here, not the scene files, and run:
+
+    python3 tools/level_scenes.py
+"""
+
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
+GROUND = {"asset": "Material/Ground"}
+WALL = {"asset": "Material/Wall"}
+PROP = {"asset": "Material/Prop"}
+WALL_HEIGHT = 1.2
+
+# Per level: sky zenith colour, fog colour, sun colour; floors as (size x, size z, centre x, centre z,
+# top height); blocks as (size x, size z, centre x, centre z, yaw); the spawn (x, z, yaw); enemies as
+# (x, z, yaw, health).
+LEVELS = [
+    dict(sky=(0.35, 0.55, 0.85), fog=(0.75, 0.84, 0.93), sun=(1.0, 0.95, 0.85),
+         floors=[(16, 16, 0, 0, 0)], blocks=[],
+         spawn=(0, -6, 0), enemies=[(0, 4, 180, 1.0)]),
+    dict(sky=(0.42, 0.62, 0.90), fog=(0.80, 0.88, 0.95), sun=(1.0, 0.97, 0.90),
+         floors=[(18, 14, 0, 0, 0)], blocks=[(4, 1, -3, 1, 0)],
+         spawn=(-6, -5, 20), enemies=[(4, 4, 200, 1.0), (-4, 5, 160, 1.0)]),
+    dict(sky=(0.95, 0.62, 0.35), fog=(0.98, 0.80, 0.62), sun=(1.0, 0.78, 0.55),
+         floors=[(10, 24, 0, 0, 0)], blocks=[(3, 1, -2, -2, 0), (3, 1, 2, 3, 0)],
+         spawn=(0, -10, 0), enemies=[(0, 9, 180, 1.0), (3, 6, 200, 1.0)]),
+    dict(sky=(0.25, 0.35, 0.60), fog=(0.45, 0.52, 0.68), sun=(0.80, 0.85, 1.0),
+         floors=[(20, 20, 0, 0, 0)], blocks=[(1, 6, 0, 0, 45), (1.2, 1.2, -5, 5, 30), (1.2, 1.2, 5, -3, 10)],
+         spawn=(-7, -7, 45), enemies=[(6, 6, 225, 1.0), (6, -6, 300, 1.5), (-6, 6, 135, 1.0)]),
+    dict(sky=(0.55, 0.80, 0.70), fog=(0.72, 0.90, 0.82), sun=(1.0, 1.0, 0.88),
+         floors=[(12, 12, -6, 0, 0), (12, 12, 6, 0, 0.4)], blocks=[(1, 4, 0, 4, 0)],
+         spawn=(-9, -3, 90), enemies=[(8, 3, 270, 1.0), (6, -3, 250, 1.0), (3, 0, 270, 1.5)]),
+    dict(sky=(0.60, 0.40, 0.70), fog=(0.78, 0.62, 0.82), sun=(1.0, 0.85, 0.95),
+         floors=[(22, 10, 0, 0, 0)], blocks=[(1, 4, -4, 1, 0), (1, 4, 4, -1, 0)],
+         spawn=(-9, 0, 90), enemies=[(9, 0, 270, 1.5), (2, 3, 240, 1.0), (6, -3, 300, 1.0)]),
+    dict(sky=(0.20, 0.25, 0.40), fog=(0.32, 0.35, 0.48), sun=(0.70, 0.75, 1.0),
+         floors=[(18, 18, 0, 0, 0), (6, 6, 0, 11, 0.5)], blocks=[(6, 1, -4, 3, 0), (6, 1, 4, 3, 0)],
+         spawn=(0, -7, 0), enemies=[(0, 11, 180, 2.0), (-5, 6, 160, 1.0), (5, 6, 200, 1.0), (0, 2, 180, 1.0)]),
+    dict(sky=(0.90, 0.85, 0.55), fog=(0.95, 0.92, 0.75), sun=(1.0, 0.92, 0.70),
+         floors=[(24, 24, 0, 0, 0)], blocks=[(2, 2, -5, -5, 15), (2, 2, 5, 5, 30), (2, 2, -5, 5, 45), (2, 2, 5, -5, 60)],
+         spawn=(0, 0, 0), enemies=[(0, 9, 180, 1.0), (9, 0, 270, 1.0), (-9, 0, 90, 1.0), (0, -9, 0, 1.5)]),
+    dict(sky=(0.30, 0.60, 0.75), fog=(0.55, 0.78, 0.85), sun=(0.95, 1.0, 1.0),
+         floors=[(8, 26, -5, 0, 0), (8, 8, 3, 9, 0), (8, 8, 3, -9, 0)], blocks=[(1, 10, -1, 0, 0)],
+         spawn=(-5, -11, 0), enemies=[(3, 9, 270, 1.5), (3, -9, 90, 1.5), (-5, 11, 180, 1.0), (-5, 4, 180, 1.0)]),
+    dict(sky=(0.55, 0.15, 0.20), fog=(0.45, 0.22, 0.25), sun=(1.0, 0.60, 0.50),
+         floors=[(26, 20, 0, 0, 0), (8, 6, 0, 12, 0.5)],
+         blocks=[(8, 1, -6, -2, 0), (8, 1, 6, 2, 0), (1.5, 1.5, 0, 6, 45), (1.2, 1.2, -8, 6, 0)],
+         spawn=(-10, -8, 30), enemies=[(0, 12, 180, 3.0), (-6, 5, 160, 1.5), (6, 5, 200, 1.5),
+                                       (8, -5, 270, 1.0), (-2, 0, 180, 1.0)]),
+]
+
+
+def color(rgb):
+    return [*rgb, 1.0]
+
+
+def box(oid, name, size, position, material, yaw=0):
+    obj = {"id": oid, "name": name, "position": list(position)}
+    if yaw:
+        obj["rotation"] = [0, yaw, 0]
+    obj["components"] = [
+        {"type": "MeshRenderer", "fields": {"_mesh": "Box", "_size": list(size), "_material": material}},
+        {"type": "BoxCollider", "fields": {"_size": list(size)}}]
+    return obj
+
+
+def ground(floors):
+    # Each floor is a slab whose top is at the given height; drawable, so on layer Default.
+    return [dict(box(f"floor_{i}", f"Floor{i}", (sx, 0.5, sz), (x, top - 0.25, z), GROUND), layer="Default")
+            for i, (sx, sz, x, z, top) in enumerate(floors, 1)]
+
+
+def walls(floors, blocks):
+    # A wall around the box that holds every floor, then the level's blocks.
+    x0 = min(x - sx / 2 for sx, sz, x, z, _ in floors)
+    x1 = max(x + sx / 2 for sx, sz, x, z, _ in floors)
+    z0 = min(z - sz / 2 for sx, sz, x, z, _ in floors)
+    z1 = max(z + sz / 2 for sx, sz, x, z, _ in floors)
+    cx, cz, w, d, y = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0, WALL_HEIGHT / 2
+    out = [box("wall_north", "WallNorth", (w + 2, WALL_HEIGHT, 1), (cx, y, z1 + 0.5), WALL),
+           box("wall_south", "WallSouth", (w + 2, WALL_HEIGHT, 1), (cx, y, z0 - 0.5), WALL),
+           box("wall_west", "WallWest", (1, WALL_HEIGHT, d), (x0 - 0.5, y, cz), WALL),
+           box("wall_east", "WallEast", (1, WALL_HEIGHT, d), (x1 + 0.5, y, cz), WALL)]
+    out += [box(f"block_{i}", f"Block{i}", (sx, WALL_HEIGHT, sz), (x, y, z), PROP, yaw)
+            for i, (sx, sz, x, z, yaw) in enumerate(blocks, 1)]
+    return out, (cx, cz, max(w, d))
+
+
+def height_at(floors, x, z):
+    tops = [top for sx, sz, fx, fz, top in floors if abs(x - fx) <= sx / 2 and abs(z - fz) <= sz / 2]
+    assert tops, f"point ({x}, {z}) stands on no floor"
+    return max(tops)
+
+
+def camera_point(oid, name, position, offset):
+    return {"id": oid, "name": name, "position": list(position),
+            "components": [{"type": "CameraPoint", "fields": {"_view": 0, "_offset": list(offset)}}]}
+
+
+def scene(number, level):
+    name = f"Level_{number}"
+    floors = level["floors"]
+    wall_objects, (cx, cz, extent) = walls(floors, level["blocks"])
+    sx, sz, syaw = level["spawn"]
+    enemies = []
+    for i, (x, z, yaw, health) in enumerate(level["enemies"], 1):
+        enemies.append({"prefab": "NPC/Enemy", "id": f"enemy_{i}", "name": f"Enemy{i}",
+                        "position": [x, height_at(floors, x, z), z], "rotation": [0, yaw, 0],
+                        "overrides": {"health": {"fields": {"_health": health}}}})
+    centre = (cx, 0, cz)
+    points = {"id": "points", "name": "Points",
+              "components": [{"type": "LevelPoints", "fields": {
+                  "_characterSpawnPoint": {"ref": "spawn"},
+                  "_farCameraInMenu": {"ref": "camera_far"}, "_nearCameraInMenu": {"ref": "camera_near"}}}],
+              "children": [
+                  {"id": "spawn", "name": "SpawnPoint", "position": [sx, height_at(floors, sx, sz), sz],
+                   "rotation": [0, syaw, 0], "components": [{"type": "SpawnPoint"}]},
+                  camera_point("camera_far", "FarCamera", centre, (0, extent * 0.9, -extent * 0.8)),
+                  camera_point("camera_near", "NearCamera", centre, (0, extent * 0.55, -extent * 0.6))]}
+    environment = {"id": "environment", "name": "Environment", "components": [
+        {"type": "LevelParameters", "fields": {"_sky": {"asset": f"Material/Sky/{name}"},
+                                               "_fog": color(level["fog"]), "_light": color(level["sun"])}},
+        {"type": "LevelBootstrap", "fields": {"_parameters": {"ref": "environment"}}}]}
+    root = {"id": "level", "name": name,
+            "components": [{"type": "LevelPrefab", "fields": {"_points": {"ref": "points"},
+                                                               "_container": {"ref": "npc"}}}],
+            "children": [
+                environment,
+                {"id": "ground", "name": "Ground", "children": ground(floors)},
+                {"id": "walls", "name": "Walls", "children": wall_objects},
+                points,
+                {"id": "npc", "name": "NPC", "components": [{"type": "NPCContainer", "fields": {
+                    "_npc": [{"ref": e["id"]} for e in enemies]}}], "children": enemies}]}
+    return {"objects": [root]}
+
+
+def sky(level):
+    return {"type": "Material", "fields": {"_color": color(level["sky"]), "_shader": "Skybox/Gradient"}}
+
+
+def write(path, data):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(data, indent=1) + "\n")
+
+
+def main():
+    for number, level in enumerate(LEVELS, 1):
+        write(ROOT / "scenes" / f"Level_{number}.json", scene(number, level))
+        write(ROOT / "resources" / "Material" / "Sky" / f"Level_{number}.json", sky(level))
+
+
+if __name__ == "__main__":
+    main()
