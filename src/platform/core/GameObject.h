@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -53,7 +54,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -63,7 +64,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components)
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = As<T>(c.get())) out.push_back(t);
     }
     /// Depth first, this object included; inactive objects only with `includeInactive`.
     template <class T>
@@ -84,6 +85,21 @@ public:
     Component* AddComponent(const TypeInfo& type);
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    /// `component` as a T, or nullptr. Lookups run often (every copy resolves its references), so a
+    /// class that declares its own reflected type is matched by walking the type chain, which is
+    /// much cheaper than dynamic_cast; interfaces and classes without their own type still use it.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (requires { requires std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>; }) {
+            const TypeInfo& wanted = T::StaticType();
+            for (const TypeInfo* t = &component->GetType(); t; t = t->base)
+                if (t == &wanted) return static_cast<T*>(component);
+            return nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
 
 private:
     friend class World;
