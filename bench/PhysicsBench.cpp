@@ -123,34 +123,34 @@ private:
 
         GameObject* bones[11];
         for (int b = 0; b < 11; ++b) {
-            const BoneSpec& spec = kBones[b];
-            Transform* parent = spec.parent < 0 ? &root->GetTransform() : &bones[spec.parent]->GetTransform();
+            const BoneSpec& bone = kBones[b];
+            Transform* parent = bone.parent < 0 ? &root->GetTransform() : &bones[bone.parent]->GetTransform();
             bones[b] = GameObject::Create("Bone", parent);
-            bones[b]->GetTransform().SetLocalPosition(spec.local);
+            bones[b]->GetTransform().SetLocalPosition(bone.local);
             bones[b]->AddComponent<Rigidbody>()->SetIsKinematic(true);
-            if (spec.shape == Shape::Box) {
+            if (bone.shape == Shape::Box) {
                 auto* box = bones[b]->AddComponent<BoxCollider>();
-                box->SetSize(spec.size);
-                box->SetCenter(spec.center);
+                box->SetSize(bone.size);
+                box->SetCenter(bone.center);
             } else {
                 auto* c = bones[b]->AddComponent<CapsuleCollider>();
-                c->SetRadius(spec.size.x);
-                c->SetHeight(spec.size.y + 2.0f * spec.size.x);
-                c->SetDirection(static_cast<int>(spec.size.z));
-                c->SetCenter(spec.center);
+                c->SetRadius(bone.size.x);
+                c->SetHeight(bone.size.y + 2.0f * bone.size.x);
+                c->SetDirection(static_cast<int>(bone.size.z));
+                c->SetCenter(bone.center);
             }
-            if (spec.link == Link::Cone) {
+            if (bone.link == Link::Cone) {
                 auto* joint = bones[b]->AddComponent<CharacterJoint>();
-                joint->SetAxis(spec.axis);
+                joint->SetAxis(bone.axis);
                 joint->SetSwingAxis(kSwingAxis);
                 joint->SetTwistLimits(-glm::degrees(kTwist), glm::degrees(kTwist));
                 joint->SetSwingLimits(glm::degrees(kSwing1), glm::degrees(kSwing2));
-                joint->SetConnectedBody(bones[spec.parent]->GetComponent<Rigidbody>());
-            } else if (spec.link == Link::Hinge) {
+                joint->SetConnectedBody(bones[bone.parent]->GetComponent<Rigidbody>());
+            } else if (bone.link == Link::Hinge) {
                 auto* joint = bones[b]->AddComponent<HingeJoint>();
-                joint->SetAxis(spec.axis);
+                joint->SetAxis(bone.axis);
                 joint->SetLimits(true, glm::degrees(kHingeLow), glm::degrees(kHingeHigh));
-                joint->SetConnectedBody(bones[spec.parent]->GetComponent<Rigidbody>());
+                joint->SetConnectedBody(bones[bone.parent]->GetComponent<Rigidbody>());
             }
             // As the game's ragdoll does: the capsule never meets its own bones.
             Physics::IgnoreCollision(*capsule, *bones[b]->GetComponent<Collider>());
@@ -249,38 +249,38 @@ private:
         w.capsule->setAngularFactor(0.0f);
         btVector3 centres[11];
         for (int b = 0; b < 11; ++b) {
-            const BoneSpec& spec = kBones[b];
-            const glm::vec3 bo = BoneOrigin(b) + spec.center;
+            const BoneSpec& bone = kBones[b];
+            const glm::vec3 bo = BoneOrigin(b) + bone.center;
             centres[b] = origin + btVector3(bo.x, bo.y, bo.z);
             std::unique_ptr<btCollisionShape> shape;
-            if (spec.shape == Shape::Box) {
+            if (bone.shape == Shape::Box) {
                 auto box =
-                    std::make_unique<btBoxShape>(btVector3(spec.size.x, spec.size.y, spec.size.z) * 0.5f);
-                box->setMargin(0.2f * std::min({spec.size.x, spec.size.y, spec.size.z}) * 0.5f);
+                    std::make_unique<btBoxShape>(btVector3(bone.size.x, bone.size.y, bone.size.z) * 0.5f);
+                box->setMargin(0.2f * std::min({bone.size.x, bone.size.y, bone.size.z}) * 0.5f);
                 shape = std::move(box);
-            } else if (spec.size.z == 0) {
-                shape = std::make_unique<btCapsuleShapeX>(spec.size.x, spec.size.y);
+            } else if (bone.size.z == 0) {
+                shape = std::make_unique<btCapsuleShapeX>(bone.size.x, bone.size.y);
             } else {
-                shape = std::make_unique<btCapsuleShape>(spec.size.x, spec.size.y);
+                shape = std::make_unique<btCapsuleShape>(bone.size.x, bone.size.y);
             }
             w.bones[b] = &Body(std::move(shape), centres[b], 0.0f, true);
             w.boneOffsets[b] = centres[b] - origin;
             w.capsule->setIgnoreCollisionCheck(w.bones[b], true);
             w.bones[b]->setIgnoreCollisionCheck(w.capsule, true);
-            if (spec.link == Link::None) continue;
+            if (bone.link == Link::None) continue;
             // The joint sits at the bone's origin; each body holds it in its own (centred) frame.
             const glm::vec3 jo = BoneOrigin(b);
             const btVector3 joint = origin + btVector3(jo.x, jo.y, jo.z);
             btRigidBody& child = *w.bones[b];
-            btRigidBody& parent = *w.bones[spec.parent];
-            const glm::vec3 axis = glm::normalize(spec.axis);
+            btRigidBody& parent = *w.bones[bone.parent];
+            const glm::vec3 axis = glm::normalize(bone.axis);
             std::unique_ptr<btTypedConstraint> c;
-            if (spec.link == Link::Cone) {
+            if (bone.link == Link::Cone) {
                 glm::vec3 z = kSwingAxis - axis * glm::dot(kSwingAxis, axis);
                 z = glm::length(z) > 1e-6f ? glm::normalize(z) : glm::vec3(1, 0, 0);
                 const glm::quat q = glm::quat_cast(glm::mat3(axis, glm::cross(z, axis), z));
                 auto cone = std::make_unique<btConeTwistConstraint>(
-                    child, parent, Frame(q, joint - centres[b]), Frame(q, joint - centres[spec.parent]));
+                    child, parent, Frame(q, joint - centres[b]), Frame(q, joint - centres[bone.parent]));
                 cone->setLimit(kSwing1, kSwing2, kTwist);
                 c = std::move(cone);
             } else {
@@ -288,7 +288,7 @@ private:
                     glm::cross(axis, std::abs(axis.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0)));
                 const glm::quat q = glm::quat_cast(glm::mat3(x, glm::cross(axis, x), axis));
                 auto hinge = std::make_unique<btHingeConstraint>(child, parent, Frame(q, joint - centres[b]),
-                                                                 Frame(q, joint - centres[spec.parent]));
+                                                                 Frame(q, joint - centres[bone.parent]));
                 hinge->setLimit(kHingeLow, kHingeHigh, 0.9f, 0.3f, 0.0f);
                 c = std::move(hinge);
             }

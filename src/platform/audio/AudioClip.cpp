@@ -34,21 +34,21 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(const std::filesystem::path& file,
         error = "can't open the sound file (" + SdlReason() + ")";
         return nullptr;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     WavBuffer wav;
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &wav.data, &wav.length)) {
+    if (!SDL_LoadWAV_RW(stream, 1, &format, &wav.data, &wav.length)) {
         error = "not a readable WAV sound (" + SdlReason() + ")";
         return nullptr;
     }
-    if (spec.channels < 1 || spec.channels > kMaxChannels || spec.freq <= 0) {
+    if (format.channels < 1 || format.channels > kMaxChannels || format.freq <= 0) {
         error = "a WAV sound needs 1 to " + std::to_string(kMaxChannels) +
-                " channels and a sample rate, not " + std::to_string(spec.channels) + " channels at " +
-                std::to_string(spec.freq) + " Hz";
+                " channels and a sample rate, not " + std::to_string(format.channels) + " channels at " +
+                std::to_string(format.freq) + " Hz";
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels,
+                          format.freq) < 0) {
         error = "the WAV sample format can't be converted (" + SdlReason() + ")";
         return nullptr;
     }
@@ -63,10 +63,10 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(const std::filesystem::path& file,
     }
     const std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : wav.length;
     // A last partial frame (a truncated file) would make the channels drift apart: drop it.
-    const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(spec.channels);
-    std::vector<std::int16_t> samples((converted / frameBytes) * spec.channels);
+    const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(format.channels);
+    std::vector<std::int16_t> samples((converted / frameBytes) * format.channels);
     if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
-    return FromSamples(file.stem().string(), std::move(samples), spec.channels, spec.freq);
+    return FromSamples(file.stem().string(), std::move(samples), format.channels, format.freq);
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
