@@ -16,6 +16,8 @@ public:
         const auto real = engine::Assets::Root();
         _dir = std::filesystem::temp_directory_path() /
                ("inkstride-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++Counter()));
+        // A folder of this name can only be left over from a dead process that had our pid.
+        std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
         std::filesystem::copy_file(real / "ProjectSettings.json", _dir / "ProjectSettings.json");
         _previous = real;
