@@ -13,6 +13,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/Scene.h"
 #include "support/AudioTestSupport.h"
+#include "support/SceneLookup.h"
 #include "support/TestAssets.h"
 
 namespace audio_scene {
@@ -50,27 +51,8 @@ public:
     engine::World world;
 };
 
-inline engine::GameObject* Named(const engine::GameObject& object, const std::string& name) {
-    if (object.Name() == name) return const_cast<engine::GameObject*>(&object);
-    for (const engine::Transform* child : object.GetTransform().Children())
-        if (engine::GameObject* found = Named(child->GetGameObject(), name)) return found;
-    return nullptr;
-}
-
-/// The first object called `name` in the loaded scenes.
-inline engine::GameObject* Named(const std::string& name) {
-    for (const auto& scene : engine::World::Current().Scenes())
-        for (const engine::GameObject* root : scene->Roots())
-            if (engine::GameObject* found = Named(*root, name)) return found;
-    return nullptr;
-}
-
-/// The T on the object called `name`.
-template <class T>
-T* On(const std::string& name) {
-    engine::GameObject* object = Named(name);
-    return object ? object->GetComponent<T>() : nullptr;
-}
+using testing_support::Named;
+using testing_support::On;
 
 /// The clips sounding on the audio source of object `name`, in the order they started.
 inline std::vector<std::string> SoundingOn(const std::string& name) {
