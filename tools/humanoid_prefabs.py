@@ -55,6 +55,9 @@ BALL = {"spine": (-15, 15, 25, 15), "chest": (-15, 15, 25, 15), "head": (-40, 40
 HINGE = {"lowerArm": (-130, 2), "lowerLeg": (-2, 130)}
 
 CAPSULE = {"radius": 0.35, "height": 1.8}
+# The hero's run: world units per second of flow time, and the share of the remaining turn per second.
+SPEED_MOVEMENT = 5.0
+SPEED_ROTATION = 10.0
 BODY_MASS = 60
 
 
@@ -165,14 +168,48 @@ def humanoid(name, root_type, tag, material, health, machine, extra_root_compone
                      "children": [machine, body]}}
 
 
+def path_line():
+    """The line the hero's drawn path leaves on the ground, lifted a little so the ground never hides it."""
+    return component("CharacterPathLine", {"_character": ref("root"), "_container": ref("root"),
+                                           "_trailPrefab": {"prefab": "Path/Line"}, "_offset": [0, 0.05, 0]})
+
+
+def dead_transition(id_):
+    """Every state of the hero leaves for death the moment its health runs out."""
+    return {"id": id_, "name": "CharacterDeadTransition", "components": [
+        component("CharacterDeadTransition", {"_targetState": ref("dead"), "_container": ref("body")},
+                  enabled=False)]}
+
+
 def hero():
-    # Idle waits for the later drawing and following states; the death transition already listens.
+    # Idle until the finger goes down on the drawing window's start area; drawing until it is lifted
+    # over a path worth running; running until the next finger goes down. Each state keeps its own
+    # way into death.
+    def draw_transition(id_):
+        return {"id": id_, "name": "CharacterPathDrawTransition", "components": [
+            component("CharacterPathDrawTransition", {"_targetState": ref("pathDraw"), "_character": ref("root")},
+                      enabled=False)]}
+
     machine = state_machine("CharacterStateMachine", [
         {"id": "idle", "name": "Idle",
-         "components": [component("IdleState", {"_transitions": [ref("toDead")]}, enabled=False)],
-         "children": [{"id": "toDead", "name": "CharacterDeadTransition", "components": [
-             component("CharacterDeadTransition", {"_targetState": ref("dead"), "_container": ref("body")},
-                       enabled=False)]}]},
+         "components": [component("IdleState", {"_transitions": [ref("idleToDead"), ref("idleToDraw")]},
+                                  enabled=False)],
+         "children": [dead_transition("idleToDead"), draw_transition("idleToDraw")]},
+        {"id": "pathDraw", "name": "PathDraw",
+         "components": [component("CharacterPathDrawState", {"_character": ref("root"),
+                                                             "_transitions": [ref("drawToDead"), ref("drawToFollow")]},
+                                  enabled=False)],
+         "children": [dead_transition("drawToDead"),
+                      {"id": "drawToFollow", "name": "CharacterPathFollowTransition", "components": [
+                          component("CharacterPathFollowTransition",
+                                    {"_targetState": ref("pathFollow"), "_container": ref("root")}, enabled=False)]}]},
+        {"id": "pathFollow", "name": "PathFollow",
+         "components": [component("CharacterPathFollowState",
+                                  {"_character": ref("root"), "_speedMovement": SPEED_MOVEMENT,
+                                   "_speedRotation": SPEED_ROTATION,
+                                   "_transitions": [ref("followToDead"), ref("followToDraw")]},
+                                  enabled=False, id_="followState")],
+         "children": [dead_transition("followToDead"), draw_transition("followToDraw")]},
         {"id": "dead", "name": "Dead",
          "components": [component("CharacterDeadState", {"_character": ref("root"), "_transitions": []},
                                   enabled=False, id_="deadState")]},
@@ -183,7 +220,8 @@ def hero():
                      "children": [{"id": "inGame", "name": "InGame", "components": [
                          component("CameraPoint", {"_view": GLOBAL_VIEW, "_offset": [0, 9, -6]})]}]}
     return humanoid("Hero", "CharacterPrefab", "Character", "Material/Hero", 1.0, machine,
-                    extra_root_components=[component("PointsContainer")],
+                    extra_root_components=[component("PointsContainer"), path_line(),
+                                           component("CharacterStarter", {"_character": ref("root")})],
                     extra_fields={"_cameraPoints": ref("cameraPoints"), "_container": ref("root")},
                     body_extras=[camera_points], ink=10.0)
 

@@ -7,8 +7,8 @@ name, and the generator loads the scene by it):
 
     Level_N            LevelPrefab -> Points, NPC
       Environment      LevelParameters (sky, fog, sun colour) and LevelBootstrap applying them
-      Ground           drawable floors on layer Default (the drawing ray's mask covers it)
-      Walls            borders and blocks
+      Ground           drawable floors (Floor) on layer Default (the drawing ray's mask covers it)
+      Walls            borders (Wall) and blocks (StaticObstacle), also on Default: no path over them
       Points           LevelPoints -> SpawnPoint, FarCamera, NearCamera (CameraPoint children)
       NPC              NPCContainer listing every enemy below it (instances of NPC/Enemy)
 
@@ -69,19 +69,22 @@ def color(rgb):
     return [*rgb, 1.0]
 
 
-def box(oid, name, size, position, material, yaw=0):
+def box(oid, name, size, position, material, marker, yaw=0):
+    # `marker` tells the drawing ray what the piece is: Floor takes a drawn path, Wall and
+    # StaticObstacle throw it away.
     obj = {"id": oid, "name": name, "position": list(position)}
     if yaw:
         obj["rotation"] = [0, yaw, 0]
     obj["components"] = [
         {"type": "MeshRenderer", "fields": {"_mesh": "Box", "_size": list(size), "_material": material}},
-        {"type": "BoxCollider", "fields": {"_size": list(size)}}]
+        {"type": "BoxCollider", "fields": {"_size": list(size)}},
+        {"type": marker}]
     return obj
 
 
 def ground(floors):
     # Each floor is a slab whose top is at the given height; drawable, so on layer Default.
-    return [dict(box(f"floor_{i}", f"Floor{i}", (sx, 0.5, sz), (x, top - 0.25, z), GROUND), layer="Default")
+    return [dict(box(f"floor_{i}", f"Floor{i}", (sx, 0.5, sz), (x, top - 0.25, z), GROUND, "Floor"), layer="Default")
             for i, (sx, sz, x, z, top) in enumerate(floors, 1)]
 
 
@@ -92,11 +95,11 @@ def walls(floors, blocks):
     z0 = min(z - sz / 2 for sx, sz, x, z, _ in floors)
     z1 = max(z + sz / 2 for sx, sz, x, z, _ in floors)
     cx, cz, w, d, y = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0, WALL_HEIGHT / 2
-    out = [box("wall_north", "WallNorth", (w + 2, WALL_HEIGHT, 1), (cx, y, z1 + 0.5), WALL),
-           box("wall_south", "WallSouth", (w + 2, WALL_HEIGHT, 1), (cx, y, z0 - 0.5), WALL),
-           box("wall_west", "WallWest", (1, WALL_HEIGHT, d), (x0 - 0.5, y, cz), WALL),
-           box("wall_east", "WallEast", (1, WALL_HEIGHT, d), (x1 + 0.5, y, cz), WALL)]
-    out += [box(f"block_{i}", f"Block{i}", (sx, WALL_HEIGHT, sz), (x, y, z), PROP, yaw)
+    out = [box("wall_north", "WallNorth", (w + 2, WALL_HEIGHT, 1), (cx, y, z1 + 0.5), WALL, "Wall"),
+           box("wall_south", "WallSouth", (w + 2, WALL_HEIGHT, 1), (cx, y, z0 - 0.5), WALL, "Wall"),
+           box("wall_west", "WallWest", (1, WALL_HEIGHT, d), (x0 - 0.5, y, cz), WALL, "Wall"),
+           box("wall_east", "WallEast", (1, WALL_HEIGHT, d), (x1 + 0.5, y, cz), WALL, "Wall")]
+    out += [box(f"block_{i}", f"Block{i}", (sx, WALL_HEIGHT, sz), (x, y, z), PROP, "StaticObstacle", yaw)
             for i, (sx, sz, x, z, yaw) in enumerate(blocks, 1)]
     return out, (cx, cz, max(w, d))
 

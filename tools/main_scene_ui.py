@@ -10,6 +10,8 @@ What it writes, each under ids of its own:
   own;
 - "level_generation": the level generator and the level and character containers, which load the
   current level's scene beside this one and spawn the hero in it.
+- "screen_flow" and "camera_flow": the screen and camera state machines, which follow the level from
+  the menu to its win or defeat.
 
 Running the script replaces those objects and keeps every other object of the scene as it is, so
 change them here, not in the scene file, and run:
@@ -28,7 +30,8 @@ import pathlib
 import sys
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "Main.json"
-OWNED_ROOTS = ("canvas", "screens", "audio", "level_generation")
+OWNED_ROOTS = ("canvas", "screens", "audio", "level_generation", "flow_control", "screen_flow",
+               "camera_flow")
 OWNED_PREFIX = "backdrop_"
 
 # Palette: deep navy panels, a warm accent for what moves the player on, white text. Elements over
@@ -252,18 +255,40 @@ def drawing_screen():
                       position=(0, 170), oid="input_range")
     gauge = node("InkGauge", pinned(TOP, [560, 60]), [image(NAVY, radius=30, raycast=False)], [
         node("InkGaugeFill", stretched(8),
-             [image(INK, radius=22, raycast=False, _fillMethod=1, _fillOrigin=0, _fillAmount=1.0)],
+             [image(INK, radius=22, raycast=False, _fillMethod=1, _fillOrigin=0, _fillAmount=1.0), ink_indicator()],
              oid="ink_gauge_fill"),
         node("InkLabel", stretched(24, 0), [text("INK", 32, font=BOLD, alignment=MIDDLE_LEFT)]),
     ], position=(0, -62), oid="ink_gauge")
-    return window("drawing_screen", "DrawingScreen", "DrawingScreen", False, [
+    screen = window("drawing_screen", "DrawingScreen", "DrawingScreen", False, [
         node("InputScreen", stretched(), [image(CLEAR), {"type": "UITouchArea"}], oid="input_screen"),
         start_area,
         label("StartHint", "DRAG FROM THE CIRCLE", 40, pin=BOTTOM, box=(720, 70), position=(0, 80),
               color=SOFT_WHITE),
         gauge,
         pause_button("button_pause"),
-    ], fields={"_inputScreen": {"ref": "input_screen"}, "_inputRange": {"ref": "input_range"}})
+    ], fields={"_inputScreen": {"ref": "input_screen"}, "_inputRange": {"ref": "input_range"},
+               "_inkIndicator": {"ref": "ink_gauge_fill"}})
+    screen["components"].append(ink_recovery())
+    return screen
+
+
+# Ink. The gauge and the recovery sit on the drawing screen, so both rest while it is hidden: ink
+# spent on a run's path is not given back when the run clears it.
+
+def ink_indicator():
+    return {"type": "InkIndicator", "fields": {"_gameData": USER_GAME_DATA, "_inkrecovery": {"ref": "drawing_screen"}}}
+
+
+def ink_recovery():
+    return {"type": "InkRecovery", "fields": {"_gameData": USER_GAME_DATA, "_screen": {"ref": "drawing_screen"}}}
+
+
+def warning_messages():
+    """Where a warning pops up when a path touches a forbidden surface. It sits beside the drawing
+    screen, not in it, so a warning still showing when that screen closes fades out all the same."""
+    return node("WarningMessages", stretched(),
+                [{"type": "WorningMessages", "fields": {"_worning": {"prefab": "UI/WarningMessage"}}}],
+                oid="warning_messages")
 
 
 def interface():
@@ -272,10 +297,12 @@ def interface():
         "_referenceResolution": [1080, 1920], "_matchWidthOrHeight": 0.5, "_sortingOrder": 0}}], [
         menu_screen(),
         drawing_screen(),
+        warning_messages(),
         window("path_follow_screen", "PathFollowScreen", "PathFollowScreen", False,
                [pause_button("button_pause_path_follow")]),
         outcome_screen("win_screen", "WinScreen", "WinScreen", "VICTORY", GOLD, "LEVEL COMPLETE",
-                       pill_button("button_next_level", "ButtonNextLevel", "NEXT LEVEL", [], (0, -150))),
+                       pill_button("button_next_level", "ButtonNextLevel", "NEXT LEVEL",
+                                   clicking({"type": "ButtonNextLevel"}), (0, -150))),
         outcome_screen("defeat_screen", "DefeatScreen", "DefeatScreen", "DEFEAT", CORAL, "THE HERO HAS FALLEN",
                        pill_button("button_replay", "ButtonReplay", "REPLAY", [{"type": "ButtonReplay"}],
                                    (0, -150))),
@@ -364,7 +391,9 @@ def camera():
     return {"id": "backdrop_camera", "name": "MainCamera", "tag": "MainCamera", "position": position,
             "rotation": [CAMERA_PITCH, 0, 0],
             "components": [{"type": "Camera", "fields": {"_fieldOfView": 60, "_nearClipPlane": 0.3,
-                                                         "_farClipPlane": 200}}]}
+                                                         "_farClipPlane": 200}},
+                           # The camera states choose its target and speeds.
+                           {"type": "CameraFollow"}]}
 
 
 def sun():
@@ -382,6 +411,146 @@ def level_generation():
         holder("level_generator", "Generator", "GenerateEnvironment", {"_userGameData": USER_GAME_DATA}),
         holder("level_container", "LevelContainer", "LevelContainer", {"_generator": generator}),
         holder("character_container", "CharacterContainer", "CharacterContainer", {"_generator": generator})]}
+
+
+# Flow control. Each machine is a two-state cycle that starts in its restored state, whose only way
+# out is a finger going down in the start area: the ways back read the hero, which does not exist yet
+# on the machines' first frame.
+
+SLOWED_PRIMARY = 0.1  # the real world's pace while the player draws
+RESTORED_PRIMARY = 1.0  # only normal speed ends the preview
+SLOW_MOTION = 0.3
+
+
+def flow_machine(oid, name, machine, enabled, rest, slowed):
+    """`rest` and `slowed` are (state type, state fields, transition type, transition fields); the
+    rest state is the first one."""
+    def state(key, parts, target):
+        state_type, state_fields, transition_type, transition_fields = parts
+        sid, tid = f"{oid}_{key}", f"{oid}_{key}_leave"
+        return {"id": sid, "name": state_type, "components": [
+            {"type": state_type, "enabled": False, "fields": {**state_fields, "_transitions": [{"ref": tid}]}}],
+            "children": [{"id": tid, "name": transition_type, "components": [
+                {"type": transition_type, "enabled": False,
+                 "fields": {**transition_fields, "_targetState": {"ref": f"{oid}_{target}"}}}]}]}
+    return {"id": oid, "name": name, "components": [
+        {"type": machine, "enabled": enabled, "fields": {"_firstState": {"ref": f"{oid}_rest"}}}],
+        "children": [state("rest", rest, "slowed"), state("slowed", slowed, "rest")]}
+
+
+def flow_control():
+    screen = {"_drawingScreen": {"ref": "drawing_screen"}}
+    hero = {"_container": {"ref": "character_container"}, **screen}
+    primary = flow_machine("flow_primary", "PrimaryFlow", "PrimaryFlowStateMachine", True,
+                           ("BoostPrimaryFlowState", {"_timeScale": RESTORED_PRIMARY},
+                            "SlowingPrimaryFlowTransition", screen),
+                           ("SlowingPrimaryFlowState", {"_timeScale": SLOWED_PRIMARY},
+                            "BoostPrimaryFlowTransition", hero))
+    secondary = flow_machine("flow_secondary", "SecondaryFlow", "SecondaryFlowStateMachine", True,
+                             ("BostSecondaryFlowState", {"_timeScale": RESTORED_PRIMARY},
+                              "SlowingSecondaryFlowTransition", screen),
+                             ("SlowingSecondaryFlowState", {"_container": {"ref": "character_container"}},
+                              "BostSecondaryFlowTransition", hero))
+    # Placed but never started: slowing the engine clock too would stretch the preview, the camera
+    # and the interface fades in real time, while the slowed real world already gives the player
+    # time to draw.
+    slow_motion = flow_machine("flow_slow_motion", "SlowMotion", "SlowMotionStateMachine", False,
+                               ("DisableSlowMotionDrawingState", {"_slowMotion": {"ref": "flow_slow_motion"}},
+                                "SlowMotionInDrawingTransition", screen),
+                               ("SlowMotionInDrawingState", {"_degreeDeceleration": SLOW_MOTION},
+                                "DisableSlowMotionDrawingTransition", screen))
+    slow_motion["components"].append({"type": "SlowMotion"})
+    return {"id": "flow_control", "name": "FlowControl", "children": [primary, secondary, slow_motion]}
+
+
+# Machines built of states and transitions, all placed disabled: the machine switches them.
+
+def machine_state(sid, state_type, fields, transitions):
+    """A state with its transitions as children; `transitions` are (id, type, target id, fields)."""
+    return {"id": sid, "name": state_type.split("::")[-1], "components": [
+        {"type": state_type, "enabled": False,
+         "fields": {**fields, "_transitions": [{"ref": t[0]} for t in transitions]}}],
+        "children": [{"id": tid, "name": ttype.split("::")[-1], "components": [
+            {"type": ttype, "enabled": False, "fields": {**tfields, "_targetState": {"ref": target}}}]}
+            for tid, ttype, target, tfields in transitions]}
+
+
+def state_machine(oid, name, machine, states):
+    """Starts itself on its first frame in the first of `states`."""
+    return {"id": oid, "name": name,
+            "components": [{"type": machine, "fields": {"_firstState": {"ref": states[0]["id"]}}}],
+            "children": states}
+
+
+# Screen flow: the menu once the level exists, then drawing and path following in turn until every
+# enemy or the hero is down. Win is listed before defeat, so a hero felled by the last enemy's last
+# blow still wins.
+
+def screen_flow():
+    music = {"ref": "music"}
+    hero = {"ref": "character_container"}
+
+    def screen(key, playlist=None):
+        fields = {"_screen": {"ref": f"{key}_screen"}}
+        if playlist:
+            fields.update({"_music": music, "_playlist": {"ref": f"playlist_{playlist}"}})
+        return fields
+
+    def outcome(key):
+        return [(f"screen_{key}_to_win", "ViewWinScreenTransition", "screen_win",
+                 {"_container": {"ref": "level_container"}}),
+                (f"screen_{key}_to_defeat", "ViewDefeatScreenTransition", "screen_defeat", {"_container": hero})]
+
+    def to_drawing(key):
+        return (f"screen_{key}_to_drawing", "ViewDrawingScreenTransition", "screen_drawing",
+                {"_characterContainer": hero, "_button": {"ref": "button_play"}})
+
+    return state_machine("screen_flow", "ScreenFlow", "ScreenStateMachine", [
+        machine_state("screen_idle", "IdleState", {}, [
+            ("screen_idle_to_menu", "ViewMenuScreenTransition", "screen_menu",
+             {"_generator": {"ref": "level_generator"}})]),
+        machine_state("screen_menu", "ViewMenuScreenState", screen("menu", "menu"), [to_drawing("menu")]),
+        machine_state("screen_drawing", "ViewDrawingScreenState", screen("drawing", "game"), [
+            ("screen_drawing_to_path_follow", "ViewPathFollowTransition", "screen_path_follow",
+             {"_container": hero, "_drawingScreen": {"ref": "drawing_screen"}}),
+            *outcome("drawing")]),
+        machine_state("screen_path_follow", "ViewPathFollowState", screen("path_follow"),
+                      [to_drawing("path_follow"), *outcome("path_follow")]),
+        machine_state("screen_win", "ViewWinScreenState", screen("win", "win"), []),
+        machine_state("screen_defeat", "ViewDefeatScreenState", screen("defeat", "defeat"), []),
+    ])
+
+
+# Camera: a slow drift between the level's two menu points, switching every few seconds, then the
+# hero's in-game point; while a path is drawn the preview copy's, with the slow speeds the state
+# keeps to itself.
+
+CAMERA_MENU_SPEED = 0.6  # position and rotation gains per second: a lazy showcase drift
+CAMERA_MENU_SWITCHING_TIME = 6.0
+CAMERA_PLAY_SPEED = 4.0  # keeps up with a running hero without jerking on its turns
+
+
+def camera_flow():
+    rig = {"ref": "backdrop_camera"}
+    to_play = {"_container": {"ref": "shadow_container"}, "_screen": {"ref": "menu_screen"}}
+    return state_machine("camera_flow", "CameraFlow", "CameraStateMachine", [
+        machine_state("camera_idle", "IdleState", {}, [
+            ("camera_idle_to_menu", "ViewCameraMenuTransition", "camera_menu",
+             {"_generator": {"ref": "level_generator"}})]),
+        machine_state("camera_menu", "ViewCameraMenuState", {
+            "_container": {"ref": "level_container"}, "_cameraFollow": rig,
+            "_movementSpeed": CAMERA_MENU_SPEED, "_rotationSpeed": CAMERA_MENU_SPEED,
+            "_switchingTime": CAMERA_MENU_SWITCHING_TIME}, [
+            ("camera_menu_to_play", "ViewCameraDrawingTransition", "camera_play", to_play)]),
+        machine_state("camera_play", "ViewCameraDrawingState", {
+            "_container": {"ref": "character_container"}, "_cameraFollow": rig,
+            "_movementSpeed": CAMERA_PLAY_SPEED, "_rotationSpeed": CAMERA_PLAY_SPEED}, [
+            ("camera_play_to_shadow", "StateMachines::Camera::Transition::LookCharacterShadowTransition",
+             "camera_shadow", {"_container": {"ref": "shadow_container"}})]),
+        machine_state("camera_shadow", "StateMachines::Camera::State::LookCharacterShadowState", {
+            "_cameraFollow": rig, "_shadowContainer": {"ref": "shadow_container"}}, [
+            ("camera_shadow_to_play", "ViewCameraDrawingTransition", "camera_play", to_play)]),
+    ])
 
 
 def components(obj):
@@ -449,7 +618,8 @@ def main():
     kept = [obj for obj in scene.get("objects", []) if not owned(obj)]
     # A camera or sun that someone else put in the scene is the scene's; ours only stands in for it.
     view = ([] if has_camera(kept) else [camera()]) + ([] if has_sun(kept) else [sun()])
-    ours = [interface(), registry(), audio(), *view, level_generation()]
+    ours = [interface(), registry(), audio(), *view, level_generation(), flow_control(), screen_flow(),
+            camera_flow()]
     taken = {i for obj in kept for i in ids(obj)}
     clashes = sorted(taken & {i for obj in ours for i in ids(obj)})
     if clashes:

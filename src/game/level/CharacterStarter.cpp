@@ -1,19 +1,32 @@
 #include "game/level/CharacterStarter.h"
 
 #include "game/ui/ScreensInMainScene.h"
+#include "platform/core/Log.h"
 
 void CharacterStarter::OnActivated() {
-    ScreensInMainScene::Instance()->MenuScreen()->CloseWindow.Subscribe(this, &CharacterStarter::OnCloseWindow);
+    // A hero placed outside the main scene (a prefab on its own, another world) has no menu to wait
+    // for; it stays still until something else starts it.
+    ScreensInMainScene* screens = ScreensInMainScene::Instance();
+    _menuScreen = screens ? screens->MenuScreen() : nullptr;
+    if (!_menuScreen) {
+        engine::Log::Error(
+            "'" + GetGameObject().Name() +
+            "': no menu screen in the loaded scenes, so closing the menu can't start the hero");
+        return;
+    }
+    _menuScreen->CloseWindow.Subscribe(this, &CharacterStarter::OnCloseWindow);
 }
 
 void CharacterStarter::OnDeactivated() {
     // The screens may already be gone when the main scene is unloaded.
-    if (ScreensInMainScene* screens = ScreensInMainScene::Instance())
-        screens->MenuScreen()->CloseWindow.Unsubscribe(this, &CharacterStarter::OnCloseWindow);
+    if (MenuScreen* menu = _menuScreen.Get())
+        menu->CloseWindow.Unsubscribe(this, &CharacterStarter::OnCloseWindow);
+    _menuScreen = nullptr;
 }
 
 void CharacterStarter::OnCloseWindow() {
-    _character->StateMachine()->EnableStateMachine();
+    if (CharacterPrefab* character = _character.Get())
+        if (::StateMachine* machine = character->StateMachine()) machine->EnableStateMachine();
 }
 
 INK_REGISTER(CharacterStarter)

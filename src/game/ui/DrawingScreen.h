@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/InkIndicator.h"
 #include "game/ui/UITouchArea.h"
 #include "game/ui/UIWindow.h"
 #include "platform/core/Ref.h"
@@ -10,7 +11,9 @@ class DrawingScreen : public UIWindow {
 
 public:
     static void Reflect(engine::FieldList<DrawingScreen>& f) {
-        f.Add("_inputScreen", &DrawingScreen::_inputScreen).Add("_inputRange", &DrawingScreen::_inputRange);
+        f.Add("_inputScreen", &DrawingScreen::_inputScreen)
+            .Add("_inputRange", &DrawingScreen::_inputRange)
+            .Add("_inkIndicator", &DrawingScreen::_inkIndicator);
     }
 
     /// The area covering the whole screen, which keeps hearing the finger wherever a drawn path
@@ -18,8 +21,11 @@ public:
     UITouchArea* InputScreen() const { return _inputScreen.Get(); }
     /// The area where a drawing gesture may start.
     UITouchArea* InputRange() const { return _inputRange.Get(); }
+    /// The ink gauge; the drawing states stop taking points once it reads empty.
+    ::InkIndicator* InkIndicator() const { return _inkIndicator.Get(); }
 
 private:
     engine::Ref<UITouchArea> _inputScreen;
     engine::Ref<UITouchArea> _inputRange;
+    engine::Ref<::InkIndicator> _inkIndicator;
 };

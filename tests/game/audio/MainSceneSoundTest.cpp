@@ -139,10 +139,7 @@ TEST_F(MainSceneSoundTest, EachScreensPlaylistHoldsItsOwnTracksAndTheMenuOnesPla
     }
 
     world.Step(30);
-    EXPECT_FALSE(musicSource->IsPlaying()) << "the music waits for the screen flow to pick a playlist";
-
-    // What the menu's screen state does when the menu opens.
-    music->PlayNewPlaylist(Playlist("MenuPlaylist"), true);
+    EXPECT_TRUE(musicSource->IsPlaying()) << "the menu's screen state has started the menu music";
     EXPECT_EQ(musicSource->OutputGroup(), "Music");
 
     // The loops last 8 to 11 s, so 25 s without a silent frame hear at least three tracks.
@@ -212,12 +209,14 @@ TEST_F(MainSceneSoundTest, PressingPlaySoundsOneClickOnTheSharedPlayerAndNothing
 
     Tap(play[0]->GetGameObject());
     ASSERT_EQ(clicks, 1);
-    const auto& voices = engine::AudioSystem::Current().Voices();
+    // Besides the music of the screen flow, the press sounds one click.
+    for (const auto& voice : engine::AudioSystem::Current().Voices())
+        EXPECT_TRUE(voice.source.Get() == effects || voice.source.Get() == musicSource);
+    const std::vector<const engine::AudioSystem::Voice*> voices = VoicesOf(effects);
     ASSERT_EQ(voices.size(), 1u);
-    EXPECT_EQ(voices[0].source.Get(), effects);
-    EXPECT_EQ(voices[0].clip->Name(), "Click");
-    EXPECT_TRUE(voices[0].oneShot);
-    EXPECT_EQ(voices[0].gain, 1.0f);
+    EXPECT_EQ(voices[0]->clip->Name(), "Click");
+    EXPECT_TRUE(voices[0]->oneShot);
+    EXPECT_EQ(voices[0]->gain, 1.0f);
     EXPECT_EQ(effects->OutputGroup(), "Sound");
 }
 

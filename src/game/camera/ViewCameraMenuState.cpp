@@ -1,0 +1,37 @@
+#include "game/camera/ViewCameraMenuState.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+void ViewCameraMenuState::View() {
+    CameraPoint* far = _container->Level()->Points()->FarCameraPointInMenu();
+    SetStartPositionForCamera(*far);
+    _cameraFollow->SetTarget(far);
+    _cameraFollow->SetSpeed(_movementSpeed, _rotationSpeed);
+}
+
+void ViewCameraMenuState::OnActivated() {
+    View();
+}
+
+void ViewCameraMenuState::OnFrame() {
+    _time += engine::Time::DeltaTime();
+    if (_time > _switchingTime) {
+        SwitchCameraPoint();
+        _time = 0.0f;
+    }
+}
+
+void ViewCameraMenuState::SwitchCameraPoint() {
+    const LevelPoints& points = *_container->Level()->Points();
+    CameraPoint* far = points.FarCameraPointInMenu();
+    _cameraFollow->SetTarget(_cameraFollow->Target() == far ? points.NearCameraPointInMenu() : far);
+}
+
+void ViewCameraMenuState::SetStartPositionForCamera(const CameraPoint& point) {
+    engine::Transform& camera = _cameraFollow->GetTransform();
+    camera.SetPosition(point.GetTransform().TransformPoint(point.Offset()));
+    camera.LookAt(point.WorldPosition());
+}
+
+INK_REGISTER(ViewCameraMenuState)

@@ -1,0 +1,10 @@
+#include "game/flows/BoostPrimaryFlowState.h"
+
+#include "game/flows/PhysicalEnvironment.h"
+
+void BoostPrimaryFlowState::OnActivated() {
+    PhysicalEnvironment::SetPrimaryFlow(
+        {_timeScale, _timeScale * PhysicalEnvironment::DefaultValueFixedDeltaTime});
+}
+
+INK_REGISTER(BoostPrimaryFlowState)

@@ -1,0 +1,10 @@
+#include "game/flows/BostSecondaryFlowState.h"
+
+#include "game/flows/PhysicalEnvironment.h"
+
+void BostSecondaryFlowState::OnActivated() {
+    PhysicalEnvironment::SetPrimaryFlow(
+        {_timeScale, _timeScale * PhysicalEnvironment::DefaultValueFixedDeltaTime});
+}
+
+INK_REGISTER(BostSecondaryFlowState)

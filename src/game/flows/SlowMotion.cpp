@@ -1,0 +1,9 @@
+#include "game/flows/SlowMotion.h"
+
+#include "game/flows/PhysicalEnvironment.h"
+
+void SlowMotion::SetSlowing(float v) {
+    PhysicalEnvironment::SetMainFlow({v, PhysicalEnvironment::DefaultValueFixedDeltaTime * v});
+}
+
+INK_REGISTER(SlowMotion)

@@ -1,0 +1,10 @@
+#include "game/flows/SlowMotionInDrawingState.h"
+
+#include "game/flows/PhysicalEnvironment.h"
+
+void SlowMotionInDrawingState::OnActivated() {
+    PhysicalEnvironment::SetMainFlow(
+        {_degreeDeceleration, _degreeDeceleration * PhysicalEnvironment::DefaultValueFixedDeltaTime});
+}
+
+INK_REGISTER(SlowMotionInDrawingState)

@@ -1,0 +1,3 @@
+#include "game/flows/SlowMotionInHitState.h"
+
+INK_REGISTER(SlowMotionInHitState)

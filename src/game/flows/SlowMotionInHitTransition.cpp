@@ -1,0 +1,3 @@
+#include "game/flows/SlowMotionInHitTransition.h"
+
+INK_REGISTER(SlowMotionInHitTransition)

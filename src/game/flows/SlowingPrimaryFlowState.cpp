@@ -1,0 +1,10 @@
+#include "game/flows/SlowingPrimaryFlowState.h"
+
+#include "game/flows/PhysicalEnvironment.h"
+
+void SlowingPrimaryFlowState::OnActivated() {
+    PhysicalEnvironment::SetPrimaryFlow(
+        {_timeScale, _timeScale * PhysicalEnvironment::DefaultValueFixedDeltaTime});
+}
+
+INK_REGISTER(SlowingPrimaryFlowState)

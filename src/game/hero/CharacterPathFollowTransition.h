@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "game/foundation/Transition.h"
+#include "game/path/PointsContainer.h"
+#include "game/ui/UITouchArea.h"
+#include "platform/core/Ref.h"
+
+/// Sends the hero running when the finger is lifted over a path that the drawing state kept.
+class CharacterPathFollowTransition : public StateMachines::Transition {
+    INK_OBJECT(CharacterPathFollowTransition, StateMachines::Transition)
+
+public:
+    static void Reflect(engine::FieldList<CharacterPathFollowTransition>& f) {
+        f.Add("_container", &CharacterPathFollowTransition::_container);
+    }
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    /// Heard after the drawing state's own release handler, which has already dropped a path too
+    /// short to run.
+    void OnTouchUp(const glm::vec3& touch);
+
+    engine::Ref<PointsContainer> _container;
+    // The areas listened to, so the same ones are let go even after the screens are replaced.
+    engine::Ref<UITouchArea> _inputScreen;
+    engine::Ref<UITouchArea> _inputRange;
+};

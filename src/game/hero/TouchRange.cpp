@@ -1,0 +1,15 @@
+#include "game/hero/TouchRange.h"
+
+void TouchRange::OnActivated() {
+    if (UITouchArea* range = _range.Get()) range->TouchDown.Subscribe(this, &TouchRange::OnTouchDown);
+}
+
+void TouchRange::OnDeactivated() {
+    if (UITouchArea* range = _range.Get()) range->TouchDown.Unsubscribe(this, &TouchRange::OnTouchDown);
+}
+
+void TouchRange::OnTouchDown(const glm::vec3&) {
+    if (engine::Animator* animator = _animator.Get()) animator->SetTrigger("Stop");
+}
+
+INK_REGISTER(TouchRange)

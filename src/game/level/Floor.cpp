@@ -1,0 +1,3 @@
+#include "game/level/Floor.h"
+
+INK_REGISTER(Environment::Level::Floor)

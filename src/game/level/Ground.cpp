@@ -1,0 +1,3 @@
+#include "game/level/Ground.h"
+
+INK_REGISTER(Environment::Level::Ground)

@@ -1,0 +1,3 @@
+#include "game/level/StaticObstacle.h"
+
+INK_REGISTER(Environment::Level::Obstacle::StaticObstacle)

@@ -1,0 +1,3 @@
+#include "game/level/Wall.h"
+
+INK_REGISTER(Environment::Level::Wall)

@@ -1,0 +1,42 @@
+#include "game/ui/ButtonNextLevel.h"
+
+#include <string>
+
+#include "game/analytics/Analytic.h"
+#include "game/level/UserGameData.h"
+#include "game/level/UserProgress.h"
+#include "platform/scene/SceneManager.h"
+
+void ButtonNextLevel::ResetLevelProgress(const std::vector<engine::Ref<Level>>& levels) {
+    for (std::size_t i = KeptPassedLevels; i < levels.size(); ++i) levels[i]->SetPassed(false);
+}
+
+void ButtonNextLevel::OnClickButton() {
+    OutputtingSound.Raise();
+    InitAppEvent();
+    MarkPassedLevel();
+    ReloadCurrentScene();
+}
+
+void ButtonNextLevel::InitAppEvent() {
+    // Named before the level is marked passed, so it is the level just completed, not the next one.
+    const std::string message = _provider.UserGameData()->GetLastLevel()->Name() + "_Completed";
+    InsideAnalitycs::Analytic::Instance()->InitAppEvent(message);
+}
+
+void ButtonNextLevel::MarkPassedLevel() {
+    const std::vector<engine::Ref<Level>>& levels = _provider.UserProgress()->Levels();
+    Level* current = _provider.UserGameData()->GetLastLevel();
+    // The last level is never marked passed: completing it starts the cycle through the later levels.
+    if (levels.back().Get() == current)
+        ResetLevelProgress(levels);
+    else
+        current->SetPassed(true);
+}
+
+void ButtonNextLevel::ReloadCurrentScene() {
+    engine::SceneManager::LoadSceneAsync(engine::SceneManager::ActiveSceneName(),
+                                         engine::LoadSceneMode::Single);
+}
+
+INK_REGISTER(ButtonNextLevel)

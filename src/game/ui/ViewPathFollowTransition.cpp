@@ -1,0 +1,28 @@
+#include "game/ui/ViewPathFollowTransition.h"
+
+#include "game/foundation/ListExtension.h"
+#include "game/hero/CharacterPathDrawState.h"
+
+namespace {
+using StateMachines::Humanoids::Character::State::PathDraw::CharacterPathDrawState;
+}
+
+void ViewPathFollowTransition::OnActivated() {
+    StateMachines::Transition::OnActivated();
+    _drawingScreen->InputRange()->TouchUp.Subscribe(this, &ViewPathFollowTransition::OnTouchUp);
+}
+
+void ViewPathFollowTransition::OnDeactivated() {
+    // On unloading the main scene the screen may already be gone.
+    if (DrawingScreen* screen = _drawingScreen.Get())
+        if (UITouchArea* range = screen->InputRange())
+            range->TouchUp.Unsubscribe(this, &ViewPathFollowTransition::OnTouchUp);
+}
+
+void ViewPathFollowTransition::OnTouchUp(const glm::vec3&) {
+    const std::vector<glm::vec3>& points = _container->Character()->PointContainer()->Points();
+    if (!points.empty() && ListExtension::Distance(points) > CharacterPathDrawState::BufferZone)
+        SetNeed(true);
+}
+
+INK_REGISTER(ViewPathFollowTransition)

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "game/camera/CameraFollow.h"
+#include "game/camera/CameraPoint.h"
+#include "game/foundation/State.h"
+#include "game/humanoids/CharacterPrefab.h"
+#include "game/level/CharacterContainer.h"
+#include "game/level/Level.h"
+#include "game/level/LevelContainer.h"
+#include "game/level/PlayerDataTestSupport.h"
+#include "game/level/UserProgress.h"
+#include "game/ui/ButtonNextLevel.h"
+#include "game/ui/ScreensInMainScene.h"
+#include "game/ui/WinScreen.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/AnalyticsApiKey.h"
+#include "platform/services/AnalyticsTestSupport.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "support/SceneLookup.h"
+
+namespace {
+
+using testing_support::Named;
+using testing_support::On;
+using Strings = std::vector<std::string>;
+
+// The game as it starts: the start-up scene hands over to the main scene, which generates the first
+// level of a fresh player's progress.
+struct MainSceneScreenFlowTest : ::testing::Test {
+    level_test::DataDirectory data;
+    analytics_test::LogRecorder log;
+    analytics_test::ScopedEnvironment noKey{engine::AnalyticsApiKey::EnvironmentVariable, std::nullopt};
+    engine::World world;
+
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadSceneNow("Startup", false));
+        for (int frame = 0; frame < 10 && engine::SceneManager::ActiveSceneName() != "Main"; ++frame)
+            world.Step();
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
+    }
+
+    /// Steps until the machine on object `machine` is in `state`; false if it isn't within 3 s.
+    bool StepUntil(const std::string& machine, const std::string& state) {
+        for (int frame = 0; frame < 180; ++frame) {
+            if (Current(machine) == state) return true;
+            world.Step();
+        }
+        return Current(machine) == state;
+    }
+    static std::string Current(const std::string& machine) {
+        for (engine::Transform* child : Named(machine)->GetTransform().Children())
+            if (auto* s = child->GetGameObject().GetComponent<StateMachines::State>();
+                s && s->IsActiveAndEnabled())
+                return child->GetGameObject().Name();
+        return "";
+    }
+    static std::string Track() {
+        const engine::AudioClip* clip = On<engine::AudioSource>("Music")->Clip();
+        return clip ? clip->Name() : "";
+    }
+    static engine::Transform& CameraPose() { return On<CameraFollow>("MainCamera")->GetTransform(); }
+};
+
+TEST_F(MainSceneScreenFlowTest, TheMenuShowsTheLevelFromItsFarPointAndAMouseClickOnPlayStartsDrawing) {
+    ASSERT_TRUE(StepUntil("CameraFlow", "ViewCameraMenuState"));
+    const CameraPoint* far = LevelContainer::Instance()->Level()->Points()->FarCameraPointInMenu();
+    EXPECT_EQ(On<CameraFollow>("MainCamera")->Target(), far);
+    EXPECT_LT(glm::distance(CameraPose().Position(), far->GetTransform().TransformPoint(far->Offset())),
+              1e-3f);
+    ASSERT_TRUE(StepUntil("ScreenFlow", "ViewMenuScreenState"));
+    EXPECT_EQ(Track().rfind("Menu", 0), 0u) << Track();
+    world.Step(30);  // the menu's fade-in is long over
+
+    const glm::vec2 play = On<engine::RectTransform>("ButtonPlay")->ScreenRect().Center();
+    engine::Input::PushPointer({0, engine::PointerEvent::Down, play});
+    world.Step();
+    engine::Input::PushPointer({0, engine::PointerEvent::Up, play});
+    world.Step(2);
+    EXPECT_EQ(Current("ScreenFlow"), "ViewDrawingScreenState");
+    EXPECT_EQ(Track().rfind("Game", 0), 0u) << Track();
+    EXPECT_EQ(Current("CameraFlow"), "ViewCameraDrawingState");
+
+    const CameraPoint* inGame = CharacterContainer::Instance()->Character()->CameraPoints()->CameraInGame();
+    EXPECT_EQ(On<CameraFollow>("MainCamera")->Target(), inGame);
+    world.Step(180);
+    EXPECT_LT(glm::distance(CameraPose().Position(), inGame->WorldPosition() + inGame->Offset()), 0.5f)
+        << "it has caught up with the hero's point";
+    EXPECT_FALSE(ScreensInMainScene::Instance()->MenuScreen()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(MainSceneScreenFlowTest, NextLevelReportsTheCompletedLevelThenMarksItOrRestartsTheCycle) {
+    struct Case {
+        const char* name;
+        int passedBefore;  ///< Levels 1 to this one are passed; the next one is current.
+        const char* event;
+        int passedAfter;  ///< Levels 1 to this one are passed afterwards, no other.
+    };
+    const std::vector<Case> cases = {
+        {"the 7th of 10", 6, "events:event:Level_7_Completed", 7},
+        {"the 10th with all others passed", 9, "events:event:Level_10_Completed", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<engine::Ref<Level>>& levels =
+            engine::Assets::Load<UserProgress>("User/UserProgress")->Levels();
+        ASSERT_EQ(levels.size(), 10u);
+        for (size_t i = 0; i < levels.size(); ++i) levels[i]->SetPassed(int(i) < c.passedBefore);
+        Named("WinScreen")->GetComponent<WinScreen>()->Open(3.0f);
+        const size_t before = analytics_test::JournalCalls().size();
+
+        On<engine::Button>("ButtonNextLevel")->OnClick.Raise();
+
+        const Strings calls = analytics_test::JournalCalls(before);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front(), c.event);
+        for (size_t i = 0; i < levels.size(); ++i)
+            EXPECT_EQ(levels[i]->Passed(), int(i) < c.passedAfter) << i;
+        world.Step(3);
+        ASSERT_TRUE(StepUntil("ScreenFlow", "ViewMenuScreenState")) << "the main scene was loaded again";
+    }
+}
+
+}  // namespace
