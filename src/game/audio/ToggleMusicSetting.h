@@ -1,29 +1,14 @@
 #pragma once
 
-#include "game/level/UserSettings.h"
-#include "game/ui/UICastomToggle.h"
-#include "platform/audio/AudioMixer.h"
-#include "platform/core/Ref.h"
+#include "game/audio/AudioSettingToggle.h"
 
 /// The settings window's music switch: keeps the player's music setting and the mixer's "Music"
 /// level in step with the toggle.
-class ToggleMusicSetting : public UICastomToggle {
-    INK_OBJECT(ToggleMusicSetting, UICastomToggle)
-
-public:
-    static void Reflect(engine::FieldList<ToggleMusicSetting>& f) {
-        f.Add("_settings", &ToggleMusicSetting::_settings).Add("_mixer", &ToggleMusicSetting::_mixer);
-    }
+class ToggleMusicSetting : public AudioSettingToggle {
+    INK_OBJECT(ToggleMusicSetting, AudioSettingToggle)
 
 protected:
-    void OnActivated() override;
-    void OnDeactivated() override;
-    /// Shows the stored setting; the ClickToggle this raises also brings the mixer in line.
-    void OnFirstFrame() override;
-
-private:
-    void OnClickToggle(bool value);
-
-    engine::Ref<UserSettings> _settings;
-    engine::Ref<engine::AudioMixer> _mixer;
+    bool Setting(const UserSettings& settings) const override { return settings.Music(); }
+    void SetSetting(UserSettings& settings, bool value) const override { settings.SetMusic(value); }
+    const char* MixerParameter() const override;
 };

@@ -1,6 +1,26 @@
 #include "game/ui/ButtonPause.h"
 
+#include "game/flows/Game.h"
 #include "game/flows/Pause.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
+
+void ButtonPause::OnCreated() {
+    UIButton::OnCreated();
+    _control = GetComponent<engine::Button>();
+}
+
+void ButtonPause::OnFrame() {
+    if (engine::Input::KeyDown(engine::Key::Escape) && Clickable()) OnClickButton();
+}
+
+bool ButtonPause::Clickable() const {
+    // A closing screen stops blocking pointers before it hides, and the open pause window covers the
+    // button: in neither case may the key pause (again), just as a click would not land.
+    return Game::State() != Game::GameState::Pause && _control && _control->IsInteractable() &&
+           engine::CanvasGroup::StateAt(GetGameObject()).blocksRaycasts;
+}
 
 void ButtonPause::OnClickButton() {
     _pauseWindow->Open(_openSpeed);

@@ -65,14 +65,26 @@ void Mesh::AddDisc(float radius, float y, float facing) {
     }
 }
 
-void Mesh::ComputeBounds() {
-    if (_positions.empty()) return;
-    glm::vec3 lo = _positions[0], hi = _positions[0];
-    for (const glm::vec3& p : _positions) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
+void Mesh::Finish() {
+    if (!_positions.empty()) {
+        glm::vec3 lo = _positions[0], hi = _positions[0];
+        for (const glm::vec3& p : _positions) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        _bounds = engine::Bounds{lo, hi};
     }
-    _bounds = engine::Bounds{lo, hi};
+    // FNV-1a over the raw bytes of every array.
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto add = [&hash](const auto& values) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+        for (size_t i = 0; i < values.size() * sizeof(values[0]); ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    add(_positions);
+    add(_normals);
+    add(_indices);
+    _fingerprint = hash;
 }
 
 std::shared_ptr<const Mesh> Mesh::Box(const glm::vec3& size) {
@@ -95,7 +107,7 @@ std::shared_ptr<const Mesh> Mesh::Box(const glm::vec3& size) {
         const uint32_t a = corner(-1, -1), b = corner(1, -1), c = corner(1, 1), d = corner(-1, 1);
         mesh->AddQuad(a, b, c, d);
     }
-    mesh->ComputeBounds();
+    mesh->Finish();
     return mesh;
 }
 
@@ -112,7 +124,7 @@ std::shared_ptr<const Mesh> Mesh::Sphere(float radius) {
         normals.emplace_back(s, std::cos(phi));
     }
     mesh->AddRevolution(profile, normals);
-    mesh->ComputeBounds();
+    mesh->Finish();
     return mesh;
 }
 
@@ -135,7 +147,7 @@ std::shared_ptr<const Mesh> Mesh::Capsule(float radius, float height) {
     // Without a straight part the two equators coincide; one of them is enough.
     for (int k = half > 0.0f ? Quarter : Quarter + 1; k <= 2 * Quarter; ++k) add(k, -half);
     mesh->AddRevolution(profile, normals);
-    mesh->ComputeBounds();
+    mesh->Finish();
     return mesh;
 }
 
@@ -145,7 +157,7 @@ std::shared_ptr<const Mesh> Mesh::Cylinder(float radius, float height) {
     mesh->AddRevolution({{r, h}, {r, -h}}, {{1, 0}, {1, 0}});
     mesh->AddDisc(r, h, 1.0f);
     mesh->AddDisc(r, -h, -1.0f);
-    mesh->ComputeBounds();
+    mesh->Finish();
     return mesh;
 }
 
@@ -156,7 +168,7 @@ std::shared_ptr<const Mesh> Mesh::Plane(const glm::vec2& size) {
     const uint32_t a = mesh->AddVertex({-hx, 0, -hz}, up), b = mesh->AddVertex({-hx, 0, hz}, up),
                    c = mesh->AddVertex({hx, 0, hz}, up), d = mesh->AddVertex({hx, 0, -hz}, up);
     mesh->AddQuad(a, b, c, d);
-    mesh->ComputeBounds();
+    mesh->Finish();
     return mesh;
 }
 
@@ -168,7 +180,7 @@ std::shared_ptr<const Mesh> Mesh::Cone(float radius, float height) {
         glm::length(glm::vec2(h, r)) > 0.0f ? glm::normalize(glm::vec2(h, r)) : glm::vec2(1, 0);
     mesh->AddRevolution({{0, h * 0.5f}, {r, -h * 0.5f}}, {slant, slant});
     mesh->AddDisc(r, -h * 0.5f, -1.0f);
-    mesh->ComputeBounds();
+    mesh->Finish();
     return mesh;
 }
 

@@ -23,8 +23,10 @@ namespace engine {
 /// The procedural shapes are centred on the origin, their axis (capsule, cylinder, cone) along +y.
 class Mesh {
 public:
-    /// Segments around the axis of round shapes.
-    static constexpr int RoundSegments = 24;
+    /// Segments around the axis of round shapes. Twelve keep the figures' limbs and heads round in
+    /// outline at the sizes the camera shows them, with smooth shading over the facets, for a quarter
+    /// of the triangles of twice as many: a crowd of thirty is drawn twice a frame (shadow and view).
+    static constexpr int RoundSegments = 12;
 
     /// A box of the given full size.
     static std::shared_ptr<const Mesh> Box(const glm::vec3& size);
@@ -42,6 +44,9 @@ public:
     const std::vector<uint32_t>& Indices() const { return _indices; }
     size_t TriangleCount() const { return _indices.size() / 3; }
     const engine::Bounds& Bounds() const { return _bounds; }
+    /// A hash of all the mesh holds, taken once when it is built: renderers build their own meshes,
+    /// but equal shapes have equal fingerprints, so the GPU keeps one copy for all of them.
+    std::uint64_t Fingerprint() const { return _fingerprint; }
 
 private:
     uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal);
@@ -53,12 +58,14 @@ private:
     void AddRevolution(const std::vector<glm::vec2>& profile, const std::vector<glm::vec2>& normals);
     /// A flat disc at height y facing up (+1) or down (-1).
     void AddDisc(float radius, float y, float facing);
-    void ComputeBounds();
+    /// Takes the bounds and the fingerprint once every triangle is in.
+    void Finish();
 
     std::vector<glm::vec3> _positions;
     std::vector<glm::vec3> _normals;
     std::vector<uint32_t> _indices;
     engine::Bounds _bounds;
+    std::uint64_t _fingerprint = 0;
 };
 
 }  // namespace engine

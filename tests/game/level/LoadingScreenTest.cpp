@@ -13,6 +13,33 @@
 #include "platform/ui/Image.h"
 #include "support/TestAssets.h"
 
+namespace level_test {
+
+/// Reads the loading bar at the end of each frame's per-frame work, as that frame draws it: the
+/// start-up scene's last frame shows the bar, and only afterwards does the load finish and take the
+/// bar away with the scene, so this is the one place the last step of the bar can be seen.
+class LoadingBarProbe : public engine::Component {
+    INK_OBJECT(level_test::LoadingBarProbe, engine::Component)
+
+public:
+    struct Sight {
+        float progress;
+        float fill;
+    };
+    engine::Ref<LoadingScreen> screen;
+    engine::Ref<engine::Image> bar;
+    std::vector<Sight>* seen = nullptr;
+
+protected:
+    void OnAfterFrame() override {
+        if (screen && bar) seen->push_back({screen->Progress(), bar->FillAmount()});
+    }
+};
+
+}  // namespace level_test
+
+INK_REGISTER(level_test::LoadingBarProbe)
+
 namespace {
 
 // The game's own start-up: the loading screen hands over to the main scene, the bootstrap stays.
@@ -25,30 +52,29 @@ TEST(LoadingScreenTest, StartupSceneReplacesItselfWithMainAndKeepsTheBootstrap) 
     ASSERT_TRUE(screen && bootstrap);
     EXPECT_EQ(bootstrap->GetGameObject().GetScene(), world.PersistentScene());
 
-    engine::Ref<engine::Image> bar(screen->GetGameObject().GetComponentInChildren<engine::Image>());
-    ASSERT_TRUE(bar);
-    bar = bar->GetGameObject().GetTransform().GetChild(0)->GetGameObject().GetComponent<engine::Image>();
-    ASSERT_TRUE(bar);
-    std::vector<float> progress;
-    int shownFrames = 0;
-    for (int frame = 0; screen && frame < 10; ++frame) {
-        progress.push_back(screen->Progress());
-        world.Step();
-        // The load advances at the end of a frame, so what the frame drew is the progress it began with.
-        if (bar) {
-            EXPECT_EQ(bar->FillAmount(), progress.back()) << "the bar shows the load's progress";
-            ++shownFrames;
-        }
-    }
+    engine::Image* frame = screen->GetGameObject().GetComponentInChildren<engine::Image>();
+    ASSERT_NE(frame, nullptr);
+    auto* probe = engine::GameObject::Create("Probe", &screen->GetTransform())
+                      ->AddComponent<level_test::LoadingBarProbe>();
+    probe->screen = screen;
+    probe->bar = frame->GetTransform().GetChild(0)->GetGameObject().GetComponent<engine::Image>();
+    ASSERT_TRUE(probe->bar);
+    std::vector<level_test::LoadingBarProbe::Sight> seen;
+    probe->seen = &seen;
+
+    for (int frame = 0; screen && frame < 10; ++frame) world.Step();
+
     EXPECT_FALSE(screen) << "the loading screen goes with the start-up scene";
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
     EXPECT_NE(engine::SceneManager::FindFirstObjectByType<PhysicalEnvironment>(), nullptr);
     EXPECT_TRUE(bootstrap);
-    ASSERT_GE(progress.size(), 2u);
-    EXPECT_EQ(progress.front(), 0.0f);
-    EXPECT_GT(progress.back(), 0.0f) << "progress is visible while the load runs";
-    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(shownFrames + 1, int(progress.size())) << "the bar goes with the start-up scene";
+    // The load is read and checked at the end of the first frame and goes live at the end of the
+    // second, so the bar shows the queued load, then the scene read and waiting for its activation.
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].fill, 0.0f);
+    EXPECT_EQ(seen[1].fill, 0.9f);
+    for (const auto& sight : seen)
+        EXPECT_EQ(sight.fill, sight.progress) << "the bar shows the load's progress";
 }
 
 TEST(LoadingScreenTest, MissingTargetSceneEndsTheLoadAndKeepsTheCurrentScene) {

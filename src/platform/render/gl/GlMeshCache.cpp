@@ -7,34 +7,9 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/GlInstance.h"
+#include "platform/render/gl/GlVertexStream.h"
 
 namespace engine {
-
-namespace {
-
-// FNV-1a over raw bytes.
-struct Hasher {
-    std::uint64_t value = 1469598103934665603ull;
-    void Add(const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
-    }
-    template <class T>
-    void Add(const T& v) {
-        Add(&v, sizeof(T));
-    }
-};
-
-// Enough samples that two different meshes with equal counts and bounds practically never agree.
-constexpr size_t kSamples = 16;
-
-template <class T>
-void AddSamples(Hasher& h, const std::vector<T>& values) {
-    if (values.empty()) return;
-    for (size_t i = 0; i < kSamples; ++i) h.Add(values[i * (values.size() - 1) / (kSamples - 1)]);
-}
-
-}  // namespace
 
 GlMeshCache::GlMeshCache() {
     glGenBuffers(1, &_instanceBuffer);
@@ -46,21 +21,11 @@ GlMeshCache::~GlMeshCache() {
 }
 
 void GlMeshCache::UploadInstances(std::span<const GlInstance> instances) {
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const auto bytes = static_cast<GLsizeiptr>(instances.size_bytes());
-    // A fresh store each draw lets the driver keep the previous one until the GPU is done with it.
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+    GlVertexStream::Refill(_instanceBuffer, instances.data(), instances.size_bytes());
 }
 
 GlMeshCache::Key GlMeshCache::KeyOf(const Mesh& mesh) {
-    Hasher h;
-    h.Add(mesh.Bounds().min);
-    h.Add(mesh.Bounds().max);
-    AddSamples(h, mesh.Positions());
-    AddSamples(h, mesh.Normals());
-    AddSamples(h, mesh.Indices());
-    return {h.value, static_cast<std::uint32_t>(mesh.Positions().size()),
+    return {mesh.Fingerprint(), static_cast<std::uint32_t>(mesh.Positions().size()),
             static_cast<std::uint32_t>(mesh.Indices().size())};
 }
 

@@ -23,7 +23,7 @@ struct GlMesh {
 
 /// The GPU copies of the meshes drawn, one per distinct mesh content: every renderer builds its own
 /// procedural Mesh object, but thirty mannequins share a dozen shapes, so buffers are found by what
-/// a mesh holds (its counts, bounds and a sample of its data) rather than by its address, which a
+/// a mesh holds (its counts and the fingerprint of its data) rather than by its address, which a
 /// later mesh may reuse. Copies unused for a while are released, so changing shapes do not pile up.
 /// Needs the GL context current for its whole life.
 class GlMeshCache {

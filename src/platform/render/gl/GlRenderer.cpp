@@ -139,16 +139,21 @@ void GlRenderer::Render() {
     _target.Bind();
     const glm::vec4 fog = RenderSettings::FogColor();
     glDepthMask(GL_TRUE);
-    // The sky covers every pixel, so only without one does the colour need clearing (to the fog's).
+    // The sky fills every pixel the scene leaves, so only without one does the colour need clearing
+    // (to the fog's).
     const Material* sky = RenderSettings::Skybox();
     glClearColor(fog.r, fog.g, fog.b, 1.0f);
     glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (sky) _sky->Draw(glm::inverse(_frame.viewProjection), glm::vec3(sky->Color()), glm::vec3(fog));
-
     _scene->Begin(_frame);
     DrawItems(_opaque);
-    DrawItems(_transparent);
     _scene->End();
+    // After the opaque scene the sky is shaded only where it shows; see-through things blend over it.
+    if (sky) _sky->Draw(glm::inverse(_frame.viewProjection), glm::vec3(sky->Color()), glm::vec3(fog));
+    if (!_transparent.empty()) {
+        _scene->Begin(_frame);
+        DrawItems(_transparent);
+        _scene->End();
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _screen.x, _screen.y);

@@ -34,11 +34,11 @@ class World;
 /// effect at the end of the frame. The application swaps the window afterwards.
 ///
 /// One frame: the sun's shadow map (opaque meshes, around the nearer part of the view); then, into
-/// an offscreen picture of render scale × screen size, the sky (or the fog colour), the renderers
-/// of queues up to 2500 in queue order (copies of one mesh with one material in a single instanced
-/// draw), then the later queues in queue order far to near, each blended as its material's shader
-/// says; then the picture is stretched over the window
-/// with the volumes' blended post-processing; then the interface on top at full size.
+/// an offscreen picture of render scale × screen size, the renderers of queues up to 2500 in queue
+/// order (copies of one mesh with one material in a single instanced draw), the sky (or the fog
+/// colour) wherever they left the background, then the later queues in queue order far to near,
+/// each blended as its material's shader says; then the picture is stretched over the window with
+/// the volumes' blended post-processing; then the interface on top at full size.
 ///
 /// Needs the GL context current for its whole life, and must be destroyed before its world.
 class GlRenderer final : public WorldSystem {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -118,7 +119,13 @@ void main() {
             if (diffuse > 0.0) {
                 float visible = SunVisibility(worldPosition, n);
                 light += sunColor * diffuse * visible;
-                float highlight = pow(max(dot(n, normalize(toSun + toEye)), 0.0), 32.0);
+                // The 32nd power by five squarings: pow's exp and log cost a software rasteriser dearly.
+                float highlight = max(dot(n, normalize(toSun + toEye)), 0.0);
+                highlight *= highlight;
+                highlight *= highlight;
+                highlight *= highlight;
+                highlight *= highlight;
+                highlight *= highlight;
                 specular += sunColor * highlight * 0.2 * visible;
             }
         }
@@ -204,28 +211,14 @@ std::unique_ptr<GlScenePass> GlScenePass::Create(std::string& error) {
     pass->_meshLocations = std::make_unique<Locations>(*pass->_mesh);
     pass->_effectLocations = std::make_unique<Locations>(*pass->_effect);
 
-    glGenVertexArrays(1, &pass->_effectArray);
-    glGenBuffers(1, &pass->_effectBuffer);
-    glBindVertexArray(pass->_effectArray);
-    glBindBuffer(GL_ARRAY_BUFFER, pass->_effectBuffer);
-    constexpr GLsizei stride = sizeof(EffectVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(EffectVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(EffectVertex, color)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(EffectVertex, uv)));
-    glBindVertexArray(0);
+    constexpr size_t stride = sizeof(EffectVertex);
+    pass->_effectStream.Attribute(0, 3, stride, offsetof(EffectVertex, position));
+    pass->_effectStream.Attribute(1, 4, stride, offsetof(EffectVertex, color));
+    pass->_effectStream.Attribute(2, 2, stride, offsetof(EffectVertex, uv));
     return pass;
 }
 
-GlScenePass::~GlScenePass() {
-    glDeleteVertexArrays(1, &_effectArray);
-    glDeleteBuffers(1, &_effectBuffer);
-}
+GlScenePass::~GlScenePass() = default;
 
 void GlScenePass::Begin(const GlFrameState& frame) {
     _frame = &frame;
@@ -235,6 +228,7 @@ void GlScenePass::Begin(const GlFrameState& frame) {
     _effectLocations->SetFrame(frame);
     _current = ProgramKind::Effect;
     _blend = _cull = -1;
+    _meshMaterial = nullptr;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, frame.hasShadow ? frame.shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -283,7 +277,11 @@ void GlScenePass::SetBlend(BlendMode blend, bool cullBackFaces) {
 void GlScenePass::DrawMeshes(const GlMesh& mesh, const Material& material, int instances) {
     UseProgram(ProgramKind::Mesh);
     SetBlend(material.Shader().Blend(), true);
-    _meshLocations->SetMaterial(material);
+    // Draws come sorted by material, so most meshes share the previous draw's.
+    if (&material != _meshMaterial) {
+        _meshLocations->SetMaterial(material);
+        _meshMaterial = &material;
+    }
     glBindVertexArray(mesh.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, instances);
 }
@@ -331,13 +329,7 @@ void GlScenePass::DrawEffect(unsigned int primitive, const Material& material, i
     SetBlend(material.Shader().Blend(), false);
     _effectLocations->SetMaterial(material);
     GlProgram::Set(_effectLocations->shape, shape);
-    glBindVertexArray(_effectArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _effectBuffer);
-    const auto bytes = static_cast<GLsizeiptr>(_effectVertices.size() * sizeof(EffectVertex));
-    // A fresh store each draw lets the driver keep the previous one until the GPU is done with it.
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _effectVertices.data());
-    glDrawArrays(primitive, 0, static_cast<GLsizei>(_effectVertices.size()));
+    _effectStream.Draw(primitive, std::span<const EffectVertex>(_effectVertices));
 }
 
 void GlScenePass::End() {

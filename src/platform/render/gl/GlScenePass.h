@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/render/Shader.h"
+#include "platform/render/gl/GlVertexStream.h"
 
 namespace engine {
 
@@ -59,14 +60,14 @@ private:
     struct Locations;
     std::unique_ptr<Locations> _meshLocations;
     std::unique_ptr<Locations> _effectLocations;
-    unsigned int _effectArray = 0;
-    unsigned int _effectBuffer = 0;
+    GlVertexStream _effectStream;
     std::vector<EffectVertex> _effectVertices;  // reused from draw to draw
 
     const GlFrameState* _frame = nullptr;
     ProgramKind _current = ProgramKind::None;
     int _blend = -1;  // the BlendMode set, -1 before the first draw
     int _cull = -1;
+    const Material* _meshMaterial = nullptr;  // whose values the mesh program holds, this pass
 };
 
 }  // namespace engine

@@ -8,12 +8,12 @@ namespace engine {
 
 namespace {
 
-// One triangle that covers the whole target.
+// One triangle that covers the whole target, at the far depth.
 constexpr const char* kVertex = R"(#version 330 core
 out vec2 ndc;
 void main() {
     ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    gl_Position = vec4(ndc, 0.0, 1.0);
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
@@ -50,7 +50,8 @@ GlSky::~GlSky() {
 }
 
 void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -61,6 +62,7 @@ void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith
     glBindVertexArray(_vertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace engine

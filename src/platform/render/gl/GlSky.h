@@ -11,7 +11,8 @@ namespace engine {
 class GlProgram;
 
 /// The gradient sky, drawn behind everything: the horizon colour at and below the horizon, turning
-/// to the zenith colour straight up, evenly in the angle of elevation.
+/// to the zenith colour straight up, evenly in the angle of elevation. It lies at the far depth and
+/// is drawn after the opaque scene, so only the pixels nothing covers pay for it.
 class GlSky {
 public:
     static std::unique_ptr<GlSky> Create(std::string& error);
@@ -19,7 +20,8 @@ public:
     GlSky(const GlSky&) = delete;
     GlSky& operator=(const GlSky&) = delete;
 
-    /// Fills the bound target; `inverseViewProjection` maps its clip space back to the world.
+    /// Fills the pixels of the bound target still at the cleared far depth, leaving depth as it is;
+    /// `inverseViewProjection` maps its clip space back to the world.
     void Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon);
 
 private:

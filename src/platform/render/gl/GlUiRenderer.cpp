@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <span>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -90,28 +91,17 @@ std::unique_ptr<GlUiRenderer> GlUiRenderer::Create(std::string& error) {
     ui->_program->Use();
     GlProgram::Set(ui->_program->Location("image"), 0);
 
-    glGenVertexArrays(1, &ui->_vertexArray);
-    glGenBuffers(1, &ui->_vertexBuffer);
-    glBindVertexArray(ui->_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, ui->_vertexBuffer);
-    constexpr GLsizei stride = sizeof(Vertex);
-    const auto attribute = [](GLuint index, GLint size, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 2, offsetof(Vertex, position));
-    attribute(1, 2, offsetof(Vertex, uv));
-    attribute(2, 4, offsetof(Vertex, color));
-    attribute(3, 2, offsetof(Vertex, rectSize));
-    attribute(4, 1, offsetof(Vertex, cornerRadius));
-    attribute(5, 1, offsetof(Vertex, kind));
-    glBindVertexArray(0);
+    constexpr size_t stride = sizeof(Vertex);
+    ui->_stream.Attribute(0, 2, stride, offsetof(Vertex, position));
+    ui->_stream.Attribute(1, 2, stride, offsetof(Vertex, uv));
+    ui->_stream.Attribute(2, 4, stride, offsetof(Vertex, color));
+    ui->_stream.Attribute(3, 2, stride, offsetof(Vertex, rectSize));
+    ui->_stream.Attribute(4, 1, stride, offsetof(Vertex, cornerRadius));
+    ui->_stream.Attribute(5, 1, stride, offsetof(Vertex, kind));
     return ui;
 }
 
 GlUiRenderer::~GlUiRenderer() {
-    glDeleteVertexArrays(1, &_vertexArray);
-    glDeleteBuffers(1, &_vertexBuffer);
     for (const auto& [atlas, entry] : _atlases) glDeleteTextures(1, &entry.texture);
     for (const auto& [path, texture] : _sprites) glDeleteTextures(1, &texture);
 }
@@ -155,8 +145,6 @@ void GlUiRenderer::Draw(CanvasRegistry& canvases, glm::ivec2 screenSize) {
     _program->Use();
     GlProgram::Set(_screenLocation, glm::vec2(screenSize));
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     _vertices.clear();
     _batchTexture = 0;
     for (const UIElement& element : _elements) Append(element);
@@ -202,10 +190,7 @@ void GlUiRenderer::Append(const UIElement& element) {
 void GlUiRenderer::Flush() {
     if (_vertices.empty()) return;
     glBindTexture(GL_TEXTURE_2D, _batchTexture);
-    const auto bytes = static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex));
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    _stream.Draw(GL_TRIANGLES, std::span<const Vertex>(_vertices));
     _vertices.clear();
 }
 

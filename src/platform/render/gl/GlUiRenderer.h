@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/gl/GlVertexStream.h"
 #include "platform/ui/UIElement.h"
 #include "platform/ui/UIMesh.h"
 
@@ -50,8 +51,7 @@ private:
 
     std::unique_ptr<GlProgram> _program;
     int _screenLocation = -1;
-    unsigned int _vertexArray = 0;
-    unsigned int _vertexBuffer = 0;
+    GlVertexStream _stream;
 
     std::vector<UIElement> _elements;
     UIMesh _mesh;

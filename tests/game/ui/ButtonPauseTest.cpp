@@ -1,0 +1,76 @@
+#include "game/ui/ButtonPause.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UiTestSupport.h"
+#include "game/flows/Game.h"
+#include "game/flows/Pause.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/CanvasGroup.h"
+#include "support/TestAssets.h"
+
+namespace {
+
+using State = Game::GameState;
+
+// A screen holding the pause button, and the pause window it opens.
+constexpr const char* kScreenWithPause = R"([
+    {"name": "Environment", "components": [{"type": "PhysicalEnvironment"}]},
+    {"id": "pause", "name": "PauseWindow", "active": false, "components": [
+        {"type": "CanvasGroup", "fields": {"_alpha": 0, "_blocksRaycasts": false}}, {"type": "UIWindow"}]},
+    {"name": "Screen", "components": [{"type": "CanvasGroup"}, {"type": "UIWindow"}], "children": [
+        {"name": "Pause", "components": [{"type": "Button"},
+            {"type": "ButtonPause", "fields": {"_pauseWindow": {"ref": "pause"}, "_openSpeed": 4}}]}]}
+])";
+
+class ButtonPauseTest : public ::testing::Test {
+protected:
+    void SetUp() override { Game::SetState(State::Play); }
+    void TearDown() override { Pause::Disable(); }
+};
+
+TEST_F(ButtonPauseTest, EscapePausesOnlyWhileAClickCouldReachTheButton) {
+    struct Case {
+        const char* what;
+        engine::Key key;
+        bool screenShown;
+        bool screenBlocks;  // false while the screen fades out
+        bool startPaused;
+        bool pauses;  // the key opens the pause window, with the click sound, and pauses
+    };
+    const Case cases[] = {
+        {"open screen", engine::Key::Escape, true, true, false, true},
+        {"another key", engine::Key::F11, true, true, false, false},
+        {"screen fading out", engine::Key::Escape, true, false, false, false},
+        {"screen hidden", engine::Key::Escape, false, true, false, false},
+        {"pause window already open", engine::Key::Escape, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pause::Disable();
+        testing_support::TestAssets files;
+        engine::World world;
+        std::string error;
+        ASSERT_TRUE(ui_test::LoadObjects(files, world, kScreenWithPause, error)) << error;
+        engine::GameObject* screen = ui_test::Named("Screen");
+        ui_test::On<engine::CanvasGroup>("Screen")->SetBlocksRaycasts(c.screenBlocks);
+        screen->SetActive(c.screenShown);
+        if (c.startPaused) Pause::Enable();
+        int sounds = 0;
+        ui_test::On<ButtonPause>("Pause")->OutputtingSound.Subscribe([&] { ++sounds; });
+
+        // Held over several frames, the key still counts once: only its going down does anything.
+        engine::Input::Play(engine::ScriptedInput().KeyDown(1, c.key).KeyUp(5, c.key));
+        world.Step(8, ui_test::kFrame);
+
+        EXPECT_EQ(sounds, c.pauses ? 1 : 0);
+        EXPECT_EQ(Game::State(), c.pauses || c.startPaused ? State::Pause : State::Play);
+        EXPECT_EQ(ui_test::Named("PauseWindow")->ActiveSelf(), c.pauses);
+    }
+}
+
+}  // namespace
