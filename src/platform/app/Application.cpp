@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/GameSession.h"
 #include "platform/app/RunMode.h"
 #include "platform/app/Window.h"
 #include "platform/core/FileSystem.h"
@@ -31,9 +32,16 @@ void OnStopSignal(int) {
 // Headless runs use a fixed frame time so a replay gives the same result every run.
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-// The script's frame 0 is the first frame after the start-up scene is live.
-void StartReplay(std::optional<ScriptedInput>& replay) {
-    if (replay) Input::Play(std::move(*replay));
+// Checked before anything is loaded, so a mistyped name costs nothing and saves nothing.
+std::optional<std::string> CheckLevel(const std::string& level) {
+    GameSession* session = GameSession::Registered();
+    const std::vector<std::string> names = session ? session->LevelNames() : std::vector<std::string>{};
+    for (const std::string& name : names)
+        if (name == level) return std::nullopt;
+    if (names.empty()) return "--level: this program has no levels to start in";
+    std::string known;
+    for (const std::string& name : names) known += (known.empty() ? "" : ", ") + name;
+    return "--level expects one of the game's levels (" + known + "), got '" + level + "'";
 }
 
 }  // namespace
@@ -54,10 +62,10 @@ int Application::Main(int argc, const char* const* argv) {
 
 int Application::Run(const CommandLineOptions& options) {
     // A replay file is read before anything starts, so a bad one costs the player nothing.
-    std::optional<ScriptedInput> replay;
+    std::optional<ReplayFile> replay;
     if (!options.replay.empty()) {
         std::string why;
-        replay = ScriptedInput::Load(options.replay, why);
+        replay = ReplayFile::Load(options.replay, why);
         if (!replay) {
             std::fprintf(stderr, "inkstride: %s\n", why.c_str());
             return 2;
@@ -87,30 +95,88 @@ int Application::Run(const CommandLineOptions& options) {
     return RunWindowed(options, *window, std::move(replay));
 }
 
-int Application::RunHeadless(const CommandLineOptions& options, std::optional<ScriptedInput> replay) {
-    RunMode::Set(RunModeKind::Headless);
-    World world;
+int Application::Begin(World& world, const CommandLineOptions& options, std::optional<ReplayFile>& replay) {
+    if (!options.level.empty()) {
+        if (auto problem = CheckLevel(options.level)) {
+            std::fprintf(stderr, "inkstride: %s\n", problem->c_str());
+            return 2;
+        }
+    }
     std::string error;
     if (!world.LoadSceneNow(world.Settings().StartScene(), false, &error)) return 1;
-    StartReplay(replay);
-    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (g_stopRequested || world.QuitRequested()) break;
-        world.Frame(kHeadlessFrame);
-    }
-    world.Shutdown();
+    // The start-up scene has read the player's files by now, so the choice is made over them.
+    if (!options.level.empty()) GameSession::Registered()->StartInLevel(options.level);
+    // The script's frame 0 is the first frame after the start-up scene is live.
+    if (replay) Input::Play(replay->script);
     return 0;
 }
 
+long Application::FrameLimit(const CommandLineOptions& options, const std::optional<ReplayFile>& replay) {
+    if (options.frames >= 0) return options.frames;
+    if (replay) return replay->frames;
+    if (options.autoplay) return AutoplayFrameCap;
+    return -1;
+}
+
+bool Application::BeforeFrame(const CommandLineOptions& options, long& decidedFrames) {
+    if (!options.autoplay) return true;
+    GameSession* session = GameSession::Registered();
+    if (!session) return true;
+    if (options.frames < 0 && session->Report().outcome != SessionReport::Outcome::None &&
+        ++decidedFrames > AutoplaySettleFrames)
+        return false;
+    session->Autoplay();
+    return true;
+}
+
+int Application::End(World& world, const CommandLineOptions& options, const std::optional<ReplayFile>& replay,
+                     long frames, int status) {
+    GameSession* session = GameSession::Registered();
+    std::optional<SessionReport> report;
+    if (replay || options.autoplay) {
+        report = session ? session->Report() : SessionReport{};
+        report->frames = frames;
+    }
+    // Whatever --level changed is put back before the shutdown saves the player's files.
+    if (session) session->Finish();
+    world.Shutdown();
+    if (!report) return status;
+    std::printf("%s\n", report->SummaryLine().c_str());
+    std::fflush(stdout);
+    if (replay) {
+        if (auto failure = replay->expect.Check(*report)) {
+            std::fprintf(stderr, "inkstride: %s: expectation not met: %s\n", options.replay.c_str(),
+                         failure->c_str());
+            return 1;
+        }
+    }
+    return status;
+}
+
+int Application::RunHeadless(const CommandLineOptions& options, std::optional<ReplayFile> replay) {
+    RunMode::Set(RunModeKind::Headless);
+    World world;
+    if (const int status = Begin(world, options, replay)) return status;
+    const long limit = FrameLimit(options, replay);
+    long frame = 0;
+    long decided = 0;
+    for (; limit < 0 || frame < limit; ++frame) {
+        if (g_stopRequested || world.QuitRequested() || !BeforeFrame(options, decided)) break;
+        world.Frame(kHeadlessFrame);
+    }
+    return End(world, options, replay, frame, 0);
+}
+
 int Application::RunWindowed(const CommandLineOptions& options, Window& window,
-                             std::optional<ScriptedInput> replay) {
+                             std::optional<ReplayFile> replay) {
     RunMode::Set(window.Offscreen() ? RunModeKind::Offscreen : RunModeKind::Windowed);
     World world;
+    if (const int status = Begin(world, options, replay)) return status;
     std::string error;
-    if (!world.LoadSceneNow(world.Settings().StartScene(), false, &error)) return 1;
-    StartReplay(replay);
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(world, error);
     if (!renderer) {
         std::fprintf(stderr, "inkstride: can't draw with this OpenGL driver: %s\n", error.c_str());
+        if (GameSession* session = GameSession::Registered()) session->Finish();
         world.Shutdown();
         return 1;
     }
@@ -118,9 +184,12 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
     int status = 0;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    const long limit = FrameLimit(options, replay);
+    long frame = 0;
+    long decided = 0;
+    for (; limit < 0 || frame < limit; ++frame) {
         window.PollEvents(world);
-        if (g_stopRequested || world.QuitRequested()) break;
+        if (g_stopRequested || world.QuitRequested() || !BeforeFrame(options, decided)) break;
         const auto now = Clock::now();
         // The world caps a long frame (a stall, a debugger) at its maximum delta time.
         const float dt = std::chrono::duration<float>(now - last).count();
@@ -135,8 +204,7 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
         window.Swap();
     }
     renderer.reset();
-    world.Shutdown();
-    return status;
+    return End(world, options, replay, frame, status);
 }
 
 }  // namespace engine

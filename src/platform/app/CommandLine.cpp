@@ -47,6 +47,8 @@ std::optional<std::string> WindowSide(std::string_view flag, std::string_view va
 
 // Combinations that no single flag can judge; checked once every flag is read.
 std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
+    if (out.autoplay && !out.replay.empty())
+        return "--autoplay plays by itself and can't follow a --replay as well";
     if (out.screenshot.empty()) return std::nullopt;
     if (out.headless) return "--screenshot needs a picture, which --headless runs don't draw";
     if (out.frames < 0) return "--screenshot needs --frames N to know which frame to capture";
@@ -80,10 +82,23 @@ constexpr std::array kOptions{
                out.screenshot = value;
                return std::nullopt;
            }},
-    Option{"--replay", "", "FILE", "play the scripted pointer events of FILE into the game",
+    Option{"--replay", "", "FILE",
+           "play the scripted input of FILE into the game, then check what it expects",
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
                if (value.empty()) return Got("--replay", "a file name", value);
                out.replay = value;
+               return std::nullopt;
+           }},
+    Option{"--level", "", "NAME",
+           "start in the level NAME (Level_1, Level_2, ...) instead of the current one",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--level", "a level's name", value);
+               out.level = value;
+               return std::nullopt;
+           }},
+    Option{"--autoplay", "", "", "let the game's bot play: it presses Play and draws paths to the enemies",
+           [](std::string_view, CommandLineOptions& out) -> std::optional<std::string> {
+               out.autoplay = true;
                return std::nullopt;
            }},
     Option{"--data-dir", "", "DIR", "keep the player files in DIR",

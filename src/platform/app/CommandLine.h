@@ -20,6 +20,10 @@ struct CommandLineOptions {
     std::string screenshot;
     /// A file of scripted pointer events to play into the game; empty for none.
     std::string replay;
+    /// The level to start in instead of the player's current one; empty for the usual start.
+    std::string level;
+    /// Let the game's bot play, through the same input a player's pointer gives.
+    bool autoplay = false;
 };
 
 class CommandLine {

@@ -1,6 +1,11 @@
 #include "platform/input/InputSystem.h"
 
+#include <cmath>
+#include <string>
 #include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 
 namespace engine {
 
@@ -21,12 +26,31 @@ void InputSystem::Input() {
 
     const auto& entries = _script.Entries();
     for (; _next < entries.size() && entries[_next].frame <= _scriptFrame; ++_next) {
-        if (const auto* pointer = std::get_if<PointerEvent>(&entries[_next].event))
-            _pointers.push_back(*pointer);
-        else
-            ApplyKey(std::get<KeyEvent>(entries[_next].event));
+        const ScriptedInput::Entry& entry = entries[_next];
+        if (const auto* pointer = std::get_if<PointerEvent>(&entry.event)) {
+            PointerEvent event = *pointer;
+            if (!entry.world || Project(*entry.world, event)) _pointers.push_back(event);
+        } else {
+            ApplyKey(std::get<KeyEvent>(entry.event));
+        }
     }
     ++_scriptFrame;
+}
+
+bool InputSystem::Project(const glm::vec3& world, PointerEvent& event) const {
+    const Camera* camera = Camera::Main();
+    const glm::vec3 screen = camera ? camera->WorldToScreenPoint(world) : glm::vec3(0.0f);
+    if (!camera || !(screen.z > 0.0f) || !std::isfinite(screen.x) || !std::isfinite(screen.y)) {
+        // A finger can't touch what the screen doesn't show; the event is left out, not guessed at.
+        Log::Warning("scripted input at frame " + std::to_string(_scriptFrame) + ": the world point (" +
+                     std::to_string(world.x) + ", " + std::to_string(world.y) + ", " +
+                     std::to_string(world.z) +
+                     (camera ? ") is not in front of the main camera" : ") has no main camera to be seen through") +
+                     "; the event is skipped");
+        return false;
+    }
+    event.position = {screen.x, screen.y};
+    return true;
 }
 
 void InputSystem::ApplyKey(const KeyEvent& event) {

@@ -16,7 +16,8 @@ namespace engine {
 /// and a playing script reported. Game code reaches it through the static Input facade.
 ///
 /// Reports arrive at any time and wait; at the start of each frame (the input step) the waiting
-/// ones become this frame's, followed by the script's events for this frame. The user interface's
+/// ones become this frame's, followed by the script's events for this frame (those given as world
+/// positions are projected through the main camera as they play). The user interface's
 /// EventSystem runs after this in the same step, so it always sees the frame's complete list.
 class InputSystem final : public WorldSystem {
 public:
@@ -43,6 +44,9 @@ public:
 private:
     static size_t Index(Key key) { return static_cast<size_t>(key); }
     void ApplyKey(const KeyEvent& event);
+    /// Places a scripted pointer event over `world` as the main camera sees it now; false (with a
+    /// warning) when no camera shows that point.
+    bool Project(const glm::vec3& world, PointerEvent& event) const;
 
     std::vector<PointerEvent> _pendingPointers;
     std::vector<KeyEvent> _pendingKeys;

@@ -36,6 +36,17 @@ bool ReadCoordinate(const json& entry, const char* key, float& out, std::string&
     return true;
 }
 
+bool ReadWorld(const json& entry, glm::vec3& out, std::string& problem) {
+    const json& world = entry["world"];
+    bool good = world.is_array() && world.size() == 3;
+    for (size_t i = 0; good && i < 3; ++i) {
+        good = world[i].is_number() && std::isfinite(world[i].get<float>());
+        if (good) out[static_cast<glm::length_t>(i)] = world[i].get<float>();
+    }
+    if (!good) problem = "'world' must be three numbers [x, y, z] (a world position)";
+    return good;
+}
+
 bool CheckKeys(const json& entry, std::initializer_list<const char*> allowed, std::string& problem) {
     for (const auto& item : entry.items()) {
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return item.key() == k; })) {
@@ -83,10 +94,20 @@ bool ReadEntry(const json& entry, ScriptedInput& script, std::string& problem) {
         problem = "unknown type \"" + name + "\" (expected down, move, up, keydown or keyup)";
         return false;
     }
-    if (!CheckKeys(entry, {"frame", "type", "x", "y", "pointer"}, problem)) return false;
+    if (!CheckKeys(entry, {"frame", "type", "x", "y", "world", "pointer"}, problem)) return false;
+    if (entry.contains("pointer") && !ReadWhole(entry, "pointer", 0, event.pointerId, problem)) return false;
+    if (entry.contains("world")) {
+        if (entry.contains("x") || entry.contains("y")) {
+            problem = "give either 'x' and 'y' (screen pixels) or 'world', not both";
+            return false;
+        }
+        glm::vec3 world{0.0f};
+        if (!ReadWorld(entry, world, problem)) return false;
+        script.AddAt(frame, event.kind, world, event.pointerId);
+        return true;
+    }
     if (!ReadCoordinate(entry, "x", event.position.x, problem)) return false;
     if (!ReadCoordinate(entry, "y", event.position.y, problem)) return false;
-    if (entry.contains("pointer") && !ReadWhole(entry, "pointer", 0, event.pointerId, problem)) return false;
     script.Add(frame, event);
     return true;
 }
@@ -116,8 +137,16 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, const s
         error = source + ": expected {\"events\": [...]} and nothing else at the top level";
         return std::nullopt;
     }
+    return FromEvents(document["events"], source, error);
+}
+
+std::optional<ScriptedInput> ScriptedInput::FromEvents(const json& events, const std::string& source,
+                                                       std::string& error) {
+    if (!events.is_array()) {
+        error = source + ": 'events' must be a list of input events";
+        return std::nullopt;
+    }
     ScriptedInput script;
-    const json& events = document["events"];
     for (size_t i = 0; i < events.size(); ++i) {
         std::string problem;
         if (!ReadEntry(events[i], script, problem)) {
@@ -129,12 +158,17 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, const s
 }
 
 ScriptedInput& ScriptedInput::Add(int frame, const PointerEvent& event) {
-    Insert(Entry{frame, event});
+    Insert(Entry{frame, event, std::nullopt});
     return *this;
 }
 
 ScriptedInput& ScriptedInput::Add(int frame, const KeyEvent& event) {
-    Insert(Entry{frame, event});
+    Insert(Entry{frame, event, std::nullopt});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::AddAt(int frame, PointerEvent::Kind kind, const glm::vec3& world, int pointer) {
+    Insert(Entry{frame, PointerEvent{pointer, kind, {0.0f, 0.0f}}, world});
     return *this;
 }
 

@@ -7,6 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/input/Key.h"
 #include "platform/input/PointerEvent.h"
 
@@ -25,16 +28,23 @@ namespace engine {
 ///       {"frame": 10, "type": "down", "x": 640, "y": 360},
 ///       {"frame": 11, "type": "move", "x": 650, "y": 362, "pointer": 0},
 ///       {"frame": 12, "type": "up", "x": 650, "y": 362},
+///       {"frame": 20, "type": "down", "world": [0, 0, -2]},
 ///       {"frame": 30, "type": "keydown", "key": "Escape"},
 ///       {"frame": 31, "type": "keyup", "key": "Escape"}
 ///     ]}
 ///
 /// x and y are screen pixels from the bottom-left corner; "pointer" defaults to 0 (the mouse).
+/// A pointer event may give a world position instead ("world": [x, y, z]): it is projected through
+/// the main camera at the frame it plays, so a replay can touch the floor wherever the camera has
+/// moved to by then.
 class ScriptedInput {
 public:
     struct Entry {
         int frame = 0;
         std::variant<PointerEvent, KeyEvent> event;
+        /// For pointer events placed in the world: the point the pointer is over, projected when the
+        /// event plays (the event's own position is ignored then).
+        std::optional<glm::vec3> world;
     };
 
     /// Reads a replay file; on bad data returns nothing and `error` names the file and the entry.
@@ -42,9 +52,14 @@ public:
     /// Reads replay JSON text; `source` names it in messages.
     static std::optional<ScriptedInput> Parse(std::string_view text, const std::string& source,
                                               std::string& error);
+    /// Reads the "events" array of a replay document; `source` names the file in messages.
+    static std::optional<ScriptedInput> FromEvents(const nlohmann::json& events, const std::string& source,
+                                                   std::string& error);
 
     ScriptedInput& Add(int frame, const PointerEvent& event);
     ScriptedInput& Add(int frame, const KeyEvent& event);
+    /// A pointer event over the world point `world`, projected through the main camera as it plays.
+    ScriptedInput& AddAt(int frame, PointerEvent::Kind kind, const glm::vec3& world, int pointer = 0);
     ScriptedInput& Down(int frame, float x, float y, int pointer = 0);
     ScriptedInput& Move(int frame, float x, float y, int pointer = 0);
     ScriptedInput& Up(int frame, float x, float y, int pointer = 0);

@@ -29,6 +29,8 @@ void ExpectSame(const CommandLineOptions& out, const CommandLineOptions& expecte
     EXPECT_EQ(out.height, expected.height);
     EXPECT_EQ(out.screenshot, expected.screenshot);
     EXPECT_EQ(out.replay, expected.replay);
+    EXPECT_EQ(out.level, expected.level);
+    EXPECT_EQ(out.autoplay, expected.autoplay);
 }
 
 TEST(CommandLineTest, AcceptsGoodCommandLines) {
@@ -40,11 +42,13 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--data-dir", "/tmp/saves"}, [](CommandLineOptions& o) { o.dataDir = "/tmp/saves"; }},
         {{"--data-dir=my saves"}, [](CommandLineOptions& o) { o.dataDir = "my saves"; }},
         {{"--seed", "0"}, [](CommandLineOptions& o) { o.seedSet = true; }},
-        {{"--seed", "4294967295"}, [](CommandLineOptions& o) {
+        {{"--seed", "4294967295"},
+         [](CommandLineOptions& o) {
              o.seedSet = true;
              o.seed = 4294967295u;
          }},
-        {{"--headless", "--frames", "3", "--seed", "7", "--data-dir", "d"}, [](CommandLineOptions& o) {
+        {{"--headless", "--frames", "3", "--seed", "7", "--data-dir", "d"},
+         [](CommandLineOptions& o) {
              o.headless = true;
              o.frames = 3;
              o.seedSet = true;
@@ -54,21 +58,30 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--frames", "5", "--frames", "6"}, [](CommandLineOptions& o) { o.frames = 6; }},
         {{"-h"}, [](CommandLineOptions& o) { o.help = true; }},
         // Help ends the parse, so a mistake after it still shows the help.
-        {{"--headless", "--help", "--bogus"}, [](CommandLineOptions& o) {
+        {{"--headless", "--help", "--bogus"},
+         [](CommandLineOptions& o) {
              o.headless = true;
              o.help = true;
          }},
-        {{"--width", "1", "--height=8192"}, [](CommandLineOptions& o) {
+        {{"--width", "1", "--height=8192"},
+         [](CommandLineOptions& o) {
              o.width = 1;
              o.height = 8192;
          }},
-        {{"--frames", "4", "--screenshot", "shot.png"}, [](CommandLineOptions& o) {
+        {{"--frames", "4", "--screenshot", "shot.png"},
+         [](CommandLineOptions& o) {
              o.frames = 4;
              o.screenshot = "shot.png";
          }},
-        {{"--headless", "--replay", "tests/replays/menu.json"}, [](CommandLineOptions& o) {
+        {{"--headless", "--replay", "tests/replays/menu.json"},
+         [](CommandLineOptions& o) {
              o.headless = true;
              o.replay = "tests/replays/menu.json";
+         }},
+        {{"--level", "Level_3", "--autoplay"},
+         [](CommandLineOptions& o) {
+             o.level = "Level_3";
+             o.autoplay = true;
          }},
     };
     for (const Good& c : cases) {
@@ -114,6 +127,9 @@ TEST(CommandLineTest, RejectsBadCommandLinesWithOneClearMessage) {
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N to know which frame to capture"},
         {{"--headless", "--frames", "2", "--screenshot", "a.png"},
          "--screenshot needs a picture, which --headless runs don't draw"},
+        {{"--level="}, "--level expects a level's name, got ''"},
+        {{"--autoplay", "--replay", "r.json"},
+         "--autoplay plays by itself and can't follow a --replay as well"},
     };
     for (const Bad& c : cases) {
         CommandLineOptions out;
@@ -126,7 +142,7 @@ TEST(CommandLineTest, RejectsBadCommandLinesWithOneClearMessage) {
 TEST(CommandLineTest, HelpNamesEveryOption) {
     const std::string help = CommandLine::HelpText();
     for (const char* flag : {"--headless", "--frames N", "--width W", "--height H", "--screenshot FILE",
-                             "--data-dir DIR", "--seed N", "-h, --help"})
+                             "--data-dir DIR", "--seed N", "--level NAME", "--autoplay", "-h, --help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

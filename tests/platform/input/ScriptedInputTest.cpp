@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -90,6 +95,45 @@ TEST(ScriptedInputTest, ReadsReplayFiles) {
     EXPECT_EQ(script->LastFrame(), 1);
 }
 
+TEST(ScriptedInputTest, WorldPositionsAreProjectedThroughTheMainCameraWhenTheyPlay) {
+    World world;
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform().SetPosition({0, 10, -10});
+    camera->GetTransform().LookAt({0, 0, 0});
+    const glm::vec3 floor{1, 0, 2};
+    Input::Play(ScriptedInput().AddAt(0, PointerEvent::Down, floor).AddAt(1, PointerEvent::Up, floor));
+
+    const glm::vec3 before = camera->WorldToScreenPoint(floor);
+    world.Step(1);
+    ASSERT_EQ(Input::PointerEvents().size(), 1u);
+    EXPECT_NEAR(Input::PointerEvents()[0].position.x, before.x, 1e-3f);
+    EXPECT_NEAR(Input::PointerEvents()[0].position.y, before.y, 1e-3f);
+
+    // The camera moved between the two events: the second follows the point, not the old pixel.
+    camera->GetTransform().SetPosition({3, 10, -10});
+    camera->GetTransform().LookAt({0, 0, 0});
+    const glm::vec3 after = camera->WorldToScreenPoint(floor);
+    ASSERT_GT(glm::distance(glm::vec2(before), glm::vec2(after)), 10.0f);
+    world.Step(1);
+    ASSERT_EQ(Input::PointerEvents().size(), 1u);
+    EXPECT_EQ(Input::PointerEvents()[0].kind, PointerEvent::Up);
+    EXPECT_NEAR(Input::PointerEvents()[0].position.x, after.x, 1e-3f);
+    EXPECT_NEAR(Input::PointerEvents()[0].position.y, after.y, 1e-3f);
+}
+
+TEST(ScriptedInputTest, WorldPositionsNoCameraShowsAreLeftOut) {
+    World world;
+    Input::Play(ScriptedInput().AddAt(0, PointerEvent::Down, {0, 0, 0}));
+    world.Step(1);
+    EXPECT_TRUE(Input::PointerEvents().empty());  // no camera at all
+
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform().SetPosition({0, 0, 5});  // looks along +z, away from the point
+    Input::Play(ScriptedInput().AddAt(0, PointerEvent::Down, {0, 0, 0}).Down(0, 7, 8));
+    world.Step(1);
+    EXPECT_EQ(Seen(), "down 7,8");
+}
+
 struct BadCase {
     const char* json;
     const char* message;
@@ -121,6 +165,12 @@ TEST(ScriptedInputTest, BadReplayDataGivesOneMessageNamingFileAndEntry) {
          "r.json: entry 0: unknown key 'z'"},
         {R"({"events": [{"frame": 1, "type": "keydown", "key": "Space"}]})",
          "r.json: entry 0: 'key' must be \"Escape\" or \"F11\""},
+        {R"({"events": [{"frame": 1, "type": "down", "world": [1, 2]}]})",
+         "r.json: entry 0: 'world' must be three numbers [x, y, z] (a world position)"},
+        {R"({"events": [{"frame": 1, "type": "down", "world": [1, "2", 3]}]})",
+         "r.json: entry 0: 'world' must be three numbers [x, y, z] (a world position)"},
+        {R"({"events": [{"frame": 1, "type": "down", "world": [1, 2, 3], "x": 4}]})",
+         "r.json: entry 0: give either 'x' and 'y' (screen pixels) or 'world', not both"},
     };
     for (const BadCase& c : cases) {
         std::string error;

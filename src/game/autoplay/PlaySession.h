@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/autoplay/Autoplayer.h"
+#include "platform/app/GameSession.h"
+
+class UserProgress;
+
+/// The game's answers to the application: the levels --level may name, starting in one of them,
+/// the facts of a run's summary line, and the autoplayer.
+///
+/// Starting in a level works on the progress in memory only: the levels before it are taken as
+/// passed and the level itself as not passed, so the main scene generates it. Finish() puts the
+/// player's own flags back before the world's shutdown saves them; only the chosen level's own flag
+/// keeps a win of this run, so the progress files change only when that level is completed.
+class PlaySession final : public engine::GameSession {
+public:
+    std::vector<std::string> LevelNames() override;
+    void StartInLevel(const std::string& name) override;
+    void Autoplay() override;
+    engine::SessionReport Report() override;
+    void Finish() override;
+
+private:
+    static UserProgress* Progress();
+
+    /// The chosen level's place in the list, or -1 when the run started as usual.
+    int _chosen = -1;
+    /// The player's own Passed flags of the levels up to the chosen one, as the files gave them.
+    std::vector<bool> _ownPassed;
+    std::unique_ptr<Autoplayer> _autoplayer;
+};

@@ -1,0 +1,120 @@
+#include "platform/app/ReplayExpectation.h"
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+bool ReadNumber(const json& value, const char* key, float& out, std::string& problem) {
+    const bool good = value.is_number() && std::isfinite(value.get<float>());
+    if (good)
+        out = value.get<float>();
+    else
+        problem = std::string("'") + key + "' must be a number";
+    return good;
+}
+
+std::string Fixed(float value) {
+    // A value that rounds to zero reads "0.00", not "-0.00".
+    if (std::fabs(value) < 0.005f) value = 0.0f;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+void Add(std::string& failures, const std::string& failure) {
+    if (!failures.empty()) failures += "; ";
+    failures += failure;
+}
+
+}  // namespace
+
+std::optional<ReplayExpectation> ReplayExpectation::FromJson(const json& expect, std::string& problem) {
+    if (!expect.is_object()) {
+        problem = "'expect' must be an object";
+        return std::nullopt;
+    }
+    ReplayExpectation out;
+    for (const auto& [key, value] : expect.items()) {
+        float number = 0.0f;
+        if (key == "level") {
+            if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+                problem = "'level' must be a level's name";
+                return std::nullopt;
+            }
+            out._level = value.get<std::string>();
+        } else if (key == "outcome") {
+            out._outcome = value.is_string()
+                               ? SessionReport::OutcomeFromName(value.get_ref<const std::string&>())
+                               : std::nullopt;
+            if (!out._outcome) {
+                problem = "'outcome' must be \"none\", \"win\" or \"defeat\"";
+                return std::nullopt;
+            }
+        } else if (key == "heroNear") {
+            glm::vec3 point{0.0f};
+            bool good = value.is_array() && value.size() == 3;
+            for (size_t i = 0; good && i < 3; ++i) {
+                good = value[i].is_number() && std::isfinite(value[i].get<float>());
+                if (good) point[static_cast<glm::length_t>(i)] = value[i].get<float>();
+            }
+            if (!good) {
+                problem = "'heroNear' must be three numbers [x, y, z] (a world position)";
+                return std::nullopt;
+            }
+            out._heroNear = point;
+        } else if (key == "within") {
+            if (!ReadNumber(value, "within", number, problem)) return std::nullopt;
+            if (number < 0.0f) {
+                problem = "'within' must be a distance of at least 0";
+                return std::nullopt;
+            }
+            out._within = number;
+        } else if (key == "inkAtLeast" || key == "inkAtMost") {
+            if (!ReadNumber(value, key.c_str(), number, problem)) return std::nullopt;
+            (key == "inkAtLeast" ? out._inkAtLeast : out._inkAtMost) = number;
+        } else {
+            problem = "unknown key '" + key + "' in 'expect'";
+            return std::nullopt;
+        }
+    }
+    if (expect.contains("within") && !out._heroNear) {
+        problem = "'within' needs 'heroNear'";
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::string> ReplayExpectation::Check(const SessionReport& report) const {
+    std::string failures;
+    if (_level && report.level != *_level)
+        Add(failures,
+            "level " + (report.level.empty() ? std::string("-") : report.level) + ", expected " + *_level);
+    if (_outcome && report.outcome != *_outcome)
+        Add(failures, "outcome " + std::string(SessionReport::OutcomeName(report.outcome)) + ", expected " +
+                          std::string(SessionReport::OutcomeName(*_outcome)));
+    if (_heroNear) {
+        if (!report.hero)
+            Add(failures, "no hero, expected one near the given point");
+        else if (const float d = glm::distance(*report.hero, *_heroNear); !(d <= _within))
+            Add(failures, "hero " + Fixed(d) + " from (" + Fixed(_heroNear->x) + ", " + Fixed(_heroNear->y) +
+                              ", " + Fixed(_heroNear->z) + "), expected within " + Fixed(_within));
+    }
+    if ((_inkAtLeast || _inkAtMost) && !report.ink) Add(failures, "no ink to compare (no hero)");
+    if (report.ink && _inkAtLeast && !(*report.ink >= *_inkAtLeast))
+        Add(failures, "ink " + Fixed(*report.ink) + ", expected at least " + Fixed(*_inkAtLeast));
+    if (report.ink && _inkAtMost && !(*report.ink <= *_inkAtMost))
+        Add(failures, "ink " + Fixed(*report.ink) + ", expected at most " + Fixed(*_inkAtMost));
+    if (failures.empty()) return std::nullopt;
+    return failures;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/app/SessionReport.h"
+
+namespace engine {
+
+/// What a replay promises about the end of its run, checked against the game's report:
+///
+///     "expect": {"level": "Level_1", "outcome": "none", "heroNear": [0, 0, 2], "within": 0.5,
+///                "inkAtLeast": 2.5, "inkAtMost": 9}
+///
+/// Every key is optional; an empty expectation always holds. "within" (default 0.5 world units)
+/// belongs to "heroNear" and is the largest straight-line distance accepted.
+class ReplayExpectation {
+public:
+    /// Reads an "expect" object; on bad data returns nothing with `problem` naming the key.
+    static std::optional<ReplayExpectation> FromJson(const nlohmann::json& expect, std::string& problem);
+
+    /// Nothing when every promise holds; otherwise what failed, each promise set against the fact.
+    std::optional<std::string> Check(const SessionReport& report) const;
+
+private:
+    std::optional<std::string> _level;
+    std::optional<SessionReport::Outcome> _outcome;
+    std::optional<glm::vec3> _heroNear;
+    float _within = 0.5f;
+    std::optional<float> _inkAtLeast;
+    std::optional<float> _inkAtMost;
+};
+
+}  // namespace engine

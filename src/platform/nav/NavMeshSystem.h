@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <DetourNavMesh.h>
+#include <glm/vec3.hpp>
+
+#include "platform/core/WorldSystem.h"
+
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace engine {
+
+class Scene;
+
+/// How the walkable surface is worked out: the walker's size and reach, and which colliders count.
+struct NavMeshSettings {
+    float agentRadius = 0.3f;  ///< Paths keep this far from walls.
+    float agentHeight = 1.8f;  ///< Lower overhangs block the way.
+    float agentClimb = 0.35f;  ///< Higher steps are walls: a 1.2 m wall is an obstacle, a kerb is not.
+    float maxSlope = 45.0f;    ///< Degrees; steeper faces are not walked on.
+    float cellSize = 0.1f;     ///< Horizontal resolution of the surface, world units.
+    float cellHeight = 0.05f;  ///< Vertical resolution.
+    /// Layers whose colliders shape the surface (bit i for layer i); by default "Default" alone,
+    /// where level geometry lives.
+    std::uint32_t layerMask = 1u;
+};
+
+/// The world's navigation mesh: the walkable surface of the static level geometry, built with
+/// Recast and searched with Detour.
+///
+/// The surface comes from the box and mesh colliders of the loaded scenes that no rigid body moves
+/// (characters, ragdolls and thrown things are never part of it), on the layers of the settings,
+/// triggers left out. Tall colliders such as walls leave holes in it, so paths go round them.
+///
+/// It is built on first use and built again on the first query after the set of loaded scenes has
+/// changed (a level was loaded or unloaded), so a query always sees the current level. Queries
+/// allocate nothing beyond the output list's growth.
+class NavMeshSystem final : public WorldSystem {
+public:
+    /// Longest path searched, in polygons.
+    static constexpr int MaxPathPolygons = 256;
+
+    NavMeshSystem();
+    ~NavMeshSystem() override;
+
+    const NavMeshSettings& Settings() const { return _settings; }
+    /// Takes effect at the next query.
+    void SetSettings(const NavMeshSettings& settings);
+
+    /// Builds the mesh now from the loaded scenes. False (logged) when there is nothing walkable.
+    bool Build();
+    /// Polygons of the current mesh (0 when nothing is walkable); builds first when it is stale.
+    int PolygonCount();
+
+    /// The corners of the shortest walkable way from `start` to `end`, both first moved onto the
+    /// surface, start and end included. False (and `path` empty) when either point is off the
+    /// surface or `end` can't be reached from `start`.
+    bool FindPath(const glm::vec3& start, const glm::vec3& end, std::vector<glm::vec3>& path);
+    /// The surface point nearest to `point` within `searchExtents` (half sizes of a box around it).
+    std::optional<glm::vec3> NearestPoint(const glm::vec3& point,
+                                          const glm::vec3& searchExtents = glm::vec3(2.0f, 4.0f, 2.0f));
+
+    /// Notes scene loads and unloads, to rebuild at the next query.
+    void EndFrame() override;
+
+private:
+    struct LoadedScene {
+        const Scene* scene;
+        bool loaded;
+    };
+
+    bool EnsureBuilt();
+    void GatherTriangles(std::vector<float>& vertices, std::vector<int>& triangles) const;
+    bool ScenesChanged() const;
+    void RememberScenes();
+    void Clear();
+
+    NavMeshSettings _settings;
+    std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> _mesh;
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> _query;
+    std::unique_ptr<dtQueryFilter> _filter;
+    bool _stale = true;
+    std::vector<LoadedScene> _scenes;
+    std::array<dtPolyRef, MaxPathPolygons> _polygons{};  // the polygons of the last path search
+    std::array<float, 3 * MaxPathPolygons> _corners{};   // its straight path, x y z per corner
+};
+
+}  // namespace engine

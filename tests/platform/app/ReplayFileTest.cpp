@@ -1,0 +1,101 @@
+#include "platform/app/ReplayFile.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace engine {
+namespace {
+
+SessionReport At(glm::vec3 hero, float ink, SessionReport::Outcome outcome = SessionReport::Outcome::None) {
+    SessionReport report;
+    report.level = "Level_1";
+    report.outcome = outcome;
+    report.frames = 240;
+    report.hero = hero;
+    report.ink = ink;
+    return report;
+}
+
+ReplayFile Read(const std::string& text) {
+    std::string error;
+    auto replay = ReplayFile::Parse(text, "r.json", error);
+    EXPECT_TRUE(replay) << error;
+    return replay ? std::move(*replay) : ReplayFile{};
+}
+
+TEST(ReplayFileTest, RunsUntilItsFramesOrForAWhileAfterItsLastEvent) {
+    EXPECT_EQ(Read(R"({"events": [{"frame": 30, "type": "down", "x": 1, "y": 1}]})").frames,
+              31 + ReplayFile::SettleFrames);
+    EXPECT_EQ(Read(R"({"events": [], "frames": 5})").frames, 5);
+    const ReplayFile replay = Read(R"({"events": [{"frame": 2, "type": "move", "world": [1, 0, 2]}]})");
+    ASSERT_EQ(replay.script.Entries().size(), 1u);
+    EXPECT_EQ(replay.script.Entries()[0].world, glm::vec3(1, 0, 2));
+}
+
+struct ExpectCase {
+    const char* expect;
+    SessionReport report;
+    std::optional<std::string> failure;
+};
+
+TEST(ReplayFileTest, ExpectationsHoldOrSayWhatDiffers) {
+    using Outcome = SessionReport::Outcome;
+    SessionReport empty;
+    empty.frames = 10;
+    const ExpectCase cases[] = {
+        {"{}", empty, std::nullopt},
+        {R"({"outcome": "none", "level": "Level_1"})", At({0, 0, 0}, 5), std::nullopt},
+        {R"({"outcome": "win"})", At({0, 0, 0}, 5, Outcome::Defeat), "outcome defeat, expected win"},
+        {R"({"level": "Level_2"})", At({0, 0, 0}, 5), "level Level_1, expected Level_2"},
+        {R"({"heroNear": [0, 0, 2], "within": 0.5})", At({0, 0, 2.4f}, 5), std::nullopt},
+        {R"({"heroNear": [0, 0, 2]})", At({0, 0, 2.6f}, 5),
+         "hero 0.60 from (0.00, 0.00, 2.00), expected within 0.50"},
+        {R"({"heroNear": [0, 0, 2]})", empty, "no hero, expected one near the given point"},
+        {R"({"inkAtLeast": 2, "inkAtMost": 3})", At({0, 0, 0}, 2.5f), std::nullopt},
+        {R"({"inkAtLeast": 2, "inkAtMost": 3})", At({0, 0, 0}, 3.5f), "ink 3.50, expected at most 3.00"},
+        {R"({"inkAtLeast": 4, "outcome": "win"})", At({0, 0, 0}, 3.5f),
+         "outcome none, expected win; ink 3.50, expected at least 4.00"},
+    };
+    for (const ExpectCase& c : cases) {
+        const ReplayFile replay = Read(std::string(R"({"events": [], "expect": )") + c.expect + "}");
+        EXPECT_EQ(replay.expect.Check(c.report), c.failure) << c.expect;
+    }
+}
+
+TEST(ReplayFileTest, BadReplayFilesNameTheFileAndWhatIsWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"frames": 3})",
+         "r.json: expected {\"events\": [...]}, optionally with \"frames\" and \"expect\""},
+        {R"({"events": [], "speed": 2})", "r.json: unknown key 'speed' at the top level"},
+        {R"({"events": {}})", "r.json: 'events' must be a list of input events"},
+        {R"({"events": [{"frame": 0, "type": "up"}]})",
+         "r.json: entry 0: 'x' must be a number (screen pixels)"},
+        {R"({"events": [], "frames": 0})", "r.json: 'frames' must be a whole number of at least 1"},
+        {R"({"events": [], "expect": []})", "r.json: 'expect' must be an object"},
+        {R"({"events": [], "expect": {"outcome": "won"}})",
+         "r.json: 'outcome' must be \"none\", \"win\" or \"defeat\""},
+        {R"({"events": [], "expect": {"heroNear": [1, 2]}})",
+         "r.json: 'heroNear' must be three numbers [x, y, z] (a world position)"},
+        {R"({"events": [], "expect": {"within": 1}})", "r.json: 'within' needs 'heroNear'"},
+        {R"({"events": [], "expect": {"heroNear": [1, 2, 3], "within": -1}})",
+         "r.json: 'within' must be a distance of at least 0"},
+        {R"({"events": [], "expect": {"inkAtMost": "lots"}})", "r.json: 'inkAtMost' must be a number"},
+        {R"({"events": [], "expect": {"score": 3}})", "r.json: unknown key 'score' in 'expect'"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(ReplayFile::Parse(text, "r.json", error)) << text;
+        EXPECT_EQ(error, message);
+    }
+}
+
+TEST(ReplayFileTest, SummaryLineGivesEveryFactOrADash) {
+    EXPECT_EQ(At({1, 0, -2.5f}, 7.126f, SessionReport::Outcome::Win).SummaryLine(),
+              "summary: level Level_1, outcome win, frames 240, hero (1.00, 0.00, -2.50), ink 7.13");
+    EXPECT_EQ(SessionReport{}.SummaryLine(), "summary: level -, outcome none, frames 0, hero -, ink -");
+}
+
+}  // namespace
+}  // namespace engine

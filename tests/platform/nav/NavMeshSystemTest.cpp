@@ -1,0 +1,123 @@
+#include "platform/nav/NavMeshSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/World.h"
+#include "support/TestAssets.h"
+
+namespace engine {
+namespace {
+
+// A box collider on the Default layer; with `moving` it is carried by a rigid body.
+std::string Box(const char* name, glm::vec3 position, glm::vec3 size, bool moving = false) {
+    auto v = [](glm::vec3 p) {
+        return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + "]";
+    };
+    return std::string(R"({"name": ")") + name + R"(", "position": )" + v(position) + R"(, "components": [)" +
+           (moving ? R"({"type": "Rigidbody", "fields": {"_isKinematic": true}}, )" : "") +
+           R"({"type": "BoxCollider", "fields": {"_size": )" + v(size) + "}}]}";
+}
+
+std::string Scene(const std::vector<std::string>& objects) {
+    std::string text = R"({"objects": [)";
+    for (size_t i = 0; i < objects.size(); ++i) text += (i ? ", " : "") + objects[i];
+    return text + "]}";
+}
+
+// A 12 x 12 floor with its top at y = 0.
+const std::string Floor = Box("Floor", {0, -0.25f, 0}, {12, 0.5f, 12});
+
+float Length(const std::vector<glm::vec3>& path) {
+    float length = 0.0f;
+    for (size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+    return length;
+}
+
+// Whether a segment of the path crosses the line z = 0 at an x inside [xMin, xMax].
+bool CrossesAt(const std::vector<glm::vec3>& path, float xMin, float xMax) {
+    for (size_t i = 1; i < path.size(); ++i) {
+        const glm::vec3 a = path[i - 1], b = path[i];
+        if ((a.z < 0) == (b.z < 0)) continue;
+        const float x = a.x + (b.x - a.x) * (-a.z / (b.z - a.z));
+        if (x >= xMin && x <= xMax) return true;
+    }
+    return false;
+}
+
+struct NavMeshSystemTest : ::testing::Test {
+    testing_support::TestAssets files;
+    World world;
+    NavMeshSystem& navigation = world.GetSystem<NavMeshSystem>();
+
+    void Load(const char* name, const std::string& text, bool additive = false) {
+        files.Write(std::string("scenes/") + name + ".json", text);
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneNow(name, additive, &error)) << error;
+        world.Step(1);
+    }
+};
+
+TEST_F(NavMeshSystemTest, PathGoesRoundAWallFromStartToEnd) {
+    // A wall across the floor from x = -3 to x = 6 (the east edge): the only way is round its west end.
+    Load("Walled", Scene({Floor, Box("Wall", {1.5f, 0.6f, 0}, {9, 1.2f, 0.5f})}));
+    std::vector<glm::vec3> path;
+    ASSERT_TRUE(navigation.FindPath({2, 0, -3}, {2, 0, 3}, path));
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_NEAR(glm::distance(path.front(), glm::vec3(2, 0, -3)), 0.0f, 0.15f);
+    EXPECT_NEAR(glm::distance(path.back(), glm::vec3(2, 0, 3)), 0.0f, 0.15f);
+    EXPECT_FALSE(CrossesAt(path, -3.2f, 6.0f)) << "the path runs through the wall";
+    EXPECT_GT(Length(path), 6.0f + 2.0f);
+}
+
+TEST_F(NavMeshSystemTest, NoPathIntoAClosedBox) {
+    // Four walls round the square |x - 3| < 1, |z - 3| < 1.
+    Load("Boxed",
+         Scene({Floor, Box("N", {3, 0.6f, 4.25f}, {3, 1.2f, 0.5f}),
+                Box("S", {3, 0.6f, 1.75f}, {3, 1.2f, 0.5f}), Box("E", {4.25f, 0.6f, 3}, {0.5f, 1.2f, 3}),
+                Box("W", {1.75f, 0.6f, 3}, {0.5f, 1.2f, 3})}));
+    std::vector<glm::vec3> path{{9, 9, 9}};
+    EXPECT_FALSE(navigation.FindPath({-3, 0, -3}, {3, 0, 3}, path));
+    EXPECT_TRUE(path.empty());
+    // The inside is walkable in itself, only not reachable.
+    const auto inside = navigation.NearestPoint({3, 0.5f, 3});
+    ASSERT_TRUE(inside);
+    EXPECT_NEAR(inside->y, 0.0f, 0.15f);
+    EXPECT_TRUE(navigation.FindPath({2.8f, 0, 2.8f}, {3.2f, 0, 3.2f}, path));
+}
+
+TEST_F(NavMeshSystemTest, BodiesThatMoveAreNoObstacles) {
+    Load("Crowded", Scene({Floor, Box("Crate", {0, 0.6f, 0}, {11, 1.2f, 1}, true)}));
+    std::vector<glm::vec3> path;
+    ASSERT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path));
+    EXPECT_EQ(path.size(), 2u);  // straight through where the crate stands
+}
+
+TEST_F(NavMeshSystemTest, RebuildsAfterALevelLoads) {
+    Load("Open", Scene({Floor}));
+    std::vector<glm::vec3> path;
+    ASSERT_TRUE(navigation.FindPath({2, 0, -3}, {2, 0, 3}, path));
+    EXPECT_EQ(path.size(), 2u);
+    const int before = navigation.PolygonCount();
+
+    Load("Wall", Scene({Box("Wall", {1.5f, 0.6f, 0}, {9, 1.2f, 0.5f})}), true);
+    ASSERT_TRUE(navigation.FindPath({2, 0, -3}, {2, 0, 3}, path));
+    EXPECT_GE(path.size(), 3u);
+    EXPECT_FALSE(CrossesAt(path, -3.2f, 6.0f));
+    EXPECT_NE(navigation.PolygonCount(), before);
+}
+
+TEST_F(NavMeshSystemTest, NothingToWalkOnFindsNothing) {
+    Load("Empty", Scene({}));
+    std::vector<glm::vec3> path;
+    EXPECT_FALSE(navigation.FindPath({0, 0, 0}, {1, 0, 1}, path));
+    EXPECT_FALSE(navigation.NearestPoint({0, 0, 0}));
+    EXPECT_EQ(navigation.PolygonCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
