@@ -35,15 +35,25 @@ void InkRecovery::OnActivated() {
 
 void InkRecovery::OnFirstFrame() {
     _screen->CloseWindow.Subscribe(this, &InkRecovery::OnCloseWindow);
+    _screen->OpenWindow.Subscribe(this, &InkRecovery::OnOpenWindow);
 }
 
 void InkRecovery::OnDestroyed() {
-    if (DrawingScreen* screen = _screen.Get())
+    if (DrawingScreen* screen = _screen.Get()) {
         screen->CloseWindow.Unsubscribe(this, &InkRecovery::OnCloseWindow);
+        screen->OpenWindow.Unsubscribe(this, &InkRecovery::OnOpenWindow);
+    }
 }
 
 void InkRecovery::OnCloseWindow() {
     _isFilling = false;
+}
+
+void InkRecovery::OnOpenWindow() {
+    // A run shorter than the window's fade reopens the window before it was ever hidden, so this
+    // component is never deactivated and activated again; without this the ink would stop flowing
+    // back until some later run happened to be long enough.
+    _isFilling = true;
 }
 
 void InkRecovery::OnPhysicsStep() {

@@ -29,6 +29,7 @@ protected:
 
 private:
     void OnCloseWindow();
+    void OnOpenWindow();
     /// The hero's ink, or none while the generator has not spawned the hero yet.
     InkContainer* Container();
     /// Adds one physics step's worth of ink, never above the level's ink.

@@ -5,6 +5,7 @@
 #include "game/analytics/Analytic.h"
 #include "game/level/UserGameData.h"
 #include "game/level/UserProgress.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 
 void ButtonNextLevel::ResetLevelProgress(const std::vector<engine::Ref<Level>>& levels) {
@@ -21,7 +22,12 @@ void ButtonNextLevel::OnClickButton() {
 void ButtonNextLevel::InitAppEvent() {
     // Named before the level is marked passed, so it is the level just completed, not the next one.
     const std::string message = _provider.UserGameData()->GetLastLevel()->Name() + "_Completed";
-    InsideAnalitycs::Analytic::Instance()->InitAppEvent(message);
+    // The relay lives in the start-up scene; a main scene opened on its own (a test, a tool) still
+    // lets the player go on, the completion just goes unreported.
+    if (InsideAnalitycs::Analytic* analytic = InsideAnalitycs::Analytic::Instance())
+        analytic->InitAppEvent(message);
+    else
+        engine::Log::Warning("analytics: no relay in this scene, \"" + message + "\" not reported");
 }
 
 void ButtonNextLevel::MarkPassedLevel() {

@@ -88,6 +88,18 @@ TEST_F(InkIndicatorTest, AClosedWindowNeitherRefillsNorRefundsTheRunsPath) {
     EXPECT_FLOAT_EQ(Ink().Ink(), 9.02f);
 }
 
+TEST_F(InkIndicatorTest, ARunShorterThanTheFadeStillResumesRecoveryWhenTheWindowIsBack) {
+    Draw({5.0f});
+    Window().Close(3.0f);  // a run so short that the window is shown again before it has faded out
+    world.Step(5, 0.02f);
+    ASSERT_TRUE(Named("DrawingScreen")->ActiveSelf());
+    Window().Open(3.0f);
+    world.Step(30, 0.02f);  // the window is fully shown again
+    const float ink = Ink().Ink();
+    world.Frame(0.02f);
+    EXPECT_FLOAT_EQ(Ink().Ink(), ink + 0.02f);
+}
+
 using InkBeforeTheHeroTest = DrawingFixture;
 
 TEST_F(InkBeforeTheHeroTest, AWindowOpenedWhileTheLevelLoadsTakesUpTheHeroOnceItIsThere) {

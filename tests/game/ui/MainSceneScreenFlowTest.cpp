@@ -134,3 +134,21 @@ TEST_F(MainSceneScreenFlowTest, NextLevelReportsTheCompletedLevelThenMarksItOrRe
 }
 
 }  // namespace
+
+// A main scene opened without the start-up scene has no analytics relay; winning must still move
+// the player on.
+TEST(MainSceneWithoutStartUpTest, NextLevelStillMarksTheLevelPassedWithoutTheAnalyticsRelay) {
+    level_test::DataDirectory data;
+    engine::World world;
+    ASSERT_TRUE(world.LoadSceneNow("Main", false));
+    world.Step(3);
+    const std::vector<engine::Ref<Level>>& levels =
+        engine::Assets::Load<UserProgress>("User/UserProgress")->Levels();
+    for (const engine::Ref<Level>& level : levels) level->SetPassed(false);
+    Named("WinScreen")->GetComponent<WinScreen>()->Open(3.0f);
+
+    On<engine::Button>("ButtonNextLevel")->OnClick.Raise();
+
+    EXPECT_TRUE(levels[0]->Passed());
+    EXPECT_FALSE(levels[1]->Passed());
+}
