@@ -29,6 +29,7 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->_color = _color;
     copy->_shader = _shader;
     copy->_renderQueue = _renderQueue;
+    copy->_rendererTint = _rendererTint;
     return copy;
 }
 

@@ -14,9 +14,14 @@ namespace engine {
 ///
 /// Shared materials are data assets, loaded by resource path ("Material/Gray"):
 ///     {"type": "Material", "fields": {"_color": [0.5, 0.5, 0.5, 1], "_shader": "Standard/Opaque",
-///      "_renderQueue": -1}}
-/// Every field is optional: white, "Standard/Opaque", and -1 (the shader's queue). A renderer's own
-/// material is a Clone of a shared one, owned by that renderer and not an asset.
+///      "_renderQueue": -1, "_rendererTint": false}}
+/// Every field is optional: white, "Standard/Opaque", -1 (the shader's queue) and false. A renderer's
+/// own material is a Clone of a shared one, owned by that renderer and not an asset.
+///
+/// A tinting material (`_rendererTint`) multiplies its colour, alpha included, by the colour of each
+/// mesh renderer that draws with it (Renderer::BaseColor), so one shared material can stand in for
+/// many differently coloured ones: objects swapped to a white tinting material keep their own
+/// colours. Trails and particles colour themselves and are not tinted.
 class Material : public Asset {
     INK_OBJECT(Material, Asset)
 
@@ -29,7 +34,8 @@ public:
     static void Reflect(FieldList<Material>& f) {
         f.Add("_color", &Material::_color)
             .Add("_shader", &Material::_shader)
-            .Add("_renderQueue", &Material::_renderQueue);
+            .Add("_renderQueue", &Material::_renderQueue)
+            .Add("_rendererTint", &Material::_rendererTint);
     }
 
     const glm::vec4& Color() const { return _color; }
@@ -47,6 +53,10 @@ public:
     /// A queue of its own, or ShaderQueue to follow the shader again; clamped to [-1, 5000].
     void SetRenderQueue(int queue);
 
+    /// Whether the colour is multiplied by the drawing renderer's BaseColor.
+    bool RendererTint() const { return _rendererTint; }
+    void SetRendererTint(bool tint) { _rendererTint = tint; }
+
     /// A new material with the same values, named "<name> (Instance)", belonging to the caller.
     std::unique_ptr<Material> Clone() const;
 
@@ -57,6 +67,7 @@ private:
     glm::vec4 _color{1.0f};
     const engine::Shader* _shader = &engine::Shader::Default();
     int _renderQueue = ShaderQueue;
+    bool _rendererTint = false;
 };
 
 }  // namespace engine

@@ -18,8 +18,18 @@ Material* Renderer::GetMaterial() {
     return _ownMaterial.get();
 }
 
+glm::vec4 Renderer::BaseColor() const {
+    if (_baseColorKept) return _baseColor;
+    const Material* first = _material.Get();
+    return first && !first->RendererTint() ? first->Color() : glm::vec4(1.0f);
+}
+
 void Renderer::SetMaterial(Material* material) {
     if (material && material == _ownMaterial.get()) return;  // already this renderer's material
+    if (!_baseColorKept && _material) {
+        _baseColor = BaseColor();
+        _baseColorKept = true;
+    }
     _material.Reset(material);
     _ownMaterial.reset();
 }

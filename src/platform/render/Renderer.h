@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/vec4.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Bounds.h"
@@ -15,11 +17,21 @@ namespace engine {
 /// and, once GetMaterial was called, its own material: a private copy of the shared one that only
 /// this renderer uses and that is drawn instead of the shared one. Copying the object (Instantiate)
 /// keeps the reference to the shared material and copies the own material, if there is one.
+///
+/// A renderer also has a colour of its own, BaseColor, that tinting materials multiply theirs by.
+/// It is the colour of the first shared material the renderer was given, so swapping in a common
+/// white tinting material leaves a blue hero blue.
 class Renderer : public Component {
     INK_OBJECT(Renderer, Component)
 
 public:
-    static void Reflect(FieldList<Renderer>& f) { f.Add("_material", &Renderer::_material); }
+    static void Reflect(FieldList<Renderer>& f) {
+        f.Add("_material", &Renderer::_material)
+            // Copies are often made of objects already swapped to a tinting material, which has no
+            // colour to give, so the colour they started with travels with them.
+            .Add("_baseColor", &Renderer::_baseColor, CopiedOnly)
+            .Add("_baseColorKept", &Renderer::_baseColorKept, CopiedOnly);
+    }
 
     /// The shared material, or nullptr.
     Material* SharedMaterial() const { return _material.Get(); }
@@ -32,6 +44,11 @@ public:
     void SetMaterial(Material* material);
     /// Whether GetMaterial has made the renderer's own material.
     bool HasOwnMaterial() const { return _ownMaterial != nullptr; }
+    /// The renderer's own colour: that of the first shared material it was given, in data or, when
+    /// data gave none, by the first SetMaterial; white while it has had none, or when that first
+    /// material is itself a tinting one. Later material changes keep it; Instantiate copies it.
+    glm::vec4 BaseColor() const;
+
     /// What is drawn: the own material if there is one, else the shared one (nullptr when neither).
     const Material* DrawnMaterial() const { return _ownMaterial ? _ownMaterial.get() : _material.Get(); }
 
@@ -51,6 +68,10 @@ protected:
 private:
     Ref<Material> _material;
     std::unique_ptr<Material> _ownMaterial;
+    // Until the first material change the first material is still `_material`, so its colour is
+    // read from there and only kept here when it is about to be replaced.
+    glm::vec4 _baseColor{1.0f};
+    bool _baseColorKept = false;
 };
 
 }  // namespace engine

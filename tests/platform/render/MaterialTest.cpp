@@ -20,11 +20,13 @@ TEST(MaterialTest, ProjectMaterialsLoadByResourcePath) {
         const char* shader;
         int queue;
         float alpha;
+        bool tint;  // the common materials stand in for the renderers' own colours
     };
     const Case cases[] = {
-        {"Material/CommonOpaque", "Standard/Opaque", 2000, 1.0f},
-        {"Material/CommonTransparent", "Standard/Transparent", 3000, 0.35f},
-        {"Material/Gray", "Standard/Transparent", 3000, 1.0f},
+        {"Material/CommonOpaque", "Standard/Opaque", 2000, 1.0f, true},
+        {"Material/CommonTransparent", "Standard/Transparent", 3000, 0.35f, true},
+        {"Material/Gray", "Standard/Transparent", 3000, 1.0f, false},
+        {"Material/Hero", "Standard/Opaque", 2000, 1.0f, false},
     };
     for (const Case& c : cases) {
         Material* m = Assets::Load<Material>(c.path);
@@ -32,6 +34,7 @@ TEST(MaterialTest, ProjectMaterialsLoadByResourcePath) {
         EXPECT_EQ(m->Shader().Name(), c.shader) << c.path;
         EXPECT_EQ(m->RenderQueue(), c.queue) << c.path;
         EXPECT_FLOAT_EQ(m->Color().a, c.alpha) << c.path;
+        EXPECT_EQ(m->RendererTint(), c.tint) << c.path;
         EXPECT_EQ(Assets::Load<Material>(c.path), m) << "one shared object per path";
     }
 }
@@ -93,11 +96,13 @@ TEST(MaterialTest, CloneIsAnIndependentCopy) {
     m.SetShader("Unlit/Color");
     m.SetColor({0.5f, 0.5f, 0.5f, 0.3f});
     m.SetRenderQueue(2100);
+    m.SetRendererTint(true);
     auto copy = m.Clone();
     EXPECT_EQ(copy->Name(), "Gray (Instance)");
     EXPECT_EQ(copy->Shader().Name(), "Unlit/Color");
     EXPECT_EQ(copy->Color(), m.Color());
     EXPECT_EQ(copy->RenderQueue(), 2100);
+    EXPECT_TRUE(copy->RendererTint()) << "a renderer's own copy of a tinting material still tints";
     copy->SetColor(glm::vec4(1.0f));
     copy->SetRenderQueue(3001);
     EXPECT_EQ(m.Color(), glm::vec4(0.5f, 0.5f, 0.5f, 0.3f));

@@ -101,6 +101,53 @@ TEST_F(RendererTest, CopiesKeepTheSharedMaterialAndCopyTheOwnOne) {
         << "the copy's own material is its own";
 }
 
+TEST_F(RendererTest, BaseColorIsTheFirstMaterialsAndOutlastsSwapsAndCopies) {
+    ASSERT_TRUE(opaque && opaque->RendererTint());
+    Material blue, red;
+    blue.SetColor({0.2f, 0.45f, 0.9f, 1});
+    red.SetColor({0.85f, 0.2f, 0.18f, 0.5f});
+    const glm::vec4 white(1.0f);
+    struct Case {
+        const char* what;
+        std::vector<Material*> given;  // in order, after the renderer was made without one
+        glm::vec4 expected;
+    };
+    const Case cases[] = {
+        {"none yet", {}, white},
+        {"the material it has", {&blue}, blue.Color()},
+        {"kept through the preview's swaps", {&blue, transparent, opaque}, blue.Color()},
+        {"a later plain material does not replace it", {&blue, opaque, &red}, blue.Color()},
+        {"none first, then the first one set", {nullptr, &red, opaque}, red.Color()},
+        {"a tinting first material has no colour to give", {opaque, &red}, white},
+    };
+    for (const Case& c : cases) {
+        auto* r = GameObject::Create(c.what)->AddComponent<MeshRenderer>();
+        for (Material* m : c.given) r->SetMaterial(m);
+        EXPECT_EQ(r->BaseColor(), c.expected) << c.what;
+        r->SetMaterial(opaque);
+        auto* copy = Instantiate(*r);
+        copy->SetMaterial(transparent);
+        EXPECT_EQ(copy->BaseColor(), c.expected) << c.what << ": a copy made after a swap";
+    }
+}
+
+TEST(RendererDataTest, BaseColorComesFromTheMaterialGivenInData) {
+    testing_support::TestAssets files;
+    files.Write("prefabs/Guard.json", R"({"root": {"id": "g", "name": "Guard", "components": [
+        {"type": "MeshRenderer", "fields": {"_material": {"asset": "Material/Red"}}}]}})");
+    files.Write("resources/Material/Red.json",
+                R"({"type": "Material", "fields": {"_color": [0.9, 0.1, 0.1, 1]}})");
+    files.Write("resources/Material/White.json",
+                R"({"type": "Material", "fields": {"_color": [1, 1, 1, 1], "_rendererTint": true}})");
+    World world;
+    std::string error;
+    GameObject* prefab = world.GetAssets().LoadPrefab("Guard", error);
+    ASSERT_NE(prefab, nullptr) << error;
+    auto* r = Instantiate(*prefab)->GetComponent<MeshRenderer>();
+    r->SetMaterial(Assets::Load<Material>("Material/White"));
+    EXPECT_EQ(r->BaseColor(), glm::vec4(0.9f, 0.1f, 0.1f, 1));
+}
+
 TEST_F(RendererTest, WorldBoundsFollowRotationScaleAndParents) {
     struct Case {
         const char* what;

@@ -75,6 +75,10 @@ const GlMesh& GlMeshCache::Get(const Mesh& mesh) {
             reinterpret_cast<const void*>(offsetof(GlInstance, normal) + column * sizeof(glm::vec3)));
         glVertexAttribDivisor(6 + column, 1);
     }
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(GlInstance, tint)));
+    glVertexAttribDivisor(9, 1);
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(mesh.Indices().size());
     return gpu;

@@ -12,7 +12,7 @@ struct GlInstance;
 
 /// A mesh uploaded to the GPU: a vertex array of interleaved positions and normals (attributes 0 and
 /// 1) with its indices, and the per-instance model and normal matrices (attributes 2 to 5 and 6 to 8)
-/// read from the cache's instance buffer.
+/// and tint (attribute 9) read from the cache's instance buffer.
 struct GlMesh {
     unsigned int vertexArray = 0;
     unsigned int vertexBuffer = 0;

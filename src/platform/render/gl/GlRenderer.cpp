@@ -278,7 +278,7 @@ void GlRenderer::RenderShadows(const Camera& camera) {
         size_t end = first;
         _instances.clear();
         for (; end < _casters.size() && _casters[end].mesh == _casters[first].mesh; ++end)
-            _instances.push_back(InstanceOf(*_casters[end].renderer));
+            _instances.push_back(InstanceOf(*_casters[end].renderer, nullptr));
         _meshes.UploadInstances(_instances);
         _shadows->Draw(*_casters[first].mesh, static_cast<int>(_instances.size()));
         first = end;
@@ -290,9 +290,10 @@ void GlRenderer::RenderShadows(const Camera& camera) {
     _frame.shadowTexelSize = _shadows->TexelWorldSize();
 }
 
-GlInstance GlRenderer::InstanceOf(const Renderer& renderer) {
+GlInstance GlRenderer::InstanceOf(const Renderer& renderer, const Material* material) {
     const glm::mat4& model = renderer.GetTransform().LocalToWorldMatrix();
-    return {model, glm::transpose(glm::inverse(glm::mat3(model)))};
+    return {model, glm::transpose(glm::inverse(glm::mat3(model))),
+            material && material->RendererTint() ? renderer.BaseColor() : glm::vec4(1.0f)};
 }
 
 void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
@@ -302,11 +303,11 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
         switch (item.kind) {
         case DrawKind::Mesh:
             _instances.clear();
-            _instances.push_back(InstanceOf(*item.renderer));
+            _instances.push_back(InstanceOf(*item.renderer, item.material));
             for (; end < items.size() && items[end].kind == DrawKind::Mesh && items[end].mesh == item.mesh &&
                    items[end].material == item.material;
                  ++end)
-                _instances.push_back(InstanceOf(*items[end].renderer));
+                _instances.push_back(InstanceOf(*items[end].renderer, item.material));
             _meshes.UploadInstances(_instances);
             _scene->DrawMeshes(*item.mesh, *item.material, static_cast<int>(_instances.size()));
             break;

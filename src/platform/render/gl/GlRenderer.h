@@ -35,10 +35,10 @@ class World;
 ///
 /// One frame: the sun's shadow map (opaque meshes, around the nearer part of the view); then, into
 /// an offscreen picture of render scale × screen size, the renderers of queues up to 2500 in queue
-/// order (copies of one mesh with one material in a single instanced draw), the sky (or the fog
-/// colour) wherever they left the background, then the later queues in queue order far to near,
-/// each blended as its material's shader says; then the picture is stretched over the window with
-/// the volumes' blended post-processing; then the interface on top at full size.
+/// order (copies of one mesh with one material in a single instanced draw, tints and all), the sky
+/// (or the fog colour) wherever they left the background, then the later queues in queue order far
+/// to near, each blended as its material's shader says; then the picture is stretched over the
+/// window with the volumes' blended post-processing; then the interface on top at full size.
 ///
 /// Needs the GL context current for its whole life, and must be destroyed before its world.
 class GlRenderer final : public WorldSystem {
@@ -81,7 +81,9 @@ private:
     void CollectDrawItems(const Camera& camera);
     void RenderShadows(const Camera& camera);
     void DrawItems(const std::vector<DrawItem>& items);
-    static GlInstance InstanceOf(const Renderer& renderer);
+    /// The instance of `renderer` drawn with `material`; nullptr where colour does not matter (the
+    /// shadow map), which leaves the tint white.
+    static GlInstance InstanceOf(const Renderer& renderer, const Material* material);
 
     World& _world;
     std::unique_ptr<GlShadowMap> _shadows;

@@ -25,13 +25,16 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 instanceModel;
 layout(location = 6) in mat3 instanceNormal;
+layout(location = 9) in vec4 instanceTint;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
 out vec3 worldNormal;
+flat out vec4 tint;
 void main() {
     vec4 world = instanceModel * vec4(position, 1.0);
     worldPosition = world.xyz;
     worldNormal = instanceNormal * normal;
+    tint = instanceTint;
     gl_Position = viewProjection * world;
 }
 )";
@@ -105,8 +108,10 @@ vec3 Fogged(vec3 c, vec3 position) {
 constexpr const char* kMeshFragment = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
+flat in vec4 tint;
 void main() {
-    vec3 rgb = materialColor.rgb;
+    vec4 albedo = materialColor * tint;
+    vec3 rgb = albedo.rgb;
     if (lit == 1) {
         vec3 n = normalize(worldNormal);
         if (!gl_FrontFacing) n = -n;
@@ -137,7 +142,7 @@ void main() {
         }
         rgb = Fogged(rgb * light + specular, worldPosition);
     }
-    color = vec4(rgb, materialColor.a);
+    color = vec4(rgb, albedo.a);
 }
 )";
 

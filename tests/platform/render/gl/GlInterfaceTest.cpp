@@ -64,6 +64,36 @@ TEST_F(GlInterfaceTest, HalfFilledImagesCoverHalfTheirRectangle) {
     }
 }
 
+TEST_F(GlInterfaceTest, TheTransformsScaleAndPositionMoveTheDrawnImage) {
+    struct Case {
+        const char* what;
+        glm::vec3 position;  // of the pivot, the image's centre
+        glm::vec3 scale;
+        glm::ivec2 filled;  // a pixel that must show the image
+        glm::ivec2 empty;   // one that must not
+    };
+    // At rest the 40 x 20 image spans x 60..100 and y 50..70.
+    const Case cases[] = {
+        {"at rest", {80, 60, 0}, {1, 1, 1}, {62, 52}, {57, 60}},
+        {"grown twice about its centre", {80, 60, 0}, {2, 2, 1}, {43, 43}, {37, 60}},
+        {"shrunk to half", {80, 60, 0}, {0.5f, 0.5f, 1}, {80, 60}, {65, 60}},
+        {"moved right and up", {110, 80, 0}, {1, 1, 1}, {125, 85}, {80, 60}},
+    };
+    const glm::vec4 green(0.1f, 0.8f, 0.3f, 1), background(0, 0, 0, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Restart()) return;
+        Image* image = MakeImage({0, 0, 40, 20}, green);
+        image->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+        Transform& transform = image->GetTransform();
+        transform.SetLocalPosition(c.position);
+        transform.SetLocalScale(c.scale);
+        const PixelBuffer pixels = Frame();
+        EXPECT_COLOR_NEAR(pixels.ColorAt(c.filled.x, c.filled.y), green, 0.01f) << "inside";
+        EXPECT_COLOR_NEAR(pixels.ColorAt(c.empty.x, c.empty.y), background, 0.01f) << "outside";
+    }
+}
+
 TEST_F(GlInterfaceTest, RoundedCornersCutTheCornersOfTheFullRectangle) {
     const glm::vec4 white(1, 1, 1, 1), background(0, 0, 0, 1);
     Image* image = MakeImage({20, 30, 100, 60}, white);

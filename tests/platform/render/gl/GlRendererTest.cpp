@@ -12,6 +12,7 @@
 #include "platform/render/VolumeProfile.h"
 #include "platform/render/gl/GlFixture.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/Cloner.h"
 
 using namespace engine;
 using gltest::GlFixture;
@@ -184,6 +185,59 @@ TEST_F(GlRendererTest, OpaqueSurfacesHideSeeThroughOnesBehindThem) {
     MakeBox({0, 0, 8}, {4, 4, 0.2f}, MakeMaterial({1, 0, 0, 0.5f}, "Unlit/Transparent"));
     const PixelBuffer pixels = Frame();
     EXPECT_COLOR_NEAR(pixels.ColorAt(Width / 2, Height / 2), glm::vec4(0, 0, 1, 1), 0.01f);
+}
+
+struct TintCase {
+    const char* what;
+    glm::vec4 swappedTo;
+    const char* shader;
+    bool tint;
+    glm::vec4 expected;  // over an opaque blue wall
+};
+
+TEST_F(GlRendererTest, TintingMaterialsDrawInTheColourOfTheRendererFirstMaterial) {
+    const glm::vec4 red(1, 0, 0, 1);
+    const TintCase cases[] = {
+        {"white tinting material: still red", {1, 1, 1, 1}, "Unlit/Color", true, {1, 0, 0, 1}},
+        {"a tinting colour multiplies", {0.5f, 1, 1, 1}, "Unlit/Color", true, {0.5f, 0, 0, 1}},
+        {"see-through tinting material blends the renderer's colour",
+         {1, 1, 1, 0.5f},
+         "Unlit/Transparent",
+         true,
+         {0.5f, 0, 0.5f, 1}},
+        {"a plain material draws its own colour", {0, 1, 0, 1}, "Unlit/Color", false, {0, 1, 0, 1}},
+    };
+    for (const TintCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Restart()) return;
+        MakeCamera({0, 0, 0}, {0, 0, 1});
+        MakeBox({0, 0, 10}, {20, 20, 1}, MakeMaterial({0, 0, 1, 1}, "Unlit/Color"));
+        MeshRenderer* box = MakeBox({0, 0, 5}, {2, 2, 0.2f}, MakeMaterial(red, "Unlit/Color"));
+        Material* swapped = MakeMaterial(c.swappedTo, c.shader);
+        swapped->SetRendererTint(c.tint);
+        box->SetMaterial(swapped);
+        EXPECT_COLOR_NEAR(Frame().ColorAt(Width / 2, Height / 2), c.expected, 0.02f);
+    }
+}
+
+TEST_F(GlRendererTest, RenderersSharingATintingMaterialKeepTheirOwnColoursAndCopiesTakeThemAlong) {
+    Camera* camera = MakeCamera({0, 0, -8}, {0, 0, 0});
+    Material* common = MakeMaterial({1, 1, 1, 1}, "Unlit/Color");
+    common->SetRendererTint(true);
+    const glm::vec4 red(0.9f, 0.1f, 0.1f, 1), blue(0.1f, 0.3f, 0.9f, 1);
+    MeshRenderer* hero = MakeBox({-2, 0, 0}, {1, 1, 1}, MakeMaterial(blue, "Unlit/Color"));
+    MeshRenderer* enemy = MakeBox({0, 0, 0}, {1, 1, 1}, MakeMaterial(red, "Unlit/Color"));
+    hero->SetMaterial(common);
+    enemy->SetMaterial(common);
+    // The preview copies a real object that already wears the common material.
+    MeshRenderer* copy = Instantiate(*enemy);
+    copy->GetTransform().SetPosition({2, 0, 0});
+    copy->SetMaterial(common);
+
+    const PixelBuffer pixels = Frame();
+    EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {-2, 0, -0.5f})), blue, 0.02f) << "hero";
+    EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {0, 0, -0.5f})), red, 0.02f) << "enemy";
+    EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {2, 0, -0.5f})), red, 0.02f) << "the enemy's copy";
 }
 
 TEST_F(GlRendererTest, ObjectsShadowWhatIsBelowThemFromTheSun) {
