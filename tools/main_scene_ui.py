@@ -248,8 +248,19 @@ def pause_button(oid):
                        pause_icon())
 
 
+# The start area pulses (its ring breathes out, its knob is tapped) until a finger goes down on it.
+# The hint starts again each time the drawing screen is shown, so it greets every new path.
+START_HINT = "Animation/UI/StartHint"
+
+
+def start_hint():
+    return [{"type": "Animator", "fields": {"_controller": {"asset": START_HINT}, "_restartOnActivation": True}},
+            {"type": "TouchRange", "fields": {"_range": {"ref": "input_range"}, "_animator": {"ref": "input_range"}}}]
+
+
 def drawing_screen():
-    start_area = node("InputRange", pinned(BOTTOM, [280, 280]), [image(HINT_WHITE, radius=140), {"type": "UITouchArea"}],
+    start_area = node("InputRange", pinned(BOTTOM, [280, 280]),
+                      [image(HINT_WHITE, radius=140), {"type": "UITouchArea"}, *start_hint()],
                       [bar("Ring", (176, 176), (0, 0), color=[1, 1, 1, 0.16]),
                        bar("Knob", (76, 76), (0, 0), color=ACCENT)],
                       position=(0, 170), oid="input_range")

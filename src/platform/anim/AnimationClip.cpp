@@ -53,15 +53,34 @@ bool AnimationClip::SamplePosition(HumanBone bone, float seconds, glm::vec3& pos
     return true;
 }
 
-bool AnimationClip::ValidateTracks(const std::vector<Track>& tracks, const char* field,
-                                   std::string& error) const {
+void AnimationClip::SampleChannel(std::size_t channel, float seconds, glm::vec3& position,
+                                  glm::quat& rotation, glm::vec3& scale) const {
+    const Channel& c = _channels[channel];
+    const auto lerp = [](const glm::vec3& a, const glm::vec3& b, float t) { return glm::mix(a, b, t); };
+    if (!c.rotations.empty())
+        rotation = Sample(c.rotations, seconds, [](const glm::quat& a, const glm::quat& b, float t) {
+            return glm::slerp(a, b, t);
+        });
+    if (!c.positions.empty()) position = Sample(c.positions, seconds, lerp);
+    if (!c.scales.empty()) scale = Sample(c.scales, seconds, lerp);
+}
+
+bool AnimationClip::ValidateTracks(std::vector<Track>& tracks, const char* field, std::string& error) const {
     for (size_t i = 0; i < tracks.size(); ++i) {
-        const Track& track = tracks[i];
-        const std::string where =
-            std::string(field) + " of bone '" + std::string(HumanBoneName(track.bone)) + "': ";
+        Track& track = tracks[i];
+        if (_generic) {
+            if (track.bone == ".") track.bone = kSelf;
+        } else if (!FindHumanBone(track.bone)) {
+            error = std::string(field) + "[" + std::to_string(i) + "].bone: expected a bone name (" +
+                    std::string(HumanBoneNames()) + "), got '" + track.bone +
+                    "'; a clip that moves objects by their names says \"_generic\": true";
+            return false;
+        }
+        const std::string where = std::string(field) + (_generic ? " of the object '" : " of bone '") +
+                                  (track.bone.empty() ? "." : track.bone) + "': ";
         for (size_t j = 0; j < i; ++j)
             if (tracks[j].bone == track.bone) {
-                error = where + "the bone has two tracks";
+                error = where + (_generic ? "the object has two tracks" : "the bone has two tracks");
                 return false;
             }
         if (track.keys.empty()) {
@@ -84,6 +103,12 @@ bool AnimationClip::ValidateTracks(const std::vector<Track>& tracks, const char*
     return true;
 }
 
+AnimationClip::Channel& AnimationClip::ChannelNamed(const std::string& name) {
+    for (Channel& c : _channels)
+        if (c.name == name) return c;
+    return _channels.emplace_back(Channel{name, {}, {}, {}});
+}
+
 bool AnimationClip::Validate(std::string& error) {
     if (!(_length > 0.0f && std::isfinite(_length))) {
         error = "_length: a clip lasts more than 0 seconds";
@@ -99,21 +124,33 @@ bool AnimationClip::Validate(std::string& error) {
             return false;
         }
     }
-    if (!ValidateTracks(_rotations, "_rotations", error) || !ValidateTracks(_positions, "_positions", error))
+    // A skeleton's bones are its body's shape; only objects are grown and shrunk.
+    if (!_generic && !_scales.empty()) {
+        error = "_scales: a humanoid clip does not scale its bones; a clip that moves objects by their "
+                "names says \"_generic\": true";
+        return false;
+    }
+    if (!ValidateTracks(_rotations, "_rotations", error) ||
+        !ValidateTracks(_positions, "_positions", error) || !ValidateTracks(_scales, "_scales", error))
         return false;
     std::stable_sort(_events.begin(), _events.end(),
                      [](const Event& a, const Event& b) { return a.time < b.time; });
     for (auto& keys : _rotationKeys) keys.clear();
     for (auto& keys : _positionKeys) keys.clear();
+    _channels.clear();
+    const auto positionKeys = [](const Track& track, std::vector<PositionKey>& keys) {
+        for (const glm::vec4& k : track.keys) keys.push_back({k.x, glm::vec3(k.y, k.z, k.w)});
+    };
     for (const Track& track : _rotations) {
-        auto& keys = _rotationKeys[static_cast<size_t>(track.bone)];
+        auto& keys = _generic ? ChannelNamed(track.bone).rotations
+                              : _rotationKeys[static_cast<size_t>(*FindHumanBone(track.bone))];
         for (const glm::vec4& k : track.keys)
             keys.push_back({k.x, Transform::FromEuler(glm::vec3(k.y, k.z, k.w))});
     }
-    for (const Track& track : _positions) {
-        auto& keys = _positionKeys[static_cast<size_t>(track.bone)];
-        for (const glm::vec4& k : track.keys) keys.push_back({k.x, glm::vec3(k.y, k.z, k.w)});
-    }
+    for (const Track& track : _positions)
+        positionKeys(track, _generic ? ChannelNamed(track.bone).positions
+                                     : _positionKeys[static_cast<size_t>(*FindHumanBone(track.bone))]);
+    for (const Track& track : _scales) positionKeys(track, ChannelNamed(track.bone).scales);
     return true;
 }
 

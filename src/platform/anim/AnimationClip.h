@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -13,11 +15,13 @@
 
 namespace engine {
 
-/// Keyframed motion of the humanoid bones over a length of seconds, with named events.
+/// Keyframed motion over a length of seconds, with named events.
 ///
 /// A data asset ("Animation/Humanoid/Run"); its name is its file name. Rotation keys are local Euler
-/// angles in degrees, interpolated by slerp; position keys are local positions, interpolated
-/// linearly. The format is described in docs/animation-format.md.
+/// angles in degrees, interpolated by slerp; position and scale keys are local positions and scales,
+/// interpolated linearly. A humanoid clip keys the bones of a HumanoidSkeleton by their bone names; a
+/// generic clip keys objects below the animator's object by their object names (channels), and may
+/// scale them too. The format is described in docs/animation-format.md.
 class AnimationClip : public Asset {
     INK_OBJECT(AnimationClip, Asset)
 
@@ -40,9 +44,9 @@ public:
         }
     };
 
-    /// The keys of one bone: each [time in seconds, x, y, z].
+    /// The keys of one bone, or of one object for a generic clip: each [time in seconds, x, y, z].
     struct Track {
-        HumanBone bone = HumanBone::Pelvis;
+        std::string bone;
         std::vector<glm::vec4> keys;
 
         static void ReflectRecord(RecordFields<Track>& f) {
@@ -52,20 +56,36 @@ public:
 
     static void Reflect(FieldList<AnimationClip>& f) {
         f.Add("_length", &AnimationClip::_length)
+            .Add("_generic", &AnimationClip::_generic)
             .Add("_events", &AnimationClip::_events)
             .Add("_rotations", &AnimationClip::_rotations)
-            .Add("_positions", &AnimationClip::_positions);
+            .Add("_positions", &AnimationClip::_positions)
+            .Add("_scales", &AnimationClip::_scales);
     }
+
+    /// The name of the animator's own object in a generic clip ("." in files means the same).
+    static constexpr std::string_view kSelf = "";
 
     /// Seconds one pass of the clip takes at speed 1.
     float Length() const { return _length; }
     /// Events in time order.
     const std::vector<Event>& Events() const { return _events; }
 
+    /// Whether the clip keys objects by name rather than humanoid bones.
+    bool Generic() const { return _generic; }
+
     /// The bone's local rotation `seconds` into the clip; false when the clip does not key the bone.
     bool SampleRotation(HumanBone bone, float seconds, glm::quat& rotation) const;
     /// The bone's local position `seconds` into the clip; false when the clip does not key it.
     bool SamplePosition(HumanBone bone, float seconds, glm::vec3& position) const;
+
+    /// The objects a generic clip keys, each once, in the order the file first names them; kSelf
+    /// for the animator's own object. Empty for a humanoid clip.
+    std::size_t ChannelCount() const { return _channels.size(); }
+    const std::string& ChannelName(std::size_t channel) const { return _channels[channel].name; }
+    /// Overwrites the parts of the local pose that the clip keys for this channel, `seconds` in.
+    void SampleChannel(std::size_t channel, float seconds, glm::vec3& position, glm::quat& rotation,
+                       glm::vec3& scale) const;
 
     bool Validate(std::string& error) override;
 
@@ -79,15 +99,27 @@ private:
         glm::vec3 value;
     };
 
-    bool ValidateTracks(const std::vector<Track>& tracks, const char* field, std::string& error) const;
+    struct Channel {
+        std::string name;
+        std::vector<RotationKey> rotations;
+        std::vector<PositionKey> positions;
+        std::vector<PositionKey> scales;
+    };
+
+    bool ValidateTracks(std::vector<Track>& tracks, const char* field, std::string& error) const;
+    Channel& ChannelNamed(const std::string& name);
 
     float _length = 1.0f;
+    bool _generic = false;
     std::vector<Event> _events;
     std::vector<Track> _rotations;
     std::vector<Track> _positions;
-    // Built by Validate from the tracks above, indexed by bone; an empty list means "not keyed".
+    std::vector<Track> _scales;
+    // Built by Validate from the tracks above. A humanoid clip's keys are indexed by bone, a generic
+    // clip's by channel; an empty list means "not keyed".
     std::array<std::vector<RotationKey>, kHumanBoneCount> _rotationKeys;
     std::array<std::vector<PositionKey>, kHumanBoneCount> _positionKeys;
+    std::vector<Channel> _channels;
 };
 
 }  // namespace engine

@@ -58,14 +58,18 @@ bool Animator::Bind() const {
     const AnimatorController* controller = _controller.Get();
     if (controller == _bound) return controller != nullptr;
     _bound = controller;
+    Restart();
+    return controller != nullptr;
+}
+
+void Animator::Restart() const {
     _layers.clear();
     _values.clear();
-    if (!controller) return false;
-    for (const AnimatorController::Layer& layer : controller->Layers())
+    if (!_bound) return;
+    for (const AnimatorController::Layer& layer : _bound->Layers())
         _layers.push_back(LayerState{layer.defaultIndex, 0.0f, true});
-    for (const AnimatorController::Parameter& p : controller->Parameters())
+    for (const AnimatorController::Parameter& p : _bound->Parameters())
         _values.push_back(Value{p.defaultFloat, p.defaultInt, p.defaultBool});
-    return true;
 }
 
 void Animator::Warn(const std::string& key, const std::string& message) const {
@@ -258,6 +262,17 @@ void Animator::Pose(HumanoidSkeleton& skeleton) const {
     skeleton.ApplyPose(positions, rotations);
 }
 
+void Animator::PoseObjects() {
+    _objects.BeginPose();
+    for (size_t l = 0; l < _layers.size(); ++l) {
+        const AnimatorController::State& state =
+            _bound->Layers()[l].states[static_cast<size_t>(_layers[l].state)];
+        if (const AnimationClip* clip = state.clip.Get(); clip && clip->Generic())
+            _objects.Sample(*clip, ClipPhase(state, _layers[l].time) * clip->Length());
+    }
+    _objects.ApplyPose();
+}
+
 void Animator::Advance(float deltaTime) {
     if (!Bind()) return;
     _crossed.clear();
@@ -268,6 +283,8 @@ void Animator::Advance(float deltaTime) {
     }
     if (!_skeleton) _skeleton = GetComponent<HumanoidSkeleton>();
     if (HumanoidSkeleton* skeleton = _skeleton.Get()) Pose(*skeleton);
+    if (!_objects.BoundTo(_bound)) _objects.Bind(GetGameObject(), _bound);
+    if (!_objects.Empty()) PoseObjects();
     // Handlers may change this animator (Play, parameters, even disable it); the events already
     // crossed are still delivered while it stays active.
     for (size_t i = 0; i < _crossed.size() && IsActiveAndEnabled(); ++i)
@@ -282,6 +299,8 @@ void Animator::OnActivated() {
 void Animator::OnDeactivated() {
     if (_system) _system->Remove(*this);
     _system = nullptr;
+    // Done now rather than on the next activation, so parameters set while it is away still count.
+    if (_restartOnActivation) Restart();
 }
 
 void Animator::OnCopied(const Component& source) {
@@ -290,6 +309,10 @@ void Animator::OnCopied(const Component& source) {
     _bound = original._bound;
     _layers = original._layers;
     _values = original._values;
+    if (original._objects.BoundTo(_bound)) {
+        _objects.Bind(GetGameObject(), _bound);
+        _objects.TakeRestPoses(original._objects);
+    }
 }
 
 }  // namespace engine

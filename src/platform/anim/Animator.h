@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/AnimatedObjects.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/core/Component.h"
@@ -20,9 +21,12 @@ class HumanoidSkeleton;
 /// frame's delta time times Speed(): on each layer it first takes the first transition whose
 /// conditions hold (transitions from any state before those of the current state; a trigger is
 /// cleared by the transition that uses it), then moves the state's normalized time on, then
-/// writes the pose into a HumanoidSkeleton on the same object, if there is one, and last calls the
-/// handlers of the clip events crossed (see AnimationEvents). A disabled animator keeps its state
-/// and stands still.
+/// writes the pose: humanoid clips into a HumanoidSkeleton on the same object, if there is one,
+/// generic clips into the objects below it that they name. Last it calls the handlers of the clip
+/// events crossed (see AnimationEvents). A disabled animator keeps its state and stands still,
+/// unless it restarts on activation: then it is back in its default states, with the parameters'
+/// default values, every time it becomes active again (an interface hint that plays anew at every
+/// showing of its window).
 ///
 /// Parameters and states are named as in the controller; asking for a name the controller lacks
 /// logs a warning (once per name) and does nothing. Bools and triggers answer to either kind of
@@ -32,7 +36,9 @@ class Animator : public Component {
 
 public:
     static void Reflect(FieldList<Animator>& f) {
-        f.Add("_controller", &Animator::_controller).Add("_speed", &Animator::_speed);
+        f.Add("_controller", &Animator::_controller)
+            .Add("_speed", &Animator::_speed)
+            .Add("_restartOnActivation", &Animator::_restartOnActivation);
     }
 
     /// The controller asset; animators with the same one have equal pointers here.
@@ -43,6 +49,10 @@ public:
     /// Playback speed, a factor on the frame's delta time (0 stops the clips; negative counts as 0).
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+
+    /// Whether each activation after a deactivation starts afresh rather than where it stopped.
+    bool RestartOnActivation() const { return _restartOnActivation; }
+    void SetRestartOnActivation(bool restart) { _restartOnActivation = restart; }
 
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
@@ -89,6 +99,8 @@ private:
     void Advance(float deltaTime);
     /// Makes the runtime state match the controller, starting afresh when it changed.
     bool Bind() const;
+    /// Default states at time 0, default parameter values.
+    void Restart() const;
     /// The parameter's value slot, or nullptr (with a warning) when the controller lacks it.
     Value* Find(std::string_view name, AnimatorParameterType kind, const char* call) const;
     void Warn(const std::string& key, const std::string& message) const;
@@ -96,9 +108,11 @@ private:
     void TakeTransition(const AnimatorController::Layer& layer, LayerState& state);
     void MoveTime(const AnimatorController::Layer& layer, LayerState& state, float deltaTime);
     void Pose(HumanoidSkeleton& skeleton) const;
+    void PoseObjects();
 
     Ref<AnimatorController> _controller;
     float _speed = 1.0f;
+    bool _restartOnActivation = false;
 
     // Runtime, bound lazily so that parameters can be set before the animator's own creation code.
     mutable const AnimatorController* _bound = nullptr;
@@ -107,6 +121,7 @@ private:
     mutable std::vector<std::string> _warned;
     std::vector<const AnimationClip::Event*> _crossed;  // reused from advance to advance
     Ref<HumanoidSkeleton> _skeleton;
+    AnimatedObjects _objects;
     AnimationSystem* _system = nullptr;
 };
 

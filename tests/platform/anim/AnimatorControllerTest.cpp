@@ -159,6 +159,24 @@ TEST_F(AnimatorControllerTest, BadDataFailsToLoadWithAMessageNamingTheMistake) {
          "an array of 4 numbers"},
         {true, [](json& d) { d["fields"]["_rotations"].push_back(d["fields"]["_rotations"][0]); },
          "the bone has two tracks"},
+        {true, [](json& d) { d["fields"]["_scales"] = d["fields"]["_rotations"]; },
+         "a humanoid clip does not scale its bones"},
+        {true,
+         [](json& d) {
+             d["fields"]["_generic"] = true;
+             d["fields"]["_rotations"][0]["bone"] = "tail";
+             d["fields"]["_scales"] = d["fields"]["_rotations"];
+         },
+         nullptr},
+        {true,
+         [](json& d) {
+             d["fields"]["_generic"] = true;
+             d["fields"]["_positions"] = d["fields"]["_rotations"];
+             d["fields"]["_positions"][0]["bone"] = ".";
+             d["fields"]["_positions"].push_back(d["fields"]["_positions"][0]);
+             d["fields"]["_positions"][1]["bone"] = "";
+         },
+         "_positions of the object '.': the object has two tracks"},
     };
     int index = 0;
     for (const Case& c : cases) {
