@@ -9,7 +9,10 @@ INK_REGISTER(engine::GameObject)
 
 namespace engine {
 
-GameObject::GameObject() {
+GameObject::GameObject() : GameObject(1) {}
+
+GameObject::GameObject(size_t componentCapacity) {
+    _components.reserve(componentCapacity);
     auto t = std::make_unique<Transform>();
     _transform = t.get();
     t->_gameObject = this;

@@ -86,19 +86,10 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
-    /// `component` as a T, or nullptr. Lookups run often (every copy resolves its references), so a
-    /// class that declares its own reflected type is matched by walking the type chain, which is
-    /// much cheaper than dynamic_cast; interfaces and classes without their own type still use it.
+    /// `component` as a T, or nullptr, matched as reflection::As does: lookups run often.
     template <class T>
     static T* As(Component* component) {
-        if constexpr (requires { requires std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>; }) {
-            const TypeInfo& wanted = T::StaticType();
-            for (const TypeInfo* t = &component->GetType(); t; t = t->base)
-                if (t == &wanted) return static_cast<T*>(component);
-            return nullptr;
-        } else {
-            return dynamic_cast<T*>(component);
-        }
+        return reflection::As<T>(component);
     }
 
 private:
@@ -108,6 +99,9 @@ private:
     friend class Transform;
     friend class SceneLoader;
     friend class Scene;
+
+    /// An empty object with room for `componentCapacity` components, the transform included.
+    explicit GameObject(size_t componentCapacity);
 
     void AttachComponent(std::unique_ptr<Component> component);
     /// Recomputes active-in-hierarchy for this subtree and runs the resulting life-cycle code.

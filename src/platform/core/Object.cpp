@@ -12,12 +12,6 @@ std::vector<uint32_t>& FreeSlots() {
 size_t g_liveCount = 0;
 }  // namespace
 
-std::vector<ObjectSlot>& Object::Slots() {
-    // Slot 0 is never handed out, so a default Ref (slot 0) can never match a live object.
-    static std::vector<ObjectSlot> slots(1, ObjectSlot{nullptr, 0xFFFFFFFFu});
-    return slots;
-}
-
 Object::Object() {
     auto& slots = Slots();
     auto& free = FreeSlots();
@@ -40,8 +34,6 @@ Object::~Object() {
     FreeSlots().push_back(_slot);
     --g_liveCount;
 }
-
-uint32_t Object::Generation() const { return Slots()[_slot].generation; }
 
 size_t Object::LiveCount() { return g_liveCount; }
 

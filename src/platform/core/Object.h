@@ -37,7 +37,7 @@ public:
     std::string ToString() const;
 
     uint32_t SlotIndex() const { return _slot; }
-    uint32_t Generation() const;
+    uint32_t Generation() const { return Slots()[_slot].generation; }
 
     /// True from the moment Destroy() is asked for until the destruction takes effect.
     bool IsDestroyPending() const { return _destroyPending; }
@@ -61,7 +61,12 @@ private:
     friend class Cloner;
     friend class CopyContext;
     friend class World;
-    static std::vector<ObjectSlot>& Slots();
+    // Inline because every Ref lookup goes through it: a call per Get() showed in the copy profile.
+    // Slot 0 is never handed out, so a default Ref (slot 0) can never match a live object.
+    static std::vector<ObjectSlot>& Slots() {
+        static std::vector<ObjectSlot> slots(1, ObjectSlot{nullptr, 0xFFFFFFFFu});
+        return slots;
+    }
 
     std::string _name;
     uint32_t _slot = 0;

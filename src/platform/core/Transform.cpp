@@ -138,8 +138,13 @@ glm::vec3 Transform::TransformDirection(const glm::vec3& localDirection) const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
-    const glm::vec3 worldPos = Position();
-    const glm::quat worldRot = Rotation();
+    // Only a move that keeps the world pose needs it; building the matrix is most of a plain move.
+    glm::vec3 worldPos(0.0f);
+    glm::quat worldRot(1.0f, 0.0f, 0.0f, 0.0f);
+    if (worldPositionStays) {
+        worldPos = Position();
+        worldRot = Rotation();
+    }
     GameObject& self = GetGameObject();
     if (_parent) {
         auto& siblings = _parent->_children;

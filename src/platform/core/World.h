@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -67,19 +68,25 @@ public:
     /// use, plugged into the frame and destroyed with the world after every object.
     template <class T>
     T& GetSystem() {
-        for (auto& s : _ownedSystems)
-            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        if (T* found = FindSystem<T>()) return *found;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        _ownedSystems.push_back(std::move(owned));
+        _ownedSystems.push_back(OwnedSystem{SystemKey<T>(), std::move(owned)});
         AddSystem(&ref);
         return ref;
     }
     /// The service if it was made, else nullptr.
     template <class T>
     T* FindSystem() const {
-        for (auto& s : _ownedSystems)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        // Components look their service up on every activation. A final class can only be the
+        // exact type it was made as, so its key settles it without a dynamic_cast per service.
+        if constexpr (std::is_final_v<T>) {
+            for (const auto& s : _ownedSystems)
+                if (s.key == SystemKey<T>()) return static_cast<T*>(s.system.get());
+        } else {
+            for (const auto& s : _ownedSystems)
+                if (auto* t = dynamic_cast<T*>(s.system.get())) return t;
+        }
         return nullptr;
     }
 
@@ -124,7 +131,16 @@ private:
     std::unique_ptr<ProjectSettings> _settings;
     std::unique_ptr<Assets> _assets;
     std::vector<WorldSystem*> _systems;
-    std::vector<std::unique_ptr<WorldSystem>> _ownedSystems;
+    struct OwnedSystem {
+        const void* key;  // SystemKey of the class it was made as
+        std::unique_ptr<WorldSystem> system;
+    };
+    template <class T>
+    static const void* SystemKey() {
+        static const char key = 0;
+        return &key;
+    }
+    std::vector<OwnedSystem> _ownedSystems;
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
     Scene* _persistentScene = nullptr;

@@ -6,29 +6,33 @@
 
 namespace engine {
 
-namespace {
-
-struct Pair {
+struct Cloner::Pair {
     Component* copy;
     const Component* source;
 };
 
-GameObject* CloneObject(const GameObject& src, Transform* parent, uint64_t stamp, std::vector<Pair>& pairs) {
-    auto* dst = new GameObject();
+GameObject* Cloner::CloneObject(const GameObject& src, Transform* parent, uint64_t stamp,
+                                std::vector<Pair>& pairs) {
+    const auto& comps = src.Components();
+    const Transform& st = src.GetTransform();
+    // Sized once: growing the lists one component and one child at a time was a good part of the
+    // allocations of a copy.
+    auto* dst = new GameObject(comps.size());
+    Transform& dt = dst->GetTransform();
+    dt._children.reserve(st.Children().size());
     dst->SetName(src.Name());
     dst->SetTag(src.Tag());
     dst->SetLayer(src.Layer());
     if (!src.ActiveSelf()) dst->SetActive(false);
-    const Transform& st = src.GetTransform();
-    Transform& dt = dst->GetTransform();
     dt.SetLocalPose(st.LocalPosition(), st.LocalRotation());
     dt.SetLocalScale(st.LocalScale());
     CopyContext::Mark(const_cast<GameObject&>(src), *dst, stamp);
     CopyContext::Mark(const_cast<Transform&>(st), dt, stamp);
+    // Neither side is in a scene yet, so linking is all a reparenting would do here.
     if (parent) {
-        dt.SetParent(parent, false);
+        dt._parent = parent;
+        parent->_children.push_back(&dt);
     }
-    const auto& comps = src.Components();
     for (size_t i = 1; i < comps.size(); ++i) {
         const Component* sc = comps[i].get();
         const TypeInfo& type = sc->GetType();
@@ -45,8 +49,6 @@ GameObject* CloneObject(const GameObject& src, Transform* parent, uint64_t stamp
     for (Transform* child : st.Children()) CloneObject(child->GetGameObject(), &dt, stamp, pairs);
     return dst;
 }
-
-}  // namespace
 
 void Cloner::Attach(GameObject& object, Component* component) {
     component->_gameObject = &object;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -25,6 +26,11 @@ public:
     static void GoLive(GameObject& object);
     /// Adds a component to an unplaced copy without life-cycle code.
     static void Attach(GameObject& object, Component* component);
+
+private:
+    struct Pair;
+    static GameObject* CloneObject(const GameObject& src, Transform* parent, uint64_t stamp,
+                                   std::vector<Pair>& pairs);
 };
 
 /// Copies `original` (a live object or a prefab template) into the active scene, or under `parent`

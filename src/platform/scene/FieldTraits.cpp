@@ -24,12 +24,14 @@ bool LoadNumbers(const nlohmann::json& j, float* out, size_t n, std::string& err
 namespace reflection {
 
 GameObject* AsGameObject(Object* object) {
-    if (auto* go = dynamic_cast<GameObject*>(object)) return go;
-    if (auto* c = dynamic_cast<Component*>(object)) return &c->GetGameObject();
+    if (auto* go = As<GameObject>(object)) return go;
+    if (auto* c = As<Component>(object)) return &c->GetGameObject();
     return nullptr;
 }
 
-bool IsGameObject(const Object* object) { return dynamic_cast<const GameObject*>(object) != nullptr; }
+bool IsGameObject(const Object* object) {
+    return &object->GetType() == &GameObject::StaticType();
+}
 
 size_t ComponentCount(const GameObject& object) { return object.Components().size(); }
 

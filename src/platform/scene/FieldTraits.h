@@ -16,6 +16,7 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/CopyContext.h"
 #include "platform/scene/LoadContext.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace engine {
 
@@ -33,6 +34,20 @@ glm::quat EulerToQuat(const glm::vec3& degrees);
 std::string Describe(const nlohmann::json& value);
 const char* TypeNameOf(const Object* object);
 
+/// `object` as a T, or nullptr. Every copied reference goes through here, so a class that declares
+/// its own reflected type is matched by walking the type chain, which is much cheaper than
+/// dynamic_cast; interfaces and classes without their own type still use it.
+template <class T>
+T* As(Object* object) {
+    if constexpr (requires {
+                      requires std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>;
+                  }) {
+        return object->GetType().IsA(T::StaticType()) ? static_cast<T*>(object) : nullptr;
+    } else {
+        return dynamic_cast<T*>(object);
+    }
+}
+
 /// The T that `object` is or carries: a component of T on a referenced object, the object of a
 /// referenced component when T is GameObject.
 template <class T>
@@ -41,11 +56,11 @@ T* CastTo(Object* object) {
     if constexpr (std::is_same_v<T, GameObject>) {
         return AsGameObject(object);
     } else {
-        if (T* t = dynamic_cast<T*>(object)) return t;
+        if (T* t = As<T>(object)) return t;
         if (IsGameObject(object)) {
             GameObject& g = *AsGameObject(object);
             for (size_t i = 0, n = ComponentCount(g); i < n; ++i)
-                if (T* t = dynamic_cast<T*>(ComponentAt(g, i))) return t;
+                if (T* t = As<T>(ComponentAt(g, i))) return t;
         }
         return nullptr;
     }

@@ -45,6 +45,28 @@ TEST(TransformTest, HierarchyComposesAndReparentingKeepsWorldPose) {
     EXPECT_EQ(p.ChildCount(), 0u);
 }
 
+TEST(TransformTest, ReparentingWithoutKeepingWorldPoseMovesTheSubtreeWithTheNewParent) {
+    World world;
+    Transform& a = GameObject::Create("A")->GetTransform();
+    Transform& b = GameObject::Create("B")->GetTransform();
+    Transform& c = GameObject::Create("C", &a)->GetTransform();
+    Transform& d = GameObject::Create("D", &c)->GetTransform();
+    a.SetPosition({1, 0, 0});
+    b.SetPosition({0, 0, 5});
+    b.SetEulerAngles({0, 90, 0});
+    c.SetLocalPosition({0, 0, 1});
+    d.SetLocalPosition({0, 1, 0});
+    // World poses read before the move are cached; the move must not leave them stale.
+    ExpectNear(c.Position(), {1, 0, 1}, "before, child");
+    ExpectNear(d.Position(), {1, 1, 1}, "before, grandchild");
+
+    c.SetParent(&b, false);
+    ExpectNear(c.LocalPosition(), {0, 0, 1}, "local pose kept");
+    ExpectNear(c.Position(), {1, 0, 5}, "child follows the new parent");
+    ExpectNear(d.Position(), {1, 1, 5}, "grandchild follows too");
+    ExpectNear(c.Forward(), {1, 0, 0}, "and turns with it");
+}
+
 TEST(TransformTest, LookAtPointsForwardAtTheTarget) {
     World world;
     Transform& t = GameObject::Create("T")->GetTransform();

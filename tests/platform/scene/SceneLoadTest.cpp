@@ -99,6 +99,23 @@ TEST_F(SceneLoadTest, ObjectsComponentsReferencesAssetsAndPrefabOverrides) {
     EXPECT_TRUE(roots[2]->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());
 }
 
+TEST_F(SceneLoadTest, AReferenceTakesWhatTheFieldWantsFromTheObjectOrComponentNamed) {
+    files.Write("scenes/Arena.json", R"({"objects": [
+      {"id": "hub", "name": "Hub", "components": [
+        {"type": "Holder", "fields": {"inner": {"ref": "e1/weapon"}}},
+        {"type": "Recorder", "fields": {"label": "hub", "other": {"ref": "e1/weaponRec"}}}]},
+      {"prefab": "Enemy", "id": "e1"}
+    ]})");
+    World world;
+    ASSERT_TRUE(world.LoadSceneNow("Arena", false));
+    GameObject& hub = *world.ActiveScene()->Roots()[0];
+    GameObject& weapon = world.ActiveScene()->Roots()[1]->GetTransform().GetChild(0)->GetGameObject();
+    EXPECT_EQ(hub.GetComponent<Holder>()->inner.Get(), weapon.GetComponent<Recorder>())
+        << "an object named for a component field gives the component it carries";
+    EXPECT_EQ(hub.GetComponent<Recorder>()->other.Get(), &weapon)
+        << "a component named for an object field gives its object";
+}
+
 TEST_F(SceneLoadTest, BadDataFailsWithOneMessageAndLoadsNothing) {
     struct Case {
         const char* scene;
