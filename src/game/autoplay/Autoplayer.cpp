@@ -162,6 +162,15 @@ bool Autoplayer::PlanStroke() {
     }
     if (!target) return false;
     const glm::vec3 goal = target->Body()->GetTransform().Position();
+    if (nearest <= ReachDistance) {
+        if (!_atEnemy)
+            std::printf("autoplay: frame %ld: the hero stands at the enemy at (%.1f, %.1f); waiting\n",
+                        static_cast<long>(engine::Time::FrameCount()), static_cast<double>(goal.x),
+                        static_cast<double>(goal.z));
+        _atEnemy = true;
+        return false;
+    }
+    _atEnemy = false;
     Route(from, goal, _route);
 
     // Points every PointSpacing along the route, as long as the ink lasts. Drawing starts at the

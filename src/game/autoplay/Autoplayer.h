@@ -30,6 +30,8 @@ public:
     static constexpr int SettleFrames = 10;
     /// Frames the menu has been shown before the bot taps Play (again, if a tap went astray).
     static constexpr int ReactionFrames = 20;
+    /// Close enough to fight: bodies this near touch, so drawing closer would only push the enemy.
+    static constexpr float ReachDistance = 1.2f;
 
     /// One turn, before each frame: looks at the world and reports at most one pointer event.
     void Frame();
@@ -52,6 +54,8 @@ private:
     glm::vec2 _pressed{0.0f};
     int _attempt = 0;
     int _wait = 0;
+    /// The hero stands at its target; said once, then the bot waits for the fight.
+    bool _atEnemy = false;
     /// The stroke under way: where it starts on screen, then the world points the finger crosses.
     glm::vec2 _strokeStart{0.0f};
     std::vector<glm::vec3> _stroke;
