@@ -1,36 +1,9 @@
 #pragma once
 
-#include <glm/vec3.hpp>
+#include "game/flows/DrawingEndTransition.h"
 
-#include "game/foundation/Transition.h"
-#include "game/level/CharacterContainer.h"
-#include "game/path/PointsContainer.h"
-#include "game/ui/DrawingScreen.h"
-#include "platform/core/Ref.h"
-
-/// Gives the real world its pace back when the finger is lifted, in the start area or anywhere else,
-/// or when the hero's path is cleared (thrown away while drawing, or run to its end).
-///
-/// It reads the hero when activated: a later hero is heard from the next activation on.
-class BoostPrimaryFlowTransition : public StateMachines::Transition {
-    INK_OBJECT(BoostPrimaryFlowTransition, StateMachines::Transition)
-
-public:
-    static void Reflect(engine::FieldList<BoostPrimaryFlowTransition>& f) {
-        f.Add("_container", &BoostPrimaryFlowTransition::_container)
-            .Add("_drawingScreen", &BoostPrimaryFlowTransition::_drawingScreen);
-    }
-
-protected:
-    void OnActivated() override;
-    void OnDeactivated() override;
-
-private:
-    void OnClearContainer();
-    void OnTouchUp(const glm::vec3& touch);
-
-    engine::Ref<CharacterContainer> _container;
-    engine::Ref<DrawingScreen> _drawingScreen;
-    /// The path listened to since activation, so deactivation leaves the same one.
-    engine::Ref<PointsContainer> _points;
+/// Gives the real world its pace back when a drawing ends (the finger lifted anywhere, or the hero's
+/// path cleared).
+class BoostPrimaryFlowTransition : public DrawingEndTransition {
+    INK_OBJECT(BoostPrimaryFlowTransition, DrawingEndTransition)
 };
