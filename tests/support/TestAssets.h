@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "platform/scene/Assets.h"
@@ -35,6 +36,14 @@ public:
         std::ofstream(path, std::ios::binary) << text;
     }
     const std::filesystem::path& Dir() const { return _dir; }
+    /// Copies the game's own assets in: the named folders ("prefabs", "resources"), or all of them
+    /// when none is named, so a test can add or replace files beside the real ones.
+    void CopyShipped(std::initializer_list<const char*> folders = {}) const {
+        const auto options =
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing;
+        if (folders.size() == 0) std::filesystem::copy(_previous, _dir, options);
+        for (const char* folder : folders) std::filesystem::copy(_previous / folder, _dir / folder, options);
+    }
 
 private:
     static int& Counter() {

@@ -37,12 +37,7 @@ struct HumanoidFixture : ::testing::Test {
     testing_support::TestAssets assets;
     engine::World world;
 
-    HumanoidFixture() {
-        const std::filesystem::path real = std::filesystem::path(INKSTRIDE_SOURCE_DIR) / "assets";
-        for (const char* folder : {"prefabs", "resources"})
-            std::filesystem::copy(real / folder, assets.Dir() / folder,
-                                  std::filesystem::copy_options::recursive);
-    }
+    HumanoidFixture() { assets.CopyShipped({"prefabs", "resources"}); }
 
     /// Loads a scene of `objects` into the current world and returns its roots in file order.
     const std::vector<engine::GameObject*>& Load(const std::vector<nlohmann::json>& objects) {

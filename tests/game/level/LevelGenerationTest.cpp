@@ -22,18 +22,8 @@
 namespace {
 
 // The game's real assets in a folder of the test's own, so a test may add a scene beside them.
-class RealAssets {
-public:
-    RealAssets() : _real(engine::Assets::Root()) {
-        _files.emplace();
-        std::filesystem::copy(_real, engine::Assets::Root(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-    }
-    void Write(const std::string& relative, const std::string& text) const { _files->Write(relative, text); }
-
-private:
-    std::filesystem::path _real;
-    std::optional<testing_support::TestAssets> _files;
+struct RealAssets : testing_support::TestAssets {
+    RealAssets() { CopyShipped(); }
 };
 
 constexpr const char* GeneratorScene = R"({"objects": [
@@ -83,8 +73,8 @@ TEST(LevelGenerationTest, LevelThenHeroAtTheSpawnPointWithTheLevelsInkAndFullHea
     engine::World world;
     const Generation g = Generate(world);
 
-    EXPECT_EQ(g.events,
-              (std::vector<std::string>{"GenerateLevel", "CharacterInContainer", "GenerateCharacter", "EndGenerate"}))
+    EXPECT_EQ(g.events, (std::vector<std::string>{"GenerateLevel", "CharacterInContainer",
+                                                  "GenerateCharacter", "EndGenerate"}))
         << "the container subscribed first, so it announces the hero before the test's own handler sees it";
     ASSERT_TRUE(g.level && g.hero);
     EXPECT_FALSE(g.heroExistedAtLevel);
@@ -108,9 +98,10 @@ TEST(LevelGenerationTest, WithEveryLevelPassedTheLastLevelIsGenerated) {
     RealAssets files;
     files.Write("scenes/Generator.json", GeneratorScene);
     for (int n = 1; n <= 10; ++n)
-        files.Write("resources/Levels/Level_" + std::to_string(n) + ".json",
-                    R"({"type": "Level", "fields": {"_passed": true, "_levelPrefab": {"prefab": "Levels/Level_)" +
-                        std::to_string(n) + R"("}, "_ink": )" + std::to_string(n) + "}}");
+        files.Write(
+            "resources/Levels/Level_" + std::to_string(n) + ".json",
+            R"({"type": "Level", "fields": {"_passed": true, "_levelPrefab": {"prefab": "Levels/Level_)" +
+                std::to_string(n) + R"("}, "_ink": )" + std::to_string(n) + "}}");
     engine::World world;
     const Generation g = Generate(world);
     ASSERT_TRUE(g.level && g.hero);

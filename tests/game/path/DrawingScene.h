@@ -89,10 +89,7 @@ struct DrawingFixture : ::testing::Test {
     engine::World world;
 
     DrawingFixture() {
-        const std::filesystem::path real = std::filesystem::path(INKSTRIDE_SOURCE_DIR) / "assets";
-        for (const char* folder : {"prefabs", "resources"})
-            std::filesystem::copy(real / folder, assets.Dir() / folder,
-                                  std::filesystem::copy_options::recursive);
+        assets.CopyShipped({"prefabs", "resources"});
         level_test::WritePlayerAssets(assets, {{"Hero", true}}, {{"Level_1", false}});
     }
 

@@ -222,19 +222,8 @@ inline std::string Scene(const std::vector<float>& enemies) {
 }
 
 /// The game's real assets (for the music tracks) in a folder of the test's own, beside the scene.
-class SceneAssets {
-public:
-    SceneAssets() : _real(engine::Assets::Root()) {
-        _files.emplace();
-        std::filesystem::copy(_real, engine::Assets::Root(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::skip_existing);
-    }
-    void Write(const std::string& relative, const std::string& text) const { _files->Write(relative, text); }
-
-private:
-    std::filesystem::path _real;
-    std::optional<testing_support::TestAssets> _files;
+struct SceneAssets : testing_support::TestAssets {
+    SceneAssets() { CopyShipped(); }
 };
 
 /// One world holding the scene, stepped in frames of 1/60 s.
