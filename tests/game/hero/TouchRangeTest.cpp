@@ -13,6 +13,7 @@
 #include "game/level/CharacterContainer.h"
 #include "game/level/PlayerDataTestSupport.h"
 #include "game/ui/DrawingScreen.h"
+#include "game/ui/MainSceneFixture.h"
 #include "game/ui/ScreensInMainScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
@@ -94,26 +95,8 @@ TEST(TouchRangeTest, AFingerDownOnTheRangeStopsTheHintAndPutsItAtRest) {
 }
 
 // The game as it starts, from the start-up scene to the first level's menu.
-struct MainSceneStartHintTest : ::testing::Test {
-    level_test::DataDirectory data;
-    analytics_test::LogRecorder log;
-    analytics_test::ScopedEnvironment noKey{engine::AnalyticsApiKey::EnvironmentVariable, std::nullopt};
-    engine::World world;
-
-    void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneNow("Startup", false));
-        for (int frame = 0; frame < 10 && engine::SceneManager::ActiveSceneName() != "Main"; ++frame)
-            world.Step();
-        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
-    }
-
-    static std::string Screen() {
-        for (engine::Transform* child : Named("ScreenFlow")->GetTransform().Children())
-            if (auto* s = child->GetGameObject().GetComponent<StateMachines::State>();
-                s && s->IsActiveAndEnabled())
-                return child->GetGameObject().Name();
-        return "";
-    }
+struct MainSceneStartHintTest : MainSceneFixture {
+    static std::string Screen() { return Current("ScreenFlow"); }
     bool StepUntilScreen(const std::string& state, int frames = 600) {
         for (int frame = 0; frame < frames && Screen() != state; ++frame) world.Step();
         return Screen() == state;

@@ -16,6 +16,7 @@
 #include "game/level/PlayerDataTestSupport.h"
 #include "game/level/UserProgress.h"
 #include "game/ui/ButtonNextLevel.h"
+#include "game/ui/MainSceneFixture.h"
 #include "game/ui/ScreensInMainScene.h"
 #include "game/ui/WinScreen.h"
 #include "platform/audio/AudioClip.h"
@@ -37,21 +38,7 @@ using testing_support::Named;
 using testing_support::On;
 using Strings = std::vector<std::string>;
 
-// The game as it starts: the start-up scene hands over to the main scene, which generates the first
-// level of a fresh player's progress.
-struct MainSceneScreenFlowTest : ::testing::Test {
-    level_test::DataDirectory data;
-    analytics_test::LogRecorder log;
-    analytics_test::ScopedEnvironment noKey{engine::AnalyticsApiKey::EnvironmentVariable, std::nullopt};
-    engine::World world;
-
-    void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneNow("Startup", false));
-        for (int frame = 0; frame < 10 && engine::SceneManager::ActiveSceneName() != "Main"; ++frame)
-            world.Step();
-        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
-    }
-
+struct MainSceneScreenFlowTest : MainSceneFixture {
     /// Steps until the machine on object `machine` is in `state`; false if it isn't within 3 s.
     bool StepUntil(const std::string& machine, const std::string& state) {
         for (int frame = 0; frame < 180; ++frame) {
@@ -59,13 +46,6 @@ struct MainSceneScreenFlowTest : ::testing::Test {
             world.Step();
         }
         return Current(machine) == state;
-    }
-    static std::string Current(const std::string& machine) {
-        for (engine::Transform* child : Named(machine)->GetTransform().Children())
-            if (auto* s = child->GetGameObject().GetComponent<StateMachines::State>();
-                s && s->IsActiveAndEnabled())
-                return child->GetGameObject().Name();
-        return "";
     }
     static std::string Track() {
         const engine::AudioClip* clip = On<engine::AudioSource>("Music")->Clip();
