@@ -2,11 +2,8 @@
 
 #include "game/flows/PhysicalEnvironment.h"
 #include "game/foundation/AnimationCurveExtension.h"
-#include "game/foundation/ListExtension.h"
 #include "game/foundation/QuaternionExtension.h"
-#include "game/hero/CharacterPathDrawState.h"
 #include "game/hero/CharacterPathFollowState.h"
-#include "game/hero/DrawingInput.h"
 #include "game/level/IPlaceDrawing.h"
 #include "platform/core/Transform.h"
 
@@ -15,33 +12,8 @@ namespace StateMachines::Humanoids::Character::State::PathDraw {
 PathDrawStateInSecondaryFlow::PathDrawStateInSecondaryFlow(AssetProvider provider, CharacterPrefab& character,
                                                            engine::Camera& camera,
                                                            DrawingScreen& drawingScreen)
-    : _gameData(provider.UserGameData()), _character(&character), _container(character.PointContainer()),
-      _drawingScreen(&drawingScreen), _speedCurve(AnimationCurveExtension::GetLinerCurve()), _camera(&camera),
-      _provider(provider) {}
-
-void PathDrawStateInSecondaryFlow::Enable() {
-    DrawingInput::Subscribe(_drawingScreen.Get(), this, &PathDrawStateInSecondaryFlow::OnTouch,
-                            &PathDrawStateInSecondaryFlow::OnTouchUp);
-}
-
-void PathDrawStateInSecondaryFlow::Disable() {
-    DrawingInput::Unsubscribe(_drawingScreen.Get(), this, &PathDrawStateInSecondaryFlow::OnTouch,
-                              &PathDrawStateInSecondaryFlow::OnTouchUp);
-}
-
-void PathDrawStateInSecondaryFlow::OnTouch(const glm::vec3& touch) {
-    Draw(touch);
-}
-
-void PathDrawStateInSecondaryFlow::Draw(const glm::vec3& touch) {
-    if (DrawingInput::InkSpent(_drawingScreen.Get())) return;
-    ReleaseRay(touch);
-}
-
-void PathDrawStateInSecondaryFlow::ReleaseRay(const glm::vec3& touch) {
-    if (DrawingInput::Cast(_camera.Get(), touch, static_cast<float>(_distanceRay), _ray, _raycastHit))
-        OnHit(_raycastHit);
-}
+    : PathDrawStrategy(provider, character, camera, drawingScreen),
+      _speedCurve(AnimationCurveExtension::GetLinerCurve()) {}
 
 void PathDrawStateInSecondaryFlow::OnHit(const engine::RaycastHit& hit) {
     const engine::Collider* collider = hit.collider.Get();
@@ -67,17 +39,6 @@ void PathDrawStateInSecondaryFlow::Rotation(const glm::vec3& point) {
     const float fraction = _speedCurve.Evaluate(PathFollow::CharacterPathFollowState::SpeedMovement() *
                                                 PhysicalEnvironment::SecodaryFlow().FixedDeltaTime);
     rigidbody.MoveRotation(QuaternionExtension::Nlerp(rigidbody.Rotation(), target, fraction));
-}
-
-void PathDrawStateInSecondaryFlow::OnTouchUp(const glm::vec3& touch) {
-    PointsContainer* container = _container.Get();
-    if (!container) return;
-    if (ListExtension::Distance(container->Points()) < CharacterPathDrawState::BufferZone) {
-        container->Clear();
-        Disable();
-        return;
-    }
-    Draw(touch);
 }
 
 }  // namespace StateMachines::Humanoids::Character::State::PathDraw

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "game/foundation/AssetProvider.h"
+#include "game/foundation/IState.h"
+#include "game/humanoids/CharacterPrefab.h"
+#include "game/level/UserGameData.h"
+#include "game/path/PointsContainer.h"
+#include "game/ui/DrawingScreen.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Ray.h"
+
+namespace StateMachines::Humanoids::Character::State::PathDraw {
+
+/// What the hero's and the preview hero's drawing have in common: they hear the drawing window's two
+/// touch areas, cast each touched point into the level while there is ink, and drop a released path
+/// too short to run. What a hit does is each one's own.
+class PathDrawStrategy : public IState {
+public:
+    /// Listens to the drawing window's two touch areas.
+    void Enable() override;
+    /// Stops listening; the path stays as it is.
+    void Disable() override;
+
+    /// Casts the touched screen point into the level, unless the ink is spent.
+    void Draw(const glm::vec3& touch);
+
+protected:
+    PathDrawStrategy(AssetProvider provider, CharacterPrefab& character, engine::Camera& camera,
+                     DrawingScreen& drawingScreen);
+
+    virtual void OnHit(const engine::RaycastHit& hit) = 0;
+
+    engine::Ref<UserGameData> _gameData;
+    engine::Ref<CharacterPrefab> _character;
+    engine::Ref<PointsContainer> _container;
+    engine::Ref<DrawingScreen> _drawingScreen;
+
+private:
+    void OnTouch(const glm::vec3& touch);
+    /// Drops a path too short to run; otherwise the release point is drawn like a move.
+    void OnTouchUp(const glm::vec3& touch);
+    void ReleaseRay(const glm::vec3& touch);
+
+    engine::Ray _ray;
+    engine::RaycastHit _raycastHit;
+    engine::Ref<engine::Camera> _camera;
+    AssetProvider _provider;
+    static constexpr int _distanceRay = 50;
+};
+
+}  // namespace StateMachines::Humanoids::Character::State::PathDraw
