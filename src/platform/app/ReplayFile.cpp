@@ -5,13 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileSystem.h"
+#include "platform/core/JsonText.h"
 
 namespace engine {
 
 std::optional<ReplayFile> ReplayFile::Load(const std::filesystem::path& file, std::string& error) {
-    const auto text = FileSystem::ReadAll(file);
-    if (!text) {
-        error = file.string() + ": can't read the replay file";
+    bool tooLarge = false;
+    const auto text = FileSystem::ReadAll(file, ScriptedInput::MaxFileBytes, &tooLarge);
+    if (!text || tooLarge) {
+        error = file.string() + (tooLarge ? ": larger than any replay file" : ": can't read the replay file");
         return std::nullopt;
     }
     return Parse(*text, file.string(), error);
@@ -21,10 +23,9 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, const std::st
                                             std::string& error) {
     using nlohmann::json;
     json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = source + ": not valid JSON at byte " + std::to_string(e.byte);
+    std::string why;
+    if (!JsonText::Parse(text, document, why)) {
+        error = source + ": " + why;
         return std::nullopt;
     }
     if (!document.is_object() || !document.contains("events")) {
