@@ -105,13 +105,15 @@ bool NavMeshSystem::ScenesChanged() const {
     const auto& scenes = World::Current().Scenes();
     if (scenes.size() != _scenes.size()) return true;
     for (size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i].get() != _scenes[i].scene || scenes[i]->IsLoaded() != _scenes[i].loaded) return true;
+        if (scenes[i]->Serial() != _scenes[i].serial || scenes[i]->IsLoaded() != _scenes[i].loaded)
+            return true;
     return false;
 }
 
 void NavMeshSystem::RememberScenes() {
     _scenes.clear();
-    for (const auto& scene : World::Current().Scenes()) _scenes.push_back({scene.get(), scene->IsLoaded()});
+    for (const auto& scene : World::Current().Scenes())
+        _scenes.push_back({scene->Serial(), scene->IsLoaded()});
 }
 
 void NavMeshSystem::Clear() {

@@ -75,7 +75,7 @@ public:
 
 private:
     struct LoadedScene {
-        const Scene* scene;
+        std::uint64_t serial;  // not the address: a new scene may be made where a freed one was
         bool loaded;
     };
 

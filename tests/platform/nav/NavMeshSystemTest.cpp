@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/World.h"
+#include "support/LogCapture.h"
 #include "support/TestAssets.h"
 
 namespace engine {
@@ -109,6 +110,23 @@ TEST_F(NavMeshSystemTest, RebuildsAfterALevelLoads) {
     EXPECT_GE(path.size(), 3u);
     EXPECT_FALSE(CrossesAt(path, -3.2f, 6.0f));
     EXPECT_NE(navigation.PolygonCount(), before);
+}
+
+TEST_F(NavMeshSystemTest, AColliderFarAwayGivesAMessageInsteadOfAGridTooBigToMake) {
+    testing_support::LogCapture log;
+    for (const float far : {1e10f, 1e6f}) {
+        Load("Far", Scene({Floor, Box("Lost", {far, 0, 0}, {1, 1, 1})}));
+        std::vector<glm::vec3> path;
+        EXPECT_FALSE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path)) << far;
+        EXPECT_EQ(navigation.PolygonCount(), 0);
+    }
+    ASSERT_FALSE(log.warnings.empty());
+    EXPECT_NE(log.warnings.back().find("navigation mesh: the static colliders span"), std::string::npos)
+        << log.warnings.back();
+    // The same floor without the stray box is walked on as before.
+    Load("Near", Scene({Floor}));
+    std::vector<glm::vec3> path;
+    EXPECT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path));
 }
 
 TEST_F(NavMeshSystemTest, NothingToWalkOnFindsNothing) {
