@@ -290,7 +290,8 @@ def enemy_weapons(weapons):
     ids = [w["id"] for held in weapons.values() for w in held]
     return {
         "carried": weapons,
-        "body_components": [component("NPCAttack", {"_npc": ref("root"), "_weapons": [ref(i) for i in ids]})],
+        "body_components": [component("NPCAttack", {"_npc": ref("root"), "_weapons": [ref(i) for i in ids]},
+                                      id_="npcAttack")],
         "body_fields": {"_npcAttack": ref("body")},
         "renderers": ids,
     }
