@@ -140,7 +140,8 @@ def bone_object(bone, material, carried=None):
 def state_machine(machine_type, states):
     """The machine placed stopped, its states and transitions disabled: the machine switches them."""
     return {"id": "machine", "name": "StateMachine",
-            "components": [component(machine_type, {"_firstState": ref(states[0]["id"])}, enabled=False)],
+            "components": [component(machine_type, {"_firstState": ref(states[0]["id"])}, enabled=False,
+                                     id_="stateMachine")],
             "children": states}
 
 
