@@ -56,8 +56,9 @@ private:
     static WatchedRun Watched(const CommandLineOptions& options, long frames, const ScriptedInput* script,
                               ScriptedInput* made);
     /// Writes the replay of a failed --chaos run; false with `error` when the file can't be written.
-    static bool WriteChaosReplay(const std::filesystem::path& file, const std::string& level,
-                                 const ScriptedInput& script, long frames, std::string& error);
+    static bool WriteChaosReplay(const std::filesystem::path& file, const CommandLineOptions& options,
+                                 const std::string& level, const ScriptedInput& script, long frames,
+                                 std::string& error);
 
     /// No window, no drawing, fixed 1/60 s frames as fast as the processor allows.
     static int RunHeadless(const CommandLineOptions& options, std::optional<ReplayFile> replay);

@@ -111,6 +111,30 @@ TEST_F(NavMeshSystemTest, RebuildsAfterALevelLoads) {
     EXPECT_NE(navigation.PolygonCount(), before);
 }
 
+TEST_F(NavMeshSystemTest, ObstaclesAreCutOutTopsIncluded) {
+    // A plain box is walkable on top (a wide crate); one marked as an obstacle is not.
+    std::string crate = Box("Crate", {-3, 0.6f, 3}, {3, 1.2f, 3});
+    std::string block = Box("Block", {3, 0.6f, 3}, {3, 1.2f, 3});
+    block.insert(block.find("{\"type\": \"BoxCollider\""), R"({"type": "NavMeshObstacle"}, )");
+    const std::uint32_t before = navigation.BuildCount();
+    Load("Blocks", Scene({Floor, crate, block}));
+    EXPECT_GT(navigation.BuildCount(), before) << "built when the level loaded";
+    const auto onCrate = navigation.NearestPoint({-3, 1.2f, 3}, {0.5f, 0.3f, 0.5f});
+    ASSERT_TRUE(onCrate);
+    EXPECT_NEAR(onCrate->y, 1.2f, 0.15f);
+    EXPECT_FALSE(navigation.NearestPoint({3, 1.2f, 3}, {0.5f, 0.3f, 0.5f})) << "the block's top is walkable";
+    EXPECT_FALSE(navigation.NearestPoint({3, 0, 3}, {0.5f, 0.3f, 0.5f}))
+        << "the ground under the block is walkable";
+}
+
+TEST_F(NavMeshSystemTest, AVastLevelIsSampledCoarselyInsteadOfSlowly) {
+    // 120 m across at 0.1 m cells would be 1200 cells a side; the grid keeps to its bound.
+    Load("Vast", Scene({Box("Floor", {0, -0.25f, 0}, {120, 0.5f, 120})}));
+    std::vector<glm::vec3> path;
+    ASSERT_TRUE(navigation.FindPath({-50, 0, -50}, {50, 0, 50}, path));
+    EXPECT_EQ(path.size(), 2u);
+}
+
 TEST_F(NavMeshSystemTest, NothingToWalkOnFindsNothing) {
     Load("Empty", Scene({}));
     std::vector<glm::vec3> path;
