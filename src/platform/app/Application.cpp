@@ -419,8 +419,11 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
         window.PollEvents(world);
         if (g_stopRequested || world.QuitRequested() || !BeforeFrame(options, decided)) break;
         const auto now = Clock::now();
-        // The world caps a long frame (a stall, a debugger) at its maximum delta time.
-        const float dt = std::chrono::duration<float>(now - last).count();
+        // The world caps a long frame (a stall, a debugger) at its maximum delta time. A replay
+        // counts frames, and an offscreen picture is a record of a run, so both step by the same
+        // fixed frame as a headless run and show what it does, however slowly the frames draw.
+        const float dt =
+            replay || window.Offscreen() ? kHeadlessFrame : std::chrono::duration<float>(now - last).count();
         last = now;
         world.Frame(dt);  // the renderer draws in the frame's drawing step
         if (world.RefusedScenes().size() > refusalsShown) {
