@@ -203,12 +203,15 @@ def outcome_screen(oid, name, kind, title, title_color, subtitle, button):
     ])
 
 
-def toggle_row(key, caption, y, kind="UICastomToggle", settings=False):
-    """A labelled switch; a settings switch also keeps the player's setting and the mixer in step."""
+def toggle_row(key, caption, y, kind="UICastomToggle", settings=False, mixer=True):
+    """A labelled switch; a settings switch also keeps the player's setting (and, for music and
+    sound, the mixer) in step."""
     tid = f"toggle_{key}"
     fields = {"_toggleOn": {"ref": f"{tid}_on"}, "_toggleOff": {"ref": f"{tid}_off"}}
     if settings:
-        fields.update({"_settings": SETTINGS, "_mixer": MIXER})
+        fields["_settings"] = SETTINGS
+        if mixer:
+            fields["_mixer"] = MIXER
 
     def state(state_name, state_caption, color, active):
         return node(state_name, stretched(), [image(color, radius=44)],
@@ -343,7 +346,7 @@ def interface():
                 label("Title", "SETTINGS", 80, box=(680, 110), position=(0, 320), font=BOLD),
                 toggle_row("music", "MUSIC", 165, "ToggleMusicSetting", settings=True),
                 toggle_row("sound", "SOUND", 35, "ToggleSoundSetting", settings=True),
-                toggle_row("vibration", "VIBRATION", -95),
+                toggle_row("vibration", "VIBRATION", -95, "ToggleVibrationSetting", settings=True, mixer=False),
                 pill_button("button_exit", "ButtonExit", "CLOSE",
                             clicking({"type": "ButtonExit", "fields": {
                                 "_settings": {"ref": "settings_window"}, "_closeSpeed": WINDOW_SPEED}}),
