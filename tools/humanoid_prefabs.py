@@ -376,5 +376,26 @@ def write(name, prefab):
         f.write(dump(prefab) + "\n")
 
 
-write("Characters/Hero", hero())
-write("NPC/Enemy", enemy())
+# Hit feedback: what a hurt humanoid shows and how hard it shakes the player's device. The effect
+# templates come from tools/feedback_prefabs.py; the vibration is (milliseconds, strengths X to Y - 1,
+# on a phone's 1 to 255 scale). The hero's own hurt is felt harder than the blows it lands.
+HERO_HIT = {"source": "CharacterGettingDamagedEffect", "field": "_character",
+            "effects": ["Effects/Burst", "Effects/Sparks"], "vibration": (80, 140, 200)}
+ENEMY_HIT = {"source": "NPC::Effect::NPCDeathEffect", "field": "_npc",
+             "effects": ["Effects/Burst", "Effects/Sparks", "Effects/Dust"], "vibration": (40, 60, 120)}
+
+
+def with_hit_feedback(prefab, hit):
+    """Adds the object that turns the humanoid's hits into an effect and a vibration: the source, and
+    beside it the EffectGroup and the Vibration that answer it."""
+    milliseconds, low, high = hit["vibration"]
+    prefab["root"]["children"].append({"id": "hitFeedback", "name": "HitFeedback", "components": [
+        component(hit["source"], {hit["field"]: ref("root")}),
+        component("VisualEffect::EffectGroup", {"_effects": [{"prefab": e} for e in hit["effects"]]}),
+        component("Vibration", {"_milliseconds": milliseconds, "_rangeVibrationAmplitude": {"X": low, "Y": high}}),
+    ]})
+    return prefab
+
+
+write("Characters/Hero", with_hit_feedback(hero(), HERO_HIT))
+write("NPC/Enemy", with_hit_feedback(enemy(), ENEMY_HIT))

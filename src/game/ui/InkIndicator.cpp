@@ -71,15 +71,22 @@ void InkIndicator::OnAddingPoint(const glm::vec3& point) {
     const std::vector<glm::vec3>& points = _pointContainer->Points();
     const float segment =
         points.size() >= 2 ? VectorExtension::Distance(points[points.size() - 2], point) : 0.0f;
+    _writing = true;
     _inkContainer->SetInk(_inkContainer->Ink() - segment);
+    _writing = false;
 }
 
 void InkIndicator::OnClearContainer() {
+    _writing = true;
     _inkContainer->SetInk(_startInk);
+    _writing = false;
 }
 
 void InkIndicator::ChangeValueInk(float ink) {
     SetFilling(Share(ink));
+    // Ink that comes from elsewhere (a bonus taken on a run so short that this gauge never stopped
+    // listening) is the hero's to keep: the clear at that run's end must not take it back.
+    if (!_writing) _startInk = ink;
 }
 
 void InkIndicator::OnResovery() {

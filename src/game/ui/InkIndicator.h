@@ -41,4 +41,6 @@ private:
     engine::Ref<PointsContainer> _pointContainer;
     engine::Ref<InkContainer> _inkContainer;
     float _startInk = 0.0f;
+    // True while the gauge itself charges or refunds the ink, whose changes are not a new start.
+    bool _writing = false;
 };

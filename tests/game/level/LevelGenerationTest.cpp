@@ -12,8 +12,10 @@
 #include "game/level/CharacterContainer.h"
 #include "game/level/CharacterStarter.h"
 #include "game/level/GenerateEnvironment.h"
+#include "game/level/Level.h"
 #include "game/level/LevelContainer.h"
 #include "game/level/UserGameData.h"
+#include "game/level/UserProgress.h"
 #include "game/ui/ScreensInMainScene.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
@@ -99,16 +101,25 @@ TEST(LevelGenerationTest, LevelThenHeroAtTheSpawnPointWithTheLevelsInkAndFullHea
 TEST(LevelGenerationTest, WithEveryLevelPassedTheLastLevelIsGenerated) {
     RealAssets files;
     files.Write("scenes/Generator.json", GeneratorScene);
-    for (int n = 1; n <= 10; ++n)
-        files.Write(
-            "resources/Levels/Level_" + std::to_string(n) + ".json",
-            R"({"type": "Level", "fields": {"_passed": true, "_levelPrefab": {"prefab": "Levels/Level_)" +
-                std::to_string(n) + R"("}, "_ink": )" + std::to_string(n) + "}}");
+    // Every shipped level, passed, each with its own ink: the last one listed is generated.
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(files.Dir() / "resources" / "Levels")) {
+        const std::string name = entry.path().stem().string();
+        const int n = std::stoi(name.substr(name.find('_') + 1));
+        files.Write("resources/Levels/" + name + ".json",
+                    R"({"type": "Level", "fields": {"_passed": true, "_levelPrefab": {"prefab": "Levels/)" +
+                        name + R"("}, "_ink": )" + std::to_string(n) + "}}");
+        ++count;
+    }
     engine::World world;
+    const std::vector<engine::Ref<Level>>& levels =
+        engine::Assets::Load<UserProgress>("User/UserProgress")->Levels();
+    ASSERT_EQ(levels.size(), static_cast<std::size_t>(count)) << "every level asset is in the progress list";
+    const std::string last = levels.back()->Name();
     const Generation g = Generate(world);
     ASSERT_TRUE(g.level && g.hero);
-    EXPECT_EQ(g.level->GetGameObject().Name(), "Level_10");
-    EXPECT_EQ(g.inkAtCharacter, 10.0f);
+    EXPECT_EQ(g.level->GetGameObject().Name(), last);
+    EXPECT_EQ(g.inkAtCharacter, static_cast<float>(std::stoi(last.substr(last.find('_') + 1))));
 }
 
 TEST(LevelGenerationTest, AMissingReferenceOrARefusedLevelSceneIsReportedNotFollowed) {

@@ -100,6 +100,26 @@ TEST_F(InkIndicatorTest, ARunShorterThanTheFadeStillResumesRecoveryWhenTheWindow
     EXPECT_FLOAT_EQ(Ink().Ink(), ink + 0.02f);
 }
 
+TEST_F(InkIndicatorTest, InkFromABonusOnARunShorterThanTheFadeIsNotTakenBackAtTheRunsEnd) {
+    Draw({2.0f});
+    world.Frame(0.02f);
+    ASSERT_FLOAT_EQ(Ink().Ink(), 8.02f);
+    Window().Close(3.0f);  // so short a run that the window is still fading when it ends
+    world.Step(5, 0.02f);
+    ASSERT_TRUE(Named("DrawingScreen")->ActiveSelf()) << "the gauge still listens";
+
+    Ink().SetInk(9.5f);  // the bonus's refill, as the pickup writes it
+    Path().Clear();      // the run's end
+    EXPECT_FLOAT_EQ(Ink().Ink(), 9.5f);
+    EXPECT_FLOAT_EQ(Filling(), 0.95f);
+
+    Path().AddPoint({0, 0, 0});
+    Path().AddPoint({1.5f, 0, 0});
+    ASSERT_FLOAT_EQ(Ink().Ink(), 8.0f);
+    Path().Clear();  // a stroke thrown away afterwards gives back its own cost only
+    EXPECT_FLOAT_EQ(Ink().Ink(), 9.5f);
+}
+
 using InkBeforeTheHeroTest = DrawingFixture;
 
 TEST_F(InkBeforeTheHeroTest, AWindowOpenedWhileTheLevelLoadsTakesUpTheHeroOnceItIsThere) {

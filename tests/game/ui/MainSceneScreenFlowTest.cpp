@@ -85,18 +85,22 @@ TEST_F(MainSceneScreenFlowTest, NextLevelReportsTheCompletedLevelThenMarksItOrRe
     struct Case {
         const char* name;
         int passedBefore;  ///< Levels 1 to this one are passed; the next one is current.
-        const char* event;
+        std::string event;
         int passedAfter;  ///< Levels 1 to this one are passed afterwards, no other.
     };
+    const std::vector<engine::Ref<Level>>& shipped =
+        engine::Assets::Load<UserProgress>("User/UserProgress")->Levels();
+    ASSERT_GE(shipped.size(), 10u);
+    const int last = static_cast<int>(shipped.size());
     const std::vector<Case> cases = {
-        {"the 7th of 10", 6, "events:event:Level_7_Completed", 7},
-        {"the 10th with all others passed", 9, "events:event:Level_10_Completed", 6},
+        {"the 7th", 6, "events:event:Level_7_Completed", 7},
+        {"the last with all others passed", last - 1, "events:event:" + shipped.back()->Name() + "_Completed",
+         6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<engine::Ref<Level>>& levels =
             engine::Assets::Load<UserProgress>("User/UserProgress")->Levels();
-        ASSERT_EQ(levels.size(), 10u);
         for (size_t i = 0; i < levels.size(); ++i) levels[i]->SetPassed(int(i) < c.passedBefore);
         Named("WinScreen")->GetComponent<WinScreen>()->Open(3.0f);
         const size_t before = analytics_test::JournalCalls().size();

@@ -1,5 +1,6 @@
 #include "game/flows/shadow/Shadow.h"
 
+#include "game/bonuses/ink/Bonus.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
 #include "platform/core/Log.h"
@@ -21,8 +22,11 @@ void ShadowRegistry::Register(engine::GameObject& obj) {
         container->AddNpc(*npc);
         return;
     }
-    // The moving obstacles (AddObstacle), then the bonuses (AddBonus), are tried here once their
-    // classes exist.
+    // The moving obstacles (AddObstacle) are tried here once their class exists.
+    if (Bonuses::Bonus* bonus = obj.GetComponent<Bonuses::Bonus>()) {
+        container->AddBonus(*bonus);
+        return;
+    }
     if (::CharacterPrefab* character = obj.GetComponent<::CharacterPrefab>())
         container->SetCharacter(character);
 }

@@ -1,5 +1,6 @@
 #include "game/flows/shadow/ShadowContainer.h"
 
+#include "game/bonuses/ink/Bonus.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
 #include "platform/core/GameObject.h"
@@ -24,10 +25,15 @@ void ShadowContainer::AddNpc(::NPCPrefab& npc) {
     _npc.emplace_back(&npc);
 }
 
+void ShadowContainer::AddBonus(Bonuses::Bonus& bonus) {
+    _bonuses.emplace_back(&bonus);
+}
+
 void ShadowContainer::Clear() {
     ClearCharacter();
     ClearNPC();
-    // The obstacles' copies, then the bonuses', follow here once their classes exist.
+    // The obstacles' copies follow here once their classes exist.
+    ClearBonus();
 }
 
 void ShadowContainer::ClearCharacter() {
@@ -36,6 +42,10 @@ void ShadowContainer::ClearCharacter() {
 
 void ShadowContainer::ClearNPC() {
     DestroyAll(_npc);
+}
+
+void ShadowContainer::ClearBonus() {
+    DestroyAll(_bonuses);
 }
 
 INK_REGISTER(ShadowContainer)

@@ -1,0 +1,3 @@
+#include "game/bonuses/ink/Bonus.h"
+
+INK_REGISTER(Bonuses::Bonus)

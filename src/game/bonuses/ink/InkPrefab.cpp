@@ -1,0 +1,3 @@
+#include "game/bonuses/ink/InkPrefab.h"
+
+INK_REGISTER(Bonuses::Ink::InkPrefab)

@@ -1,0 +1,22 @@
+#include "game/combat/CharacterGettingDamagedEffect.h"
+
+#include "game/humanoids/Body.h"
+
+void CharacterGettingDamagedEffect::OnActivated() {
+    if (const CharacterPrefab* character = _character.Get())
+        if (Body* body = character->Body())
+            body->AppDamage.Subscribe(this, &CharacterGettingDamagedEffect::OnAppDamage);
+}
+
+void CharacterGettingDamagedEffect::OnDeactivated() {
+    if (const CharacterPrefab* character = _character.Get())
+        if (Body* body = character->Body())
+            body->AppDamage.Unsubscribe(this, &CharacterGettingDamagedEffect::OnAppDamage);
+}
+
+void CharacterGettingDamagedEffect::OnAppDamage() {
+    OutputtingEffect.Raise(_character->Body()->GetTransform().Position());
+    OutputtingVibrate.Raise();
+}
+
+INK_REGISTER(CharacterGettingDamagedEffect)

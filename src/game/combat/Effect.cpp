@@ -1,0 +1,3 @@
+#include "game/combat/Effect.h"
+
+INK_REGISTER(VisualEffect::Effect)
