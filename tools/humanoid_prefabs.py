@@ -262,9 +262,9 @@ def hero_attack():
 # The enemy's sword, held in the right hand and carried on the lower arm's bone: the blade leaves the
 # fist along the forearm, tipped forward so that a hanging arm keeps it off the ground.
 SWORD = {"length": 0.9, "width": 0.07, "tilt": 35, "damage": 1.0}
-# Its melee tuning: the two attack clips, the reach within which it swings (body to body) and how
+# Its melee tuning: the three attack clips, the reach within which it swings (body to body) and how
 # fast it turns to the hero before the blow (the aim lasts 1 / speed seconds).
-ENEMY_ATTACK = {"_numberAnimation": 2, "_minDistanceToAttack": 1.5, "_speedAim": 2.5}
+ENEMY_ATTACK = {"_numberAnimation": 3, "_minDistanceToAttack": 1.5, "_speedAim": 2.5}
 ENEMY_FALLS = 2
 ENEMY_DEATHS = 2
 # After a blow or a fall the enemy stands this long (flow time) before it may strike again: the aim
