@@ -312,8 +312,9 @@ def enemy_parameters(attack=None, falls=ENEMY_FALLS, deaths=ENEMY_DEATHS):
 
 
 def npc_transition(id_, type_name, target, fields=None):
-    return {"id": id_, "name": type_name, "components": [
-        component(type_name, dict({"_targetState": ref(target)}, **(fields or {})), enabled=False)]}
+    """A transition component, placed on the object of a state that lists it (fewer objects make
+    cheaper preview copies); states reference it by its id."""
+    return component(type_name, dict({"_targetState": ref(target)}, **(fields or {})), enabled=False, id_=id_)
 
 
 def enemy_fight_states(idle_transitions, reel=None):
@@ -334,12 +335,12 @@ def enemy_fight_states(idle_transitions, reel=None):
     states = [
         {"id": "idle", "name": "Idle",
          "components": [component("IdleState", {"_transitions": struck + [ref("toAttack")] +
-                                                [ref(t) for t in idle_transitions]}, enabled=False)],
-         "children": [toDeath, toFall, toAttack]},
+                                                [ref(t) for t in idle_transitions]}, enabled=False),
+                        toDeath, toFall, toAttack]},
         {"id": "attack", "name": "Attack",
          "components": [component("NPCAttackState", {"_npc": ref("root"), "_parameters": ref("attackParameters"),
-                                                     "_transitions": struck + [ref("toRecover")]}, enabled=False)],
-         "children": [toRecover]},
+                                                     "_transitions": struck + [ref("toRecover")]}, enabled=False),
+                        toRecover]},
         {"id": "fall", "name": "Fall",
          "components": [component("NPCFallState", {"_npc": ref("root"), "_parameters": ref("fallParameters"),
                                                    "_transitions": living + [ref(fall_next)]}, enabled=False)]},
@@ -377,13 +378,11 @@ def shield_bearer_reel():
             {"id": "rebound", "name": "Rebound",
              "components": [component("NPCReboundState", dict(REBOUND, _npc=ref("root"),
                                                               _transitions=[ref("toDeath"), ref("toFall")]),
-                                      enabled=False)],
-             "children": [toRebound]},
+                                      enabled=False), toRebound]},
             {"id": "dropShield", "name": "DropShield",
              "components": [component("NPCDropShieldState", {"_npc": ref("root"), "_shield": ref("shield"),
                                                              "_transitions": [ref("toDeath"), ref("toRecover")]},
-                                      enabled=False)],
-             "children": [toDrop]},
+                                      enabled=False), toDrop]},
         ],
     }
 
