@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/scene/ProjectSettings.h"
 
@@ -62,15 +63,21 @@ int Application::Main(int argc, const char* const* argv) {
     return Run(options);
 }
 
-int Application::Run(const CommandLineOptions& options) {
+int Application::Run(const CommandLineOptions& given) {
     // A replay file is read before anything starts, so a bad one costs the player nothing.
     std::optional<ReplayFile> replay;
+    CommandLineOptions options = given;
     if (!options.replay.empty()) {
         std::string why;
         replay = ReplayFile::Load(options.replay, why);
         if (!replay) {
             std::fprintf(stderr, "inkstride: %s\n", why.c_str());
             return 2;
+        }
+        // Screen positions only mean the same thing on a screen of the same size.
+        if (replay->screen && !options.sizeSet) {
+            options.width = replay->screen->x;
+            options.height = replay->screen->y;
         }
     }
     g_failedWritesAtStart = FileSystem::FailedWrites();
@@ -168,6 +175,9 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
 
 int Application::RunHeadless(const CommandLineOptions& options, std::optional<ReplayFile> replay) {
     RunMode::Set(RunModeKind::Headless);
+    // Nothing is drawn, but the game lays out its interface and casts its rays for a screen of the
+    // size asked for, so a headless run plays a portrait screen as the window would.
+    Screen::SetResolution(options.width, options.height);
     World world;
     if (const int status = Begin(world, options, replay)) return status;
     const long limit = FrameLimit(options, replay);
