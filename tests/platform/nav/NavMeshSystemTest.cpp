@@ -153,6 +153,24 @@ TEST_F(NavMeshSystemTest, AVastLevelIsSampledCoarselyInsteadOfSlowly) {
     EXPECT_EQ(path.size(), 2u);
 }
 
+TEST_F(NavMeshSystemTest, AColliderFarAwayGivesAMessageInsteadOfAGridTooBigToMake) {
+    // Within the 100 km a collider may reach, but too far for cells the walker fits in.
+    testing_support::LogCapture log;
+    for (const float far : {5e4f, 9e4f}) {
+        Load("Far", Scene({Floor, Box("Lost", {far, 0, 0}, {1, 1, 1})}));
+        std::vector<glm::vec3> path;
+        EXPECT_FALSE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path)) << far;
+        EXPECT_EQ(navigation.PolygonCount(), 0);
+    }
+    ASSERT_FALSE(log.warnings.empty());
+    EXPECT_NE(log.warnings.back().find("navigation mesh: the static colliders span"), std::string::npos)
+        << log.warnings.back();
+    // The same floor without the stray box is walked on as before.
+    Load("Near", Scene({Floor}));
+    std::vector<glm::vec3> path;
+    EXPECT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path));
+}
+
 TEST_F(NavMeshSystemTest, NothingToWalkOnFindsNothing) {
     Load("Empty", Scene({}));
     std::vector<glm::vec3> path;
