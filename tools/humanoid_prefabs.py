@@ -140,7 +140,8 @@ def bone_object(bone, material, carried=None):
 def state_machine(machine_type, states):
     """The machine placed stopped, its states and transitions disabled: the machine switches them."""
     return {"id": "machine", "name": "StateMachine",
-            "components": [component(machine_type, {"_firstState": ref(states[0]["id"])}, enabled=False)],
+            "components": [component(machine_type, {"_firstState": ref(states[0]["id"])}, enabled=False,
+                                     id_="stateMachine")],
             "children": states}
 
 
@@ -290,7 +291,8 @@ def enemy_weapons(weapons):
     ids = [w["id"] for held in weapons.values() for w in held]
     return {
         "carried": weapons,
-        "body_components": [component("NPCAttack", {"_npc": ref("root"), "_weapons": [ref(i) for i in ids]})],
+        "body_components": [component("NPCAttack", {"_npc": ref("root"), "_weapons": [ref(i) for i in ids]},
+                                      id_="npcAttack")],
         "body_fields": {"_npcAttack": ref("body")},
         "renderers": ids,
     }

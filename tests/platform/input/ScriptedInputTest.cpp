@@ -194,13 +194,39 @@ TEST(ScriptedInputTest, WrittenEventsReadBackToTheSameScript) {
 }
 
 struct BadCase {
-    const char* json;
+    std::string json;
     const char* message;
 };
+
+TEST(ScriptedInputTest, AFileListedBackwardsIsReadInFrameOrderKeepingEachFramesOrder) {
+    // Listed last frame first, two events a frame: read in one sort, not one shift per event.
+    constexpr int Frames = 100000;
+    std::string text = R"({"events": [)";
+    for (int frame = Frames - 1; frame >= 0; --frame) {
+        const std::string f = std::to_string(frame);
+        text += R"({"frame": )" + f + R"(, "type": "down", "x": )" + f + R"(, "y": 1},)";
+        text += R"({"frame": )" + f + R"(, "type": "up", "x": )" + f + R"(, "y": 2})";
+        text += frame ? "," : "]}";
+    }
+    std::string error;
+    const auto script = ScriptedInput::Parse(text, "r.json", error);
+    ASSERT_TRUE(script) << error;
+    const auto& entries = script->Entries();
+    ASSERT_EQ(entries.size(), 2u * Frames);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto& pointer = std::get<PointerEvent>(entries[i].event);
+        ASSERT_EQ(entries[i].frame, static_cast<int>(i / 2)) << i;
+        ASSERT_EQ(pointer.kind, i % 2 ? PointerEvent::Up : PointerEvent::Down) << i;
+    }
+    EXPECT_EQ(script->LastFrame(), Frames - 1);
+}
 
 TEST(ScriptedInputTest, BadReplayDataGivesOneMessageNamingFileAndEntry) {
     const BadCase cases[] = {
         {R"({"events": [)", "r.json: not valid JSON at byte 13"},
+        {R"({"events": [{"frame": 0, "type": "down", "x": 1e400, "y": 1}]})",
+         "r.json: a number out of range (number overflow parsing '1e400')"},
+        {std::string(30000, '[') + std::string(30000, ']'), "r.json: nested more than 256 levels deep"},
         {R"([])", "r.json: expected {\"events\": [...]} and nothing else at the top level"},
         {R"({"events": [], "speed": 2})",
          "r.json: expected {\"events\": [...]} and nothing else at the top level"},
