@@ -226,11 +226,68 @@ def hero():
                     body_extras=[camera_points], ink=10.0)
 
 
+# The enemy's patrol and chase. A real enemy walks its patrol path (PathPoints of the level scene, set
+# per enemy through the "path" override) until the hero comes within CHASE_FROM, chases it on the
+# navigation mesh, and goes back to its patrol once the hero is farther than PATROL_FROM.
+PATROL_TURN = 5.0
+PATROL_FROM = 7.0
+CHASE_FROM = 5.0
+CHASE_SPEED = 3.0  # until the Primary flow first changes; then 1 or 2, drawn per enemy
+CHASE_TURN = 8.0
+CHASE_STOP = 1.0  # the chase stands here; the melee attack takes over from there
+AGENT = {"_speed": CHASE_SPEED, "_acceleration": 20.0, "_stoppingDistance": 0.0, "_radius": 0.4,
+         "_height": CAPSULE["height"], "_updateRotation": False}
+
+
+def enemy_behaviour_components():
+    """On the enemy's root: what starts its machine and the tuning of its patrol and chase."""
+    return [component("NPCStarter", {"_npc": ref("root")}),
+            component("PathContainer", {"_path": []}, id_="path"),
+            component("PathFollowParameters", {"_speedRotation": PATROL_TURN, "_maxDistanceToTarget": PATROL_FROM},
+                      id_="patrol"),
+            component("FollowTargetParameters", {"_speedMovement": CHASE_SPEED, "_speedRotation": CHASE_TURN,
+                                                  "_minDistanceToTarget": CHASE_STOP,
+                                                  "_maxDistanceToTarget": CHASE_FROM}, id_="chase")]
+
+
+def enemy_agent():
+    """On the body, which it moves: switched on by the chase only."""
+    return component("NavMeshAgent", AGENT, enabled=False, id_="agent")
+
+
+def patrol_and_chase_states():
+    """Patrol first; the chase when the hero is near; back to the patrol when it is far again."""
+    def to_chase(id_):
+        return {"id": id_, "name": "NPCFollowTargetTransition", "components": [
+            component("NPCFollowTargetTransition", {"_targetState": ref("chaseState"), "_npc": ref("root"),
+                                                    "_parameters": ref("chase")}, enabled=False)]}
+
+    def to_patrol(id_):
+        return {"id": id_, "name": "NPCPathFollowTransition", "components": [
+            component("NPCPathFollowTransition", {"_targetState": ref("patrolState"), "_npc": ref("root"),
+                                                  "_parameters": ref("patrol")}, enabled=False)]}
+
+    return [
+        {"id": "patrolState", "name": "Patrol",
+         "components": [component("NPCPathFollowState", {"_npc": ref("root"), "_parameters": ref("patrol"),
+                                                         "_container": ref("path"),
+                                                         "_transitions": [ref("patrolToChase")]}, enabled=False)],
+         "children": [to_chase("patrolToChase")]},
+        {"id": "chaseState", "name": "Chase",
+         "components": [component("NPCFollowTargetState", {"_npc": ref("root"), "_agent": ref("agent"),
+                                                           "_parameters": ref("chase"),
+                                                           "_transitions": [ref("chaseToPatrol")]}, enabled=False)],
+         "children": [to_patrol("chaseToPatrol")]},
+    ]
+
+
 def enemy():
-    machine = state_machine("NPCStateMachine", [
-        {"id": "idle", "name": "Idle", "components": [component("IdleState", {"_transitions": []}, enabled=False)]},
-    ])
-    return humanoid("Enemy", "NPCPrefab", "NPC", "Material/Enemy", 1.0, machine)
+    machine = state_machine("NPCStateMachine", patrol_and_chase_states())
+    prefab = humanoid("Enemy", "NPCPrefab", "NPC", "Material/Enemy", 1.0, machine,
+                      extra_root_components=enemy_behaviour_components())
+    body = next(child for child in prefab["root"]["children"] if child["id"] == "body")
+    body["components"].append(enemy_agent())
+    return prefab
 
 
 def dump(value, indent=0, lead=0):
