@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/scene/ProjectSettings.h"
 
@@ -24,6 +25,8 @@ namespace engine {
 namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
+// Saves that failed before this run began (tests run several in one process) are not its own.
+int g_failedWritesAtStart = 0;
 
 void OnStopSignal(int) {
     g_stopRequested = 1;
@@ -60,9 +63,10 @@ int Application::Main(int argc, const char* const* argv) {
     return Run(options);
 }
 
-int Application::Run(const CommandLineOptions& options) {
+int Application::Run(const CommandLineOptions& given) {
     // A replay file is read before anything starts, so a bad one costs the player nothing.
     std::optional<ReplayFile> replay;
+    CommandLineOptions options = given;
     if (!options.replay.empty()) {
         std::string why;
         replay = ReplayFile::Load(options.replay, why);
@@ -70,8 +74,18 @@ int Application::Run(const CommandLineOptions& options) {
             std::fprintf(stderr, "inkstride: %s\n", why.c_str());
             return 2;
         }
+        // Screen positions only mean the same thing on a screen of the same size.
+        if (replay->screen && !options.sizeSet) {
+            options.width = replay->screen->x;
+            options.height = replay->screen->y;
+        }
     }
+    g_failedWritesAtStart = FileSystem::FailedWrites();
     if (!options.dataDir.empty()) FileSystem::SetDataDirectory(options.dataDir);
+    // Saves killed half-way leave their temporary file behind; nothing else ever removes them.
+    if (const int removed = FileSystem::RemoveStaleTemporaries(FileSystem::DataDirectory()))
+        Log::Info("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " left by interrupted saves");
     Random::Seed(options.seedSet ? options.seed : 0);
 
     // Ctrl-C and a polite kill end the loop normally, so the player's files are still saved.
@@ -140,6 +154,12 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
     // Whatever --level changed is put back before the shutdown saves the player's files.
     if (session) session->Finish();
     world.Shutdown();
+    if (const int failed = FileSystem::FailedWrites() - g_failedWritesAtStart; failed > 0) {
+        // Each failure has been logged with its file; the status must not claim that all went well.
+        std::fprintf(stderr, "inkstride: %d save%s of the player's files failed in this run\n", failed,
+                     failed == 1 ? "" : "s");
+        status = status ? status : 1;
+    }
     if (!report) return status;
     std::printf("%s\n", report->SummaryLine().c_str());
     std::fflush(stdout);
@@ -155,16 +175,27 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
 
 int Application::RunHeadless(const CommandLineOptions& options, std::optional<ReplayFile> replay) {
     RunMode::Set(RunModeKind::Headless);
+    // Nothing is drawn, but the game lays out its interface and casts its rays for a screen of the
+    // size asked for, so a headless run plays a portrait screen as the window would.
+    Screen::SetResolution(options.width, options.height);
     World world;
     if (const int status = Begin(world, options, replay)) return status;
     const long limit = FrameLimit(options, replay);
     long frame = 0;
     long decided = 0;
+    int status = 0;
     for (; limit < 0 || frame < limit; ++frame) {
         if (g_stopRequested || world.QuitRequested() || !BeforeFrame(options, decided)) break;
         world.Frame(kHeadlessFrame);
+        // Nobody is there to pick another level: a refused one ends the run as a failure.
+        if (!world.RefusedScenes().empty()) {
+            std::fprintf(stderr, "inkstride: the run ends: %s\n", world.RefusedScenes().front().c_str());
+            status = 1;
+            ++frame;
+            break;
+        }
     }
-    return End(world, options, replay, frame, 0);
+    return End(world, options, replay, frame, status);
 }
 
 int Application::RunWindowed(const CommandLineOptions& options, Window& window,
@@ -182,6 +213,7 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
     }
 
     int status = 0;
+    size_t refusalsShown = 0;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const long limit = FrameLimit(options, replay);
@@ -195,6 +227,18 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         world.Frame(dt);  // the renderer draws in the frame's drawing step
+        if (world.RefusedScenes().size() > refusalsShown) {
+            const std::string& refusal = world.RefusedScenes()[refusalsShown++];
+            // A replay or the bot has nobody to tell; a player sees the message and is left at the
+            // menu, which stays up when the level it was to show is refused.
+            if (replay || options.autoplay || window.Offscreen()) {
+                std::fprintf(stderr, "inkstride: the run ends: %s\n", refusal.c_str());
+                status = 1;
+                ++frame;
+                break;
+            }
+            window.ShowError("This level could not be loaded:\n" + refusal);
+        }
         if (!options.screenshot.empty() && frame + 1 == options.frames) {
             if (!renderer->ReadPixels().WritePng(options.screenshot, error)) {
                 std::fprintf(stderr, "inkstride: %s\n", error.c_str());

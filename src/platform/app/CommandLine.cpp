@@ -70,10 +70,12 @@ constexpr std::array kOptions{
            }},
     Option{"--width", "", "W", "open the window W points wide (1 to 8192, default 1280)",
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               out.sizeSet = true;
                return WindowSide("--width", value, out.width);
            }},
     Option{"--height", "", "H", "open the window H points high (1 to 8192, default 720)",
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               out.sizeSet = true;
                return WindowSide("--height", value, out.height);
            }},
     Option{"--screenshot", "", "FILE", "write a PNG of the last of the --frames N frames to FILE",

@@ -128,6 +128,11 @@ int Window::PointerForFinger(std::int64_t finger, bool allocate) {
     return id;
 }
 
+void Window::ShowError(const std::string& message) {
+    if (_offscreen || !_window) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Inkstride", message.c_str(), _window);
+}
+
 bool Window::Fullscreen() const {
     return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

@@ -58,7 +58,9 @@ World& World::Current() {
     return *g_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void World::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) Frame(dt);
@@ -105,9 +107,15 @@ void World::RunHook(int hook) {
         Component* comp = list[i];
         if (!comp || !comp->_firstFrameDone) continue;
         switch (hook) {
-            case 0: comp->OnFrame(); break;
-            case 1: comp->OnAfterFrame(); break;
-            default: comp->OnPhysicsStep(); break;
+        case 0:
+            comp->OnFrame();
+            break;
+        case 1:
+            comp->OnAfterFrame();
+            break;
+        default:
+            comp->OnPhysicsStep();
+            break;
         }
     }
 }
@@ -293,7 +301,8 @@ void World::ForEachActiveComponent(F&& f) {
             for (auto& c : go->_components)
                 if (c->_active) all.emplace_back(c.get());
             auto& children = go->GetTransform()._children;
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->GetGameObject());
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(&(*it)->GetGameObject());
         }
     }
     for (auto& r : all)
@@ -328,12 +337,15 @@ void World::Shutdown() {
 }
 
 void World::AddSystem(WorldSystem* system) {
-    auto at = std::upper_bound(_systems.begin(), _systems.end(), system,
-                               [](const WorldSystem* a, const WorldSystem* b) { return a->Order() < b->Order(); });
+    auto at =
+        std::upper_bound(_systems.begin(), _systems.end(), system,
+                         [](const WorldSystem* a, const WorldSystem* b) { return a->Order() < b->Order(); });
     _systems.insert(at, system);
 }
 
-void World::RemoveSystem(WorldSystem* system) { std::erase(_systems, system); }
+void World::RemoveSystem(WorldSystem* system) {
+    std::erase(_systems, system);
+}
 
 Scene* World::CreateScene(const std::string& name) {
     _scenes.push_back(std::make_unique<Scene>(name));
@@ -343,7 +355,9 @@ Scene* World::CreateScene(const std::string& name) {
     return s;
 }
 
-Scene* World::EnsureActiveScene() { return _activeScene ? _activeScene : CreateScene(""); }
+Scene* World::EnsureActiveScene() {
+    return _activeScene ? _activeScene : CreateScene("");
+}
 
 Scene* World::PersistentScene() {
     if (!_persistentScene) {
@@ -401,6 +415,7 @@ bool World::LoadSceneNow(const std::string& name, bool additive, std::string* er
     std::string why;
     if (!BuildSceneFile(name, roots, why)) {
         Log::Error("scene '" + name + "' not loaded: " + why);
+        ReportRefusedScene("scene '" + name + "' not loaded: " + why);
         if (error) *error = why;
         return false;
     }
@@ -416,6 +431,10 @@ bool World::LoadSceneNow(const std::string& name, bool additive, std::string* er
     scene->_loaded = true;
     ActivateScene(*scene, roots);
     return true;
+}
+
+void World::ReportRefusedScene(std::string message) {
+    _refusedScenes.push_back(std::move(message));
 }
 
 std::shared_ptr<AsyncOperation> World::QueueSceneLoad(const std::string& name, bool additive, bool async) {
@@ -440,6 +459,7 @@ void World::AdvanceSceneLoads() {
             std::string error;
             if (!BuildSceneFile(load->name, load->roots, error)) {
                 Log::Error("scene '" + load->name + "' not loaded: " + error);
+                ReportRefusedScene("scene '" + load->name + "' not loaded: " + error);
                 op._error = error;
                 op._done = true;
                 op._progress = 1.0f;

@@ -102,6 +102,11 @@ public:
     std::shared_ptr<AsyncOperation> QueueSceneLoad(const std::string& name, bool additive, bool async);
     /// Loads a scene now, outside the frame (start-up and tests). Returns false with `error` on bad data.
     bool LoadSceneNow(const std::string& name, bool additive, std::string* error = nullptr);
+    /// Records that a scene (or a level the game generates from one) was refused with `message`,
+    /// already logged. Runs that nobody watches end on it with a failure status; a window shows it.
+    void ReportRefusedScene(std::string message);
+    /// Every refusal reported so far in this world, oldest first.
+    const std::vector<std::string>& RefusedScenes() const { return _refusedScenes; }
     /// Moves a root object and its children into the scene that survives loads.
     void MakePersistent(GameObject& object);
 
@@ -156,6 +161,7 @@ private:
     std::vector<Delayed> _delayedDestroy;
     struct PendingSceneLoad;
     std::vector<std::unique_ptr<PendingSceneLoad>> _sceneLoads;
+    std::vector<std::string> _refusedScenes;
     bool _quitRequested = false;
     bool _shutDown = false;
     World* _previous = nullptr;

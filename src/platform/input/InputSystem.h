@@ -57,7 +57,7 @@ private:
 
     ScriptedInput _script;
     size_t _next = 0;
-    int _scriptFrame = 0;
+    long long _scriptFrame = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileSystem.h"
+#include "platform/core/JsonText.h"
 
 namespace engine {
 
@@ -64,6 +65,10 @@ bool ReadEntry(const json& entry, ScriptedInput& script, std::string& problem) {
     }
     int frame = 0;
     if (!ReadWhole(entry, "frame", 0, frame, problem)) return false;
+    if (frame > ScriptedInput::MaxFrame) {
+        problem = "'frame' must be at most " + std::to_string(ScriptedInput::MaxFrame);
+        return false;
+    }
     const auto type = entry.find("type");
     if (type == entry.end() || !type->is_string()) {
         problem = "'type' must be one of \"down\", \"move\", \"up\", \"keydown\", \"keyup\"";
@@ -115,9 +120,10 @@ bool ReadEntry(const json& entry, ScriptedInput& script, std::string& problem) {
 }  // namespace
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
-    const auto text = FileSystem::ReadAll(file);
-    if (!text) {
-        error = file.string() + ": can't read the replay file";
+    bool tooLarge = false;
+    const auto text = FileSystem::ReadAll(file, MaxFileBytes, &tooLarge);
+    if (!text || tooLarge) {
+        error = file.string() + (tooLarge ? ": larger than any replay file" : ": can't read the replay file");
         return std::nullopt;
     }
     return Parse(*text, file.string(), error);
@@ -126,10 +132,9 @@ std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& fi
 std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, const std::string& source,
                                                   std::string& error) {
     json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = source + ": not valid JSON at byte " + std::to_string(e.byte);
+    std::string why;
+    if (!JsonText::Parse(text, document, why)) {
+        error = source + ": " + why;
         return std::nullopt;
     }
     if (!document.is_object() || !document.contains("events") || !document["events"].is_array() ||
@@ -147,6 +152,10 @@ std::optional<ScriptedInput> ScriptedInput::FromEvents(const json& events, const
         return std::nullopt;
     }
     ScriptedInput script;
+    // Entries are put in frame order once at the end: inserting each in place costs a move of all
+    // the later ones, which a long file listed backwards turns into minutes.
+    script._entries.reserve(events.size());
+    script._deferOrder = true;
     for (size_t i = 0; i < events.size(); ++i) {
         std::string problem;
         if (!ReadEntry(events[i], script, problem)) {
@@ -154,6 +163,9 @@ std::optional<ScriptedInput> ScriptedInput::FromEvents(const json& events, const
             return std::nullopt;
         }
     }
+    script._deferOrder = false;
+    std::stable_sort(script._entries.begin(), script._entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
     return script;
 }
 
@@ -194,6 +206,10 @@ ScriptedInput& ScriptedInput::KeyUp(int frame, Key key) {
 
 void ScriptedInput::Insert(Entry entry) {
     assert(entry.frame >= 0 && "scripted frames count from 0");
+    if (_deferOrder) {
+        _entries.push_back(std::move(entry));
+        return;
+    }
     // After every entry of the same frame, so a frame's events keep the order they were given in.
     const auto at = std::upper_bound(_entries.begin(), _entries.end(), entry.frame,
                                      [](int frame, const Entry& e) { return frame < e.frame; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,6 +40,12 @@ namespace engine {
 /// moved to by then.
 class ScriptedInput {
 public:
+    /// The latest frame an event may be bound to, so that a run's length (the last event's frame plus
+    /// a few seconds to settle) still counts in an int.
+    static constexpr int MaxFrame = 1'000'000'000;
+    /// Replay files larger than this are refused unread (a million events take about 50 MB).
+    static constexpr std::size_t MaxFileBytes = 256u << 20;
+
     struct Entry {
         int frame = 0;
         std::variant<PointerEvent, KeyEvent> event;
@@ -75,6 +82,8 @@ private:
     void Insert(Entry entry);
 
     std::vector<Entry> _entries;
+    /// While a file is read: entries are appended and put in order once at the end.
+    bool _deferOrder = false;
 };
 
 }  // namespace engine

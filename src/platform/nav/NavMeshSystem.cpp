@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -91,6 +92,13 @@ void AddMesh(const MeshCollider& mesh, std::vector<float>& vertices, std::vector
         triangles.insert(triangles.end(),
                          {first + indices[i], first + indices[i + 1], first + indices[i + 2]});
     }
+}
+
+std::string DescribeSpan(const float* bmin, const float* bmax) {
+    char text[160];
+    std::snprintf(text, sizeof text, "from (%g, %g, %g) to (%g, %g, %g)", bmin[0], bmin[1], bmin[2], bmax[0],
+                  bmax[1], bmax[2]);
+    return text;
 }
 
 }  // namespace
@@ -201,6 +209,18 @@ bool NavMeshSystem::BuildMesh(bool logFailures) {
     config.maxVertsPerPoly = kVerticesPerPolygon;
     config.detailSampleDist = 6.0f * config.cs;
     config.detailSampleMaxError = 1.0f * s.cellHeight;
+    // Even coarsened, Recast sizes its grid from the colliders' bounds in ints and allocates a column per cell: a
+    // collider placed absurdly far away (or at an infinite position) would overflow the size or take
+    // all memory. Such a scene gets no navigation mesh and a message instead.
+    const double columns = std::ceil((double(config.bmax[0]) - config.bmin[0]) / config.cs);
+    const double rows = std::ceil((double(config.bmax[2]) - config.bmin[2]) / config.cs);
+    if (!std::isfinite(columns) || !std::isfinite(rows) || columns > MaxGridSide || rows > MaxGridSide ||
+        columns * rows > MaxGridCells) {
+        Log::Warning("navigation mesh: the static colliders span " + DescribeSpan(config.bmin, config.bmax) +
+                     ", more than a navigation grid of " + std::to_string(MaxGridCells) + " cells of " +
+                     std::to_string(config.cs) + " units holds; nothing to walk on is built");
+        return false;
+    }
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
 
     RecastOwned<rcHeightfield, rcFreeHeightField> solid{rcAllocHeightfield()};

@@ -60,6 +60,10 @@ class NavMeshSystem final : public WorldSystem {
 public:
     /// Longest path searched, in polygons.
     static constexpr int MaxPathPolygons = 256;
+    /// The most grid cells along either side, and in all, that a build takes: at 0.1 units a cell,
+    /// 1.6 km a side and 400 m square, well past any level; beyond them Build() refuses.
+    static constexpr double MaxGridSide = 16384;
+    static constexpr double MaxGridCells = 4096.0 * 4096.0;
 
     NavMeshSystem();
     ~NavMeshSystem() override;

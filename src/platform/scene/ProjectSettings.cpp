@@ -1,5 +1,7 @@
 #include "platform/scene/ProjectSettings.h"
 
+#include "platform/core/JsonText.h"
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -44,14 +46,10 @@ void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
 }
 
 bool ProjectSettings::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": can't open the project settings";
-        return false;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j;
+    if (!JsonText::ReadFile(file, JsonText::MaxAssetBytes, j, error)) return false;
     const std::string where = file.string() + ": ";
-    if (j.is_discarded() || !j.is_object()) {
+    if (!j.is_object()) {
         error = where + "not a JSON object";
         return false;
     }
@@ -112,7 +110,8 @@ bool ProjectSettings::Load(const std::filesystem::path& file, std::string& error
         out = j[key].get<float>();
         return true;
     };
-    if (!number("fixedDeltaTime", next._fixedDeltaTime) || !number("maximumDeltaTime", next._maximumDeltaTime))
+    if (!number("fixedDeltaTime", next._fixedDeltaTime) ||
+        !number("maximumDeltaTime", next._maximumDeltaTime))
         return false;
     if (j.contains("startScene")) {
         if (!j["startScene"].is_string()) {

@@ -67,12 +67,16 @@ TEST(ReplayFileTest, ExpectationsHoldOrSayWhatDiffers) {
 TEST(ReplayFileTest, BadReplayFilesNameTheFileAndWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"frames": 3})",
-         "r.json: expected {\"events\": [...]}, optionally with \"frames\" and \"expect\""},
+         "r.json: expected {\"events\": [...]}, optionally with \"frames\", \"screen\" and \"expect\""},
         {R"({"events": [], "speed": 2})", "r.json: unknown key 'speed' at the top level"},
         {R"({"events": {}})", "r.json: 'events' must be a list of input events"},
         {R"({"events": [{"frame": 0, "type": "up"}]})",
          "r.json: entry 0: 'x' must be a number (screen pixels)"},
         {R"({"events": [], "frames": 0})", "r.json: 'frames' must be a whole number of at least 1"},
+        {R"({"events": [], "screen": [720]})",
+         "r.json: 'screen' must be [width, height], each a whole number from 1 to 8192"},
+        {R"({"events": [], "screen": [720, 0]})",
+         "r.json: 'screen' must be [width, height], each a whole number from 1 to 8192"},
         {R"({"events": [], "expect": []})", "r.json: 'expect' must be an object"},
         {R"({"events": [], "expect": {"outcome": "won"}})",
          "r.json: 'outcome' must be \"none\", \"win\" or \"defeat\""},
@@ -89,6 +93,11 @@ TEST(ReplayFileTest, BadReplayFilesNameTheFileAndWhatIsWrong) {
         EXPECT_FALSE(ReplayFile::Parse(text, "r.json", error)) << text;
         EXPECT_EQ(error, message);
     }
+}
+
+TEST(ReplayFileTest, AReplayMayNameTheScreenItWasMadeOn) {
+    EXPECT_FALSE(Read(R"({"events": []})").screen);
+    EXPECT_EQ(Read(R"({"events": [], "screen": [720, 1280]})").screen, glm::ivec2(720, 1280));
 }
 
 TEST(ReplayFileTest, SummaryLineGivesEveryFactOrADash) {
