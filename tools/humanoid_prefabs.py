@@ -140,7 +140,8 @@ def bone_object(bone, material, carried=None):
 def state_machine(machine_type, states):
     """The machine placed stopped, its states and transitions disabled: the machine switches them."""
     return {"id": "machine", "name": "StateMachine",
-            "components": [component(machine_type, {"_firstState": ref(states[0]["id"])}, enabled=False)],
+            "components": [component(machine_type, {"_firstState": ref(states[0]["id"])}, enabled=False,
+                                     id_="stateMachine")],
             "children": states}
 
 
@@ -290,7 +291,8 @@ def enemy_weapons(weapons):
     ids = [w["id"] for held in weapons.values() for w in held]
     return {
         "carried": weapons,
-        "body_components": [component("NPCAttack", {"_npc": ref("root"), "_weapons": [ref(i) for i in ids]})],
+        "body_components": [component("NPCAttack", {"_npc": ref("root"), "_weapons": [ref(i) for i in ids]},
+                                      id_="npcAttack")],
         "body_fields": {"_npcAttack": ref("body")},
         "renderers": ids,
     }
@@ -309,11 +311,14 @@ def npc_transition(id_, type_name, target, fields=None):
         component(type_name, dict({"_targetState": ref(target)}, **(fields or {})), enabled=False)]}
 
 
-def enemy_fight_states(idle_transitions):
+def enemy_fight_states(idle_transitions, recover_transitions=None):
     """Idle, attack, fall, recover and death, and the transitions between them. Each transition is one
     component that every state listing it shares, so a loss of health is remembered across states
     and makes one fall, not one per state. Death comes first in every list: it beats everything.
-    `idle_transitions` are the ids of what leaves the idle state besides these."""
+    `idle_transitions` are the ids of what leaves the idle state besides these, `recover_transitions`
+    (the same unless given) what leaves the recover state once its wait is over."""
+    if recover_transitions is None:
+        recover_transitions = idle_transitions
     health = {"_container": ref("body")}
     toDeath = npc_transition("toDeath", "NPCDeathTransition", "death", health)
     toFall = npc_transition("toFall", "NPCFallTransition", "fall", health)
@@ -340,7 +345,7 @@ def enemy_fight_states(idle_transitions):
                                                    "_parameters": ref("recoverParameters"),
                                                    "_humanoid": ref("root"),
                                                    "_transitions": living + [ref("toAttack")] +
-                                                   [ref(t) for t in idle_transitions]}, enabled=False)]},
+                                                   [ref(t) for t in recover_transitions]}, enabled=False)]},
         {"id": "death", "name": "Death",
          "components": [component("NPCDeathState", {"_npc": ref("root"), "_parameters": ref("deathParameters"),
                                                     "_transitions": []}, enabled=False)]},
@@ -358,13 +363,14 @@ CHASE_TURN = 8.0
 CHASE_STOP = 1.0  # the chase stands here, inside the sword's reach
 AGENT = {"_speed": CHASE_SPEED, "_acceleration": 20.0, "_stoppingDistance": 0.0, "_radius": 0.4,
          "_height": CAPSULE["height"], "_updateRotation": False}
-# What leaves the idle and recover states toward the patrol and the chase.
+# What leaves the recover state toward the chase or the patrol once a blow or a fall has played out.
+# The idle stance has no such way: an enemy started there stands and fights what comes into reach.
 TO_PATROL_OR_CHASE = ["toChase", "toPatrol"]
 
 
 def enemy_behaviour_components():
     """On the enemy's root: what starts its machine and the tuning of its patrol and chase."""
-    return [component("NPCStarter", {"_npc": ref("root")}),
+    return [component("NPCStarter", {"_npc": ref("root")}, id_="starter"),
             component("PathContainer", {"_path": []}, id_="path"),
             component("PathFollowParameters", {"_speedRotation": PATROL_TURN, "_maxDistanceToTarget": PATROL_FROM},
                       id_="patrol"),
@@ -402,7 +408,7 @@ def patrol_and_chase_states():
 
 
 def enemy():
-    machine = state_machine("NPCStateMachine", patrol_and_chase_states() + enemy_fight_states(TO_PATROL_OR_CHASE))
+    machine = state_machine("NPCStateMachine", patrol_and_chase_states() + enemy_fight_states([], TO_PATROL_OR_CHASE))
     fight = enemy_weapons({"lowerArmRight": [sword()]})
     fight["body_components"] = fight["body_components"] + [enemy_agent()]
     return humanoid("Enemy", "NPCPrefab", "NPC", "Material/Enemy", 1.0, machine,

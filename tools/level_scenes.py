@@ -28,7 +28,9 @@ WALL = {"asset": "Material/Wall"}
 PROP = {"asset": "Material/Prop"}
 WALL_HEIGHT = 1.2
 # An enemy patrols across its facing, this far to each side of where it stands, unless the level
-# gives its own patrol (a list of (x, z) points).
+# gives its own patrol (a list of (x, z) points) or GUARD: then it stands where it is placed and fights
+# whatever comes into its reach, without patrolling or chasing (the first level's lone sword fighter).
+GUARD = "guard"
 PATROL_HALF = 1.5
 
 # Per level: sky zenith colour, fog colour, sun colour; floors as (size x, size z, centre x, centre z,
@@ -37,7 +39,7 @@ PATROL_HALF = 1.5
 LEVELS = [
     dict(sky=(0.35, 0.55, 0.85), fog=(0.75, 0.84, 0.93), sun=(1.0, 0.95, 0.85),
          floors=[(16, 16, 0, 0, 0)], blocks=[],
-         spawn=(0, -6, 0), enemies=[(0, 4, 180, 1.0)]),
+         spawn=(0, -6, 0), enemies=[(0, 4, 180, 1.0, GUARD)]),
     dict(sky=(0.42, 0.62, 0.90), fog=(0.80, 0.88, 0.95), sun=(1.0, 0.97, 0.90),
          floors=[(18, 14, 0, 0, 0)], blocks=[(4, 1, -3, 1, 0)],
          spawn=(-6, -5, 20), enemies=[(4, 4, 200, 1.0), (-4, 5, 160, 1.0)]),
@@ -163,16 +165,20 @@ def scene(number, level):
     enemies = []
     patrols = []
     for i, (x, z, yaw, health, *patrol) in enumerate(level["enemies"], 1):
-        points = patrol_points(level, x, z, yaw, patrol[0] if patrol else None)
-        point_ids = [f"enemy_{i}_patrol_{k}" for k in range(len(points))]
-        patrols.append({"id": f"enemy_{i}_patrol", "name": f"Enemy{i}Patrol", "children": [
-            {"id": pid, "name": f"Point{k}", "position": [px, height_at(floors, px, pz), pz],
-             "components": [{"type": "PathPoint"}]}
-            for k, (pid, (px, pz)) in enumerate(zip(point_ids, points))]})
+        overrides = {"health": {"fields": {"_health": health}}}
+        if patrol and patrol[0] == GUARD:
+            overrides["stateMachine"] = {"fields": {"_firstState": {"ref": f"enemy_{i}/idle"}}}
+        else:
+            points = patrol_points(level, x, z, yaw, patrol[0] if patrol else None)
+            point_ids = [f"enemy_{i}_patrol_{k}" for k in range(len(points))]
+            patrols.append({"id": f"enemy_{i}_patrol", "name": f"Enemy{i}Patrol", "children": [
+                {"id": pid, "name": f"Point{k}", "position": [px, height_at(floors, px, pz), pz],
+                 "components": [{"type": "PathPoint"}]}
+                for k, (pid, (px, pz)) in enumerate(zip(point_ids, points))]})
+            overrides["path"] = {"fields": {"_path": [{"ref": pid} for pid in point_ids]}}
         enemies.append({"prefab": "NPC/Enemy", "id": f"enemy_{i}", "name": f"Enemy{i}",
                         "position": [x, height_at(floors, x, z), z], "rotation": [0, yaw, 0],
-                        "overrides": {"health": {"fields": {"_health": health}},
-                                      "path": {"fields": {"_path": [{"ref": pid} for pid in point_ids]}}}})
+                        "overrides": overrides})
     centre = (cx, 0, cz)
     points = {"id": "points", "name": "Points",
               "components": [{"type": "LevelPoints", "fields": {

@@ -26,6 +26,9 @@ struct CommandLineOptions {
     std::string level;
     /// Let the game's bot play, through the same input a player's pointer gives.
     bool autoplay = false;
+    /// Let the random player play from this seed (--chaos), checking the rules of play every frame.
+    bool chaos = false;
+    std::uint32_t chaosSeed = 0;
 };
 
 class CommandLine {

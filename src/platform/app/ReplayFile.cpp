@@ -29,13 +29,13 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, const std::st
         return std::nullopt;
     }
     if (!document.is_object() || !document.contains("events")) {
-        error =
-            source + ": expected {\"events\": [...]}, optionally with \"frames\", \"screen\" and \"expect\"";
+        error = source + ": expected {\"events\": [...]}, optionally with \"level\", \"frames\", \"screen\" "
+                         "and \"expect\"";
         return std::nullopt;
     }
     for (const auto& item : document.items()) {
         if (item.key() != "events" && item.key() != "frames" && item.key() != "screen" &&
-            item.key() != "expect") {
+            item.key() != "expect" && item.key() != "level") {
             error = source + ": unknown key '" + item.key() + "' at the top level";
             return std::nullopt;
         }
@@ -53,6 +53,13 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, const std::st
             return std::nullopt;
         }
         replay.frames = static_cast<int>(frames->get<long long>());
+    }
+    if (const auto level = document.find("level"); level != document.end()) {
+        if (!level->is_string() || level->get_ref<const std::string&>().empty()) {
+            error = source + ": 'level' must be a level's name";
+            return std::nullopt;
+        }
+        replay.level = level->get<std::string>();
     }
     if (const auto screen = document.find("screen"); screen != document.end()) {
         const auto side = [](const nlohmann::json& value) {

@@ -1,5 +1,7 @@
 #include "platform/core/JsonText.h"
 
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileSystem.h"
@@ -41,9 +43,10 @@ bool JsonText::Parse(std::string_view text, nlohmann::json& out, std::string& wh
     } catch (const nlohmann::json::parse_error& e) {
         why = "not valid JSON at byte " + std::to_string(e.byte);
         return false;
-    } catch (const nlohmann::json::out_of_range&) {
+    } catch (const nlohmann::json::out_of_range& e) {
         // The one the parser throws is a number too big for a double (1e400).
-        why = "a number out of range";
+        why = std::string("a number out of range (") +
+              (std::strchr(e.what(), ']') ? std::strchr(e.what(), ']') + 2 : e.what()) + ")";
         return false;
     } catch (const nlohmann::json::exception& e) {
         why = std::string("not valid JSON (") + e.what() + ")";

@@ -315,7 +315,7 @@ void World::Shutdown() {
     // Everything is deactivated first (saves happen here), then destroyed.
     for (auto& scene : _scenes) {
         scene->_unloading = true;
-        std::vector<GameObject*> roots = scene->_roots;
+        std::vector<GameObject*> roots(scene->_roots.begin(), scene->_roots.end());
         for (GameObject* root : roots) {
             root->_registered = false;
             root->RefreshActive(false);

@@ -71,10 +71,16 @@ bool ReadEntry(const json& entry, ScriptedInput& script, std::string& problem) {
     }
     const auto type = entry.find("type");
     if (type == entry.end() || !type->is_string()) {
-        problem = "'type' must be one of \"down\", \"move\", \"up\", \"keydown\", \"keyup\"";
+        problem = "'type' must be one of \"down\", \"move\", \"up\", \"keydown\", \"keyup\", "
+                  "\"focuslost\", \"focusgained\", \"minimised\", \"restored\"";
         return false;
     }
     const std::string& name = type->get_ref<const std::string&>();
+    if (const auto window = WindowEventFromName(name)) {
+        if (!CheckKeys(entry, {"frame", "type"}, problem)) return false;
+        script.Add(frame, WindowEvent{*window});
+        return true;
+    }
     if (name == "keydown" || name == "keyup") {
         if (!CheckKeys(entry, {"frame", "type", "key"}, problem)) return false;
         const auto key = entry.find("key");
@@ -96,7 +102,9 @@ bool ReadEntry(const json& entry, ScriptedInput& script, std::string& problem) {
     else if (name == "up")
         event.kind = PointerEvent::Up;
     else {
-        problem = "unknown type \"" + name + "\" (expected down, move, up, keydown or keyup)";
+        problem =
+            "unknown type \"" + name +
+            "\" (expected down, move, up, keydown, keyup, focuslost, focusgained, minimised or restored)";
         return false;
     }
     if (!CheckKeys(entry, {"frame", "type", "x", "y", "world", "pointer"}, problem)) return false;
@@ -179,6 +187,16 @@ ScriptedInput& ScriptedInput::Add(int frame, const KeyEvent& event) {
     return *this;
 }
 
+ScriptedInput& ScriptedInput::Add(int frame, const WindowEvent& event) {
+    Insert(Entry{frame, event, std::nullopt});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::Add(const Entry& entry) {
+    Insert(entry);
+    return *this;
+}
+
 ScriptedInput& ScriptedInput::AddAt(int frame, PointerEvent::Kind kind, const glm::vec3& world, int pointer) {
     Insert(Entry{frame, PointerEvent{pointer, kind, {0.0f, 0.0f}}, world});
     return *this;
@@ -202,6 +220,32 @@ ScriptedInput& ScriptedInput::KeyDown(int frame, Key key) {
 
 ScriptedInput& ScriptedInput::KeyUp(int frame, Key key) {
     return Add(frame, KeyEvent{key, false});
+}
+
+json ScriptedInput::ToEvents() const {
+    json events = json::array();
+    for (const Entry& entry : _entries) {
+        json item = {{"frame", entry.frame}};
+        if (const auto* pointer = std::get_if<PointerEvent>(&entry.event)) {
+            item["type"] = pointer->kind == PointerEvent::Down   ? "down"
+                           : pointer->kind == PointerEvent::Move ? "move"
+                                                                 : "up";
+            if (entry.world) {
+                item["world"] = {entry.world->x, entry.world->y, entry.world->z};
+            } else {
+                item["x"] = pointer->position.x;
+                item["y"] = pointer->position.y;
+            }
+            if (pointer->pointerId != 0) item["pointer"] = pointer->pointerId;
+        } else if (const auto* key = std::get_if<KeyEvent>(&entry.event)) {
+            item["type"] = key->down ? "keydown" : "keyup";
+            item["key"] = std::string(KeyName(key->key));
+        } else {
+            item["type"] = std::string(WindowEventName(std::get<WindowEvent>(entry.event).kind));
+        }
+        events.push_back(std::move(item));
+    }
+    return events;
 }
 
 void ScriptedInput::Insert(Entry entry) {

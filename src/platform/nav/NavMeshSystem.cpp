@@ -127,13 +127,15 @@ bool NavMeshSystem::ScenesChanged() const {
     const auto& scenes = World::Current().Scenes();
     if (scenes.size() != _scenes.size()) return true;
     for (size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i].get() != _scenes[i].scene || scenes[i]->IsLoaded() != _scenes[i].loaded) return true;
+        if (scenes[i]->Serial() != _scenes[i].serial || scenes[i]->IsLoaded() != _scenes[i].loaded)
+            return true;
     return false;
 }
 
 void NavMeshSystem::RememberScenes() {
     _scenes.clear();
-    for (const auto& scene : World::Current().Scenes()) _scenes.push_back({scene.get(), scene->IsLoaded()});
+    for (const auto& scene : World::Current().Scenes())
+        _scenes.push_back({scene->Serial(), scene->IsLoaded()});
 }
 
 void NavMeshSystem::Clear() {
@@ -209,16 +211,19 @@ bool NavMeshSystem::BuildMesh(bool logFailures) {
     config.maxVertsPerPoly = kVerticesPerPolygon;
     config.detailSampleDist = 6.0f * config.cs;
     config.detailSampleMaxError = 1.0f * s.cellHeight;
-    // Even coarsened, Recast sizes its grid from the colliders' bounds in ints and allocates a column per cell: a
-    // collider placed absurdly far away (or at an infinite position) would overflow the size or take
-    // all memory. Such a scene gets no navigation mesh and a message instead.
+    // Coarsening has a limit: cells wider than the walker keep no path off the walls. A level that
+    // would need them has a collider placed absurdly far away (or at no finite place at all), and
+    // Recast, which sizes its grid in ints and allocates a column per cell, must not be asked to
+    // build it. Such a scene gets no navigation mesh and a message instead.
     const double columns = std::ceil((double(config.bmax[0]) - config.bmin[0]) / config.cs);
     const double rows = std::ceil((double(config.bmax[2]) - config.bmin[2]) / config.cs);
-    if (!std::isfinite(columns) || !std::isfinite(rows) || columns > MaxGridSide || rows > MaxGridSide ||
-        columns * rows > MaxGridCells) {
+    const float coarsest = std::max(s.cellSize, 2.0f * s.agentRadius);
+    if (!std::isfinite(columns) || !std::isfinite(rows) || !(config.cs <= coarsest) ||
+        columns > MaxGridSide || rows > MaxGridSide || columns * rows > MaxGridCells) {
         Log::Warning("navigation mesh: the static colliders span " + DescribeSpan(config.bmin, config.bmax) +
-                     ", more than a navigation grid of " + std::to_string(MaxGridCells) + " cells of " +
-                     std::to_string(config.cs) + " units holds; nothing to walk on is built");
+                     ", more than a navigation grid of " + std::to_string(std::max(s.maxGridCells, 16)) +
+                     " cells a side of at most " + std::to_string(coarsest) +
+                     " units holds; nothing to walk on is built");
         return false;
     }
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);

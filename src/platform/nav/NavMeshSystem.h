@@ -117,7 +117,7 @@ private:
     void DropCrowds();
     bool BuildMesh(bool logFailures);
     struct LoadedScene {
-        const Scene* scene;
+        std::uint64_t serial;  // not the address: a new scene may be made where a freed one was
         bool loaded;
     };
 

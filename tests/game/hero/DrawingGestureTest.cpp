@@ -151,13 +151,15 @@ struct DrawingGesture : MainSceneFixture {
         return StrokeTo(target);
     }
 
-    /// The hero runs the stroke just drawn and comes to rest at its end with the drawing screen back.
-    void ExpectTheHeroRunsTo(const glm::vec3& end) {
+    /// The hero runs the stroke just drawn and comes to rest at its end with the drawing screen back
+    /// (or the screen its run ends on).
+    void ExpectTheHeroRunsTo(const glm::vec3& end,
+                             const std::string& screenAfter = "ViewDrawingScreenState") {
         const glm::vec3 start = HeroPosition();
         EXPECT_GT(glm::distance(start, end), 1.5f) << "a stroke worth running";
         world.Step(3);
         EXPECT_EQ(Current("ScreenFlow"), "ViewPathFollowState");
-        ASSERT_TRUE(StepUntil("ScreenFlow", "ViewDrawingScreenState", 600)) << "the run never ended";
+        ASSERT_TRUE(StepUntil("ScreenFlow", screenAfter, 600)) << "the run never ended";
         EXPECT_LT(glm::distance(HeroPosition(), end), 0.3f) << "the hero did not run the stroke";
     }
 };
@@ -169,13 +171,13 @@ struct DrawingGestureTest : DrawingGesture, ::testing::WithParamInterface<Screen
     }
 };
 
-TEST_P(DrawingGestureTest, ADragFromTheCircleUpTowardsTheEnemyIsRun) {
+TEST_P(DrawingGestureTest, ADragFromTheCircleUpToTheEnemyIsRunAndCutsItDown) {
     const float inkBefore = Hero().Body()->InkContainer()->Ink();
     const glm::vec3 hero = HeroPosition();
     const glm::vec3 toEnemy = EnemyPosition() - hero;
     const glm::vec3 end = StrokeTo(hero + toEnemy * (1.0f - 1.0f / glm::length(toEnemy)));
     EXPECT_LT(Hero().Body()->InkContainer()->Ink(), inkBefore) << "the stroke was drawn";
-    ExpectTheHeroRunsTo(end);
+    ExpectTheHeroRunsTo(end, "ViewWinScreenState");
 }
 
 TEST_P(DrawingGestureTest, AFailedStrokeLeavesTheNextOneToBeRun) {

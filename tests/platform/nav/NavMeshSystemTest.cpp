@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/World.h"
+#include "support/LogCapture.h"
 #include "support/TestAssets.h"
 
 namespace engine {
@@ -133,6 +134,23 @@ TEST_F(NavMeshSystemTest, AVastLevelIsSampledCoarselyInsteadOfSlowly) {
     std::vector<glm::vec3> path;
     ASSERT_TRUE(navigation.FindPath({-50, 0, -50}, {50, 0, 50}, path));
     EXPECT_EQ(path.size(), 2u);
+}
+
+TEST_F(NavMeshSystemTest, AColliderFarAwayGivesAMessageInsteadOfAGridTooBigToMake) {
+    testing_support::LogCapture log;
+    for (const float far : {1e10f, 1e6f}) {
+        Load("Far", Scene({Floor, Box("Lost", {far, 0, 0}, {1, 1, 1})}));
+        std::vector<glm::vec3> path;
+        EXPECT_FALSE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path)) << far;
+        EXPECT_EQ(navigation.PolygonCount(), 0);
+    }
+    ASSERT_FALSE(log.warnings.empty());
+    EXPECT_NE(log.warnings.back().find("navigation mesh: the static colliders span"), std::string::npos)
+        << log.warnings.back();
+    // The same floor without the stray box is walked on as before.
+    Load("Near", Scene({Floor}));
+    std::vector<glm::vec3> path;
+    EXPECT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path));
 }
 
 TEST_F(NavMeshSystemTest, NothingToWalkOnFindsNothing) {
