@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
+#include "game/flows/shadow/ShadowContainer.h"
 #include "game/npc/NpcScene.h"
 #include "game/npc/patrol/NPCStarter.h"
 #include "game/npc/patrol/PathFollowParameters.h"
@@ -83,6 +85,49 @@ TEST_F(PatrolPaceTest, AtTheEndItTurnsBackAlongThePath) {
     Run(0.5f);
     EXPECT_LT(BodyAt(*a).x, farthest - 0.1f) << "it walks back";
     EXPECT_EQ(StateOf(*a), "Patrol");
+}
+
+TEST_F(PatrolPaceTest, APreviewCopyWalksOnFromTheRealEnemysPlaceInThePreviewsTime) {
+    // A 2 m leg from x = -4 to -2; the hero far away.
+    Load({Enemy("A", -4, 2, 90, {{-4, 2}, {-2, 2}})});
+    SpawnHero(0, -7);
+    AnnounceHero();
+    NPCPrefab* real = EnemyNamed("A");
+    Run(0.4f);
+    const PathFollowParameters& realPatrol = PatrolOf(*real);
+    ASSERT_GT(realPatrol.Time(), 0.1f);
+    ASSERT_LT(realPatrol.Time(), 0.9f);
+
+    // The finger goes down: the real world runs at a fifth, the preview at full speed.
+    shadow_test::ShadowFixture::SlowPrimary(0.2f);
+    std::vector<NPCPrefab*> copies;
+    ShadowContainer::Instance()->GetGameObject().GetComponentsInChildren<NPCPrefab>(copies);
+    ASSERT_EQ(copies.size(), 1u);
+    NPCPrefab* copy = copies[0];
+    const PathFollowParameters& copyPatrol = PatrolOf(*copy);
+    EXPECT_EQ(StateOf(*copy), "Patrol");
+    EXPECT_FLOAT_EQ(copyPatrol.Time(), realPatrol.Time()) << "the copy starts where the real enemy is";
+    EXPECT_FLOAT_EQ(copyPatrol.SpeedMovement(), realPatrol.SpeedMovement()) << "and at its pace";
+    EXPECT_EQ(copyPatrol.Path(), realPatrol.Path());
+
+    const float realFrom = realPatrol.Time();
+    const float copyFrom = copyPatrol.Time();
+    const float pace = realPatrol.SpeedMovement();
+    world.Step(6);  // 0.1 s, five physics steps
+    EXPECT_NEAR(copyPatrol.Time() - copyFrom, pace * 0.1f, pace * 0.03f);
+    EXPECT_NEAR(realPatrol.Time() - realFrom, pace * 0.02f, pace * 0.01f)
+        << "the real enemy walks at a fifth";
+
+    // At the end of its leg the copy turns back on a path of its own; the parameters' stays as copied.
+    const std::vector<glm::vec3> copied = copyPatrol.Path();
+    float farthest = -10.0f;
+    for (int frame = 0; frame < 150; ++frame) {
+        world.Step(1);
+        farthest = std::max(farthest, BodyAt(*copy).x);
+    }
+    EXPECT_NEAR(farthest, -2.0f, 0.1f);
+    EXPECT_LT(BodyAt(*copy).x, farthest - 0.1f) << "the copy walks back";
+    EXPECT_EQ(copyPatrol.Path(), copied);
 }
 
 TEST_F(PatrolPaceTest, AnEnemyWhoseStarterIsOffBeforeTheHeroNeverStarts) {
