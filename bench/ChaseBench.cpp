@@ -25,6 +25,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
@@ -193,6 +194,8 @@ void BM_PreviewFrame(benchmark::State& state) {
     const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow normal{
         1.0f, PhysicalEnvironment::DefaultValueFixedDeltaTime};
     ShadowContainer* container = ShadowContainer::Instance();
+    auto& navigation = chase.world.GetSystem<engine::NavMeshSystem>();
+    const auto builds = navigation.BuildCount();
     double totalUs = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -216,6 +219,7 @@ void BM_PreviewFrame(benchmark::State& state) {
         }
     }
     state.counters["us_per_frame"] = benchmark::Counter(totalUs, benchmark::Counter::kAvgIterations);
+    state.counters["mesh_builds"] = static_cast<double>(navigation.BuildCount() - builds);
     PhysicalEnvironment::SetPrimaryFlow(normal);
 }
 BENCHMARK(BM_PreviewFrame)->Unit(benchmark::kMicrosecond);
