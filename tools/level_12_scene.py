@@ -16,7 +16,7 @@ import level_scenes
 
 NUMBER = 12
 NAME = f"Level_{NUMBER}"
-INK = 8
+INK = 24
 LEVEL = dict(sky=(0.30, 0.45, 0.75), fog=(0.62, 0.74, 0.90), sun=(0.95, 0.95, 1.0),
              floors=[(16, 18, 0, 0, 0)], blocks=[(1.2, 1.2, -4, 3, 20)],
              spawn=(0, -7, 0), enemies=[(0, 6, 180, 1.0)])

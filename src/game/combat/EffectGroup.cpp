@@ -24,8 +24,9 @@ void EffectGroup::OnDeactivated() {
 
 void EffectGroup::SpawnRandowEffect(const glm::vec3& position) {
     if (_effects.empty()) return;
-    const Effect* effect =
-        _effects[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_effects.size())))].Get();
+    const Effect* effect = _effects[static_cast<std::size_t>(
+                                        engine::Random::CosmeticRange(0, static_cast<int>(_effects.size())))]
+                               .Get();
     if (effect) SpawnEffect(*effect, position);
 }
 

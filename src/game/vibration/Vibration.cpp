@@ -5,8 +5,9 @@
 #include "platform/core/Random.h"
 
 void Vibration::PlayRandomVibrate() {
-    // Drawn even without a vibrator, so a run plays the same random numbers on every machine.
-    const int amplitude = engine::Random::Range(_rangeVibrationAmplitude.X, _rangeVibrationAmplitude.Y);
+    // Drawn even without a vibrator, so the strengths felt are the same on every machine.
+    const int amplitude =
+        engine::Random::CosmeticRange(_rangeVibrationAmplitude.X, _rangeVibrationAmplitude.Y);
     // A scene played without the start-up scene (a test, a tool) has no vibration output.
     if (MobileVibration* output = MobileVibration::Instance()) output->Vibrate(_milliseconds, amplitude);
 }

@@ -15,24 +15,38 @@ std::mt19937& Engine() {
     return engine;
 }
 
+std::mt19937& CosmeticEngine() {
+    static std::mt19937 engine(0u);
+    return engine;
+}
+
 std::uint32_t NextBits() {
     return static_cast<std::uint32_t>(Engine()());
+}
+
+int IntRange(std::mt19937& engine, int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    // Draws below 2^32 mod span would make the low results more likely than the rest: redraw them.
+    const std::uint32_t rejectBelow = (0u - span) % span;
+    std::uint32_t bits = static_cast<std::uint32_t>(engine());
+    while (bits < rejectBelow) bits = static_cast<std::uint32_t>(engine());
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + bits % span);
 }
 
 }  // namespace
 
 void Random::Seed(std::uint32_t seed) {
     Engine().seed(seed);
+    CosmeticEngine().seed(seed);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-    // Draws below 2^32 mod span would make the low results more likely than the rest: redraw them.
-    const std::uint32_t rejectBelow = (0u - span) % span;
-    std::uint32_t bits = NextBits();
-    while (bits < rejectBelow) bits = NextBits();
-    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + bits % span);
+    return IntRange(Engine(), minInclusive, maxExclusive);
+}
+
+int Random::CosmeticRange(int minInclusive, int maxExclusive) {
+    return IntRange(CosmeticEngine(), minInclusive, maxExclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

@@ -14,6 +14,11 @@ public:
     /// A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
 
+    /// The same, from a sequence of its own for what is only seen or felt (which effect shows, how
+    /// hard a hit vibrates): drawing these never changes the numbers the game's behaviour gets, so a
+    /// replay plays the same with or without them.
+    static int CosmeticRange(int minInclusive, int maxExclusive);
+
     /// A number in [minInclusive, maxInclusive], both ends possible; minInclusive when max <= min.
     static float Range(float minInclusive, float maxInclusive);
 };

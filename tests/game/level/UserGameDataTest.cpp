@@ -67,18 +67,26 @@ TEST(UserGameDataTest, HeroInUseIsTheFirstMarkedOrElseTheLast) {
 }
 
 // The game's own data: the level list the generator walks and the heroes it can spawn.
-TEST(UserGameDataTest, ShippedProgressListsTenLevelsInOrderAndAPlayableHero) {
+TEST(UserGameDataTest, ShippedProgressListsTheLevelsInOrderAndAPlayableHero) {
     engine::World world;
     auto* data = engine::Assets::Load<UserGameData>("User/UserGameData");
     auto* progress = engine::Assets::Load<UserProgress>("User/UserProgress");
     ASSERT_TRUE(data && progress);
-    ASSERT_EQ(progress->Levels().size(), 10u);
+    ASSERT_GE(progress->Levels().size(), 10u);
     float previousInk = 0.0f;
+    int previousNumber = 0;
     for (size_t i = 0; i < progress->Levels().size(); ++i) {
         const Level* level = progress->Levels()[i].Get();
-        const std::string name = "Level_" + std::to_string(i + 1);
-        ASSERT_NE(level, nullptr) << name;
-        EXPECT_EQ(level->Name(), name);
+        ASSERT_NE(level, nullptr) << i;
+        const std::string name = level->Name();
+        // The first ten are numbered one by one; later ones may come from several hands at once.
+        ASSERT_EQ(name.rfind("Level_", 0), 0u) << name;
+        const int number = std::stoi(name.substr(6));
+        if (i < 10) {
+            EXPECT_EQ(number, static_cast<int>(i) + 1) << name;
+        }
+        EXPECT_GT(number, previousNumber) << name;
+        previousNumber = number;
         EXPECT_FALSE(level->Passed()) << name;
         ASSERT_NE(level->LevelPrefab(), nullptr) << name;
         // The template's name is the name of the scene the generator loads for this level.
