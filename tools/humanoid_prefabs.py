@@ -318,12 +318,15 @@ def npc_transition(id_, type_name, target, fields=None):
     return component(type_name, dict({"_targetState": ref(target)}, **(fields or {})), enabled=False, id_=id_)
 
 
-def enemy_fight_states(idle_transitions, reel=None):
+def enemy_fight_states(idle_transitions, reel=None, recover_transitions=None):
     """Idle, attack, fall, recover and death, and the transitions between them. Each transition is one
     component that every state listing it shares, so a loss of health is remembered across states
     and makes one fall, not one per state. Death comes first in every list: it beats everything.
-    `idle_transitions` are the ids of what leaves the idle state besides these. `reel` replaces the
+    `idle_transitions` are the ids of what leaves the idle state besides these, `recover_transitions`
+    (the same unless given) what leaves the recover state once its wait is over. `reel` replaces the
     idle state's way into the fall by what a shield bearer does (shield_bearer_reel)."""
+    if recover_transitions is None:
+        recover_transitions = idle_transitions
     health = {"_container": ref("body")}
     toDeath = npc_transition("toDeath", "NPCDeathTransition", "death", health)
     toFall = npc_transition("toFall", "NPCFallTransition", "fall", health)
@@ -352,12 +355,67 @@ def enemy_fight_states(idle_transitions, reel=None):
                                                    "_parameters": ref("recoverParameters"),
                                                    "_humanoid": ref("root"),
                                                    "_transitions": struck + [ref("toAttack")] +
-                                                   [ref(t) for t in idle_transitions]}, enabled=False)]},
+                                                   [ref(t) for t in recover_transitions]}, enabled=False)]},
         {"id": "death", "name": "Death",
          "components": [component("NPCDeathState", {"_npc": ref("root"), "_parameters": ref("deathParameters"),
                                                     "_transitions": []}, enabled=False)]},
     ]
     return states + (reel["states"] if reel else [])
+
+
+# The enemy's patrol and chase. A real enemy walks its patrol path (PathPoints of the level scene, set
+# per enemy through the "path" override) until the hero comes within CHASE_FROM, chases it on the
+# navigation mesh, and goes back to its patrol once the hero is farther than PATROL_FROM.
+PATROL_TURN = 5.0
+PATROL_FROM = 7.0
+CHASE_FROM = 5.0
+CHASE_SPEED = 3.0  # until the Primary flow first changes; then 1 or 2, drawn per enemy
+CHASE_TURN = 8.0
+CHASE_STOP = 1.0  # the chase stands here, inside the sword's reach
+AGENT = {"_speed": CHASE_SPEED, "_acceleration": 20.0, "_stoppingDistance": 0.0, "_radius": 0.4,
+         "_height": CAPSULE["height"], "_updateRotation": False}
+# What leaves the recover state toward the chase or the patrol once a blow or a fall has played out.
+# The idle stance has no such way: an enemy started there stands and fights what comes into reach.
+TO_PATROL_OR_CHASE = ["toChase", "toPatrol"]
+
+
+def enemy_behaviour_components():
+    """On the enemy's root: what starts its machine and the tuning of its patrol and chase."""
+    return [component("NPCStarter", {"_npc": ref("root")}, id_="starter"),
+            component("PathContainer", {"_path": []}, id_="path"),
+            component("PathFollowParameters", {"_speedRotation": PATROL_TURN, "_maxDistanceToTarget": PATROL_FROM},
+                      id_="patrol"),
+            component("FollowTargetParameters", {"_speedMovement": CHASE_SPEED, "_speedRotation": CHASE_TURN,
+                                                  "_minDistanceToTarget": CHASE_STOP,
+                                                  "_maxDistanceToTarget": CHASE_FROM}, id_="chase")]
+
+
+def enemy_agent():
+    """On the body, which it moves: switched on by the chase only."""
+    return component("NavMeshAgent", AGENT, enabled=False, id_="agent")
+
+
+def patrol_and_chase_states(struck):
+    """Patrol, the machine's first state, and chase. Both can still be struck (`struck`: the fight
+    states' shared ways into death and the fall or rebound), die and strike; the patrol leaves for
+    the chase when the hero is near, the chase for the patrol when it is far again."""
+    to_chase = npc_transition("toChase", "NPCFollowTargetTransition", "chaseState",
+                              {"_npc": ref("root"), "_parameters": ref("chase")})
+    to_patrol = npc_transition("toPatrol", "NPCPathFollowTransition", "patrolState",
+                               {"_npc": ref("root"), "_parameters": ref("patrol")})
+    fight = [ref(t) for t in struck] + [ref("toAttack")]
+    return [
+        {"id": "patrolState", "name": "Patrol",
+         "components": [component("NPCPathFollowState", {"_npc": ref("root"), "_parameters": ref("patrol"),
+                                                         "_container": ref("path"),
+                                                         "_transitions": fight + [ref("toChase")]}, enabled=False),
+                        to_chase]},
+        {"id": "chaseState", "name": "Chase",
+         "components": [component("NPCFollowTargetState", {"_npc": ref("root"), "_agent": ref("agent"),
+                                                           "_parameters": ref("chase"),
+                                                           "_transitions": fight + [ref("toPatrol")]}, enabled=False),
+                        to_patrol]},
+    ]
 
 
 # The shield bearer's rebound: 2 units back and 0.6 up in two thirds of a second, pulled toward the
@@ -411,14 +469,19 @@ def enemy(name="Enemy", health=1.0, weapons=None, attack=None, falls=ENEMY_FALLS
           controller="Animation/Humanoid", carried=None):
     """An enemy fighting with `weapons` (bone -> weapon objects), also carrying `carried` (bone ->
     other objects, drawn with it); see enemy_fight_states for its machine."""
-    machine = state_machine("NPCStateMachine", enemy_fight_states([], reel))
+    # It patrols first, chases the hero that comes near, and fights what comes into reach.
+    struck = ["toDeath", reel["from idle"] if reel else "toFall"]
+    machine = state_machine("NPCStateMachine",
+                            patrol_and_chase_states(struck) + enemy_fight_states([], reel, TO_PATROL_OR_CHASE))
     fight = enemy_weapons(weapons or {"lowerArmRight": [sword()]})
+    fight["body_components"] = fight["body_components"] + [enemy_agent()]
     fight["controller"] = controller
     for bone, objects in (carried or {}).items():
         fight["carried"].setdefault(bone, []).extend(objects)
         fight["renderers"] += [o["id"] for o in objects]
     return humanoid(name, "NPCPrefab", "NPC", "Material/Enemy", health, machine,
-                    extra_root_components=enemy_parameters(attack, falls), fight=fight)
+                    extra_root_components=enemy_parameters(attack, falls) + enemy_behaviour_components(),
+                    fight=fight)
 
 
 # A fist's reach is the arm's: it swings once the hero is this close, body to body.
