@@ -597,6 +597,8 @@ def crossbow_enemy():
     point_shot = {"id": "pointShot", "name": "PointShot", "position": POINT_SHOT}
     prefab = humanoid("CrossbowEnemy", "NPCPrefab", "NPC", "Material/Enemy", 1.0, machine,
                       extra_root_components=enemy_parameters() + [
+                          # It stands its ground: started once the hero is in, it never patrols or chases.
+                          component("NPCStarter", {"_npc": ref("root")}, id_="starter"),
                           component("WaitingParameters", {"_waitingTime": RELOAD_TIME}, id_="reloadParameters"),
                           component("Accumulator", {"_humanoid": ref("root"),
                                                     "_recoveryTime": CROSSBOW["_recoveryTime"]},

@@ -20,7 +20,8 @@ json Crossbowman(const std::string& name, const glm::vec3& position, const json&
     return enemy;
 }
 
-/// Loads the scene and sets the enemy called `name` going, as its starter does once the hero is in.
+/// Loads the scene and sets the enemy going from its idle stance (its starter is off in the fight
+/// scenes).
 NPCPrefab& Start(FightFixture& fixture, const json& enemy) {
     fixture.Load({enemy});
     NPCPrefab& npc = FightFixture::EnemyNamed(enemy["name"]);
