@@ -5,10 +5,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/foundation/CameraExtension.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/GeometryUtility.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Cloner.h"
 #include "platform/scene/ProjectSettings.h"
@@ -31,6 +31,7 @@ void Navigation::OnAfterFrame() {
     if (!arrow) return;
     // The camera may come to life after the pointer.
     if (!_camera) _camera = engine::Camera::Main();
+    if (const engine::Camera* camera = _camera.Get()) _view = camera->FrustumPlanes();
     const bool visible = IsThereAnNpcInCameraArea();
     const bool shown = arrow->GetGameObject().ActiveSelf();
     if (!visible) {
@@ -52,7 +53,8 @@ bool Navigation::Visible(const NPCPrefab& npc) const {
     const engine::Camera* camera = _camera.Get();
     if (!camera || npc.Renderer().empty()) return false;
     const engine::Renderer* renderer = npc.Renderer().front().Get();
-    return renderer && CameraExtension::IsObjectVisible(*camera, *renderer);
+    // CameraExtension::IsObjectVisible's test, against the planes of this frame.
+    return renderer && engine::GeometryUtility::TestPlanesAABB(_view, renderer->Bounds());
 }
 
 bool Navigation::IsThereAnNpcInCameraArea() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -10,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Plane.h"
 #include "platform/render/Ray.h"
 #include "platform/ui/RectTransform.h"
 
@@ -55,4 +58,6 @@ private:
     engine::Ref<NPCContainer> _npc;
     engine::Ray _ray;
     engine::RaycastHit _raycastHit;
+    /// The camera's view volume this frame, worked out once for every enemy's test.
+    std::array<engine::Plane, 6> _view{};
 };
