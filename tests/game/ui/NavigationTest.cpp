@@ -42,7 +42,7 @@ json Enemy(const std::string& id, glm::vec3 at) {
 
 /// A level on a wide floor, the main scene's camera over it and the pointer in a frame inset from
 /// the screen's edges, with the game's own arrow.
-std::string Scene(const std::vector<glm::vec3>& enemies) {
+std::string Scene(const std::vector<glm::vec3>& enemies, float cameraHeight) {
     json objects = json::array();
     objects.push_back(Object("generator", {Component("GenerateEnvironment", json::object(), false)}));
     objects.push_back(Object("levels", {Component("LevelContainer", {{"_generator", Ref("generator")}})}));
@@ -57,8 +57,8 @@ std::string Scene(const std::vector<glm::vec3>& enemies) {
     level["children"].push_back(
         Object("floor", {Component("BoxCollider", {{"_size", {400, 1, 400}}})}, json::array(), {0, -0.5, 0}));
     objects.push_back(level);
-    json camera =
-        Object("camera", {Component("Camera", {{"_fieldOfView", 60}})}, json::array(), {0, 16, -12});
+    json camera = Object("camera", {Component("Camera", {{"_fieldOfView", 60}})}, json::array(),
+                         {0, cameraHeight, -12 * cameraHeight / 16});
     camera["tag"] = "MainCamera";
     camera["rotation"] = {50, 0, 0};
     objects.push_back(camera);
@@ -104,8 +104,9 @@ struct NavigationTest : ::testing::TestWithParam<Shape> {
     void SetUp() override { engine::Screen::SetResolution(GetParam().width, GetParam().height); }
     void TearDown() override { engine::Screen::SetResolution(1280, 720); }
 
-    void Load(const std::vector<glm::vec3>& enemies) {
-        assets.Write("scenes/Pointer.json", Scene(enemies));
+    /// The camera at its usual height of 16, or higher with the same pitch.
+    void Load(const std::vector<glm::vec3>& enemies, float cameraHeight = 16.0f) {
+        assets.Write("scenes/Pointer.json", Scene(enemies, cameraHeight));
         std::string error;
         ASSERT_TRUE(Now().LoadSceneNow("Pointer", false, &error)) << error;
         ASSERT_NE(Arrow(), nullptr);
@@ -213,6 +214,15 @@ TEST_P(NavigationTest, WithEveryEnemyDeadTheArrowRestsUnturnedAtTheRightEdge) {
     EXPECT_NEAR(Position().x, right.x, 1.0f);
     EXPECT_NEAR(Position().y, right.y, 1.0f);
     EXPECT_EQ(Arrow()->GetTransform().Rotation(), glm::quat(1, 0, 0, 0));
+}
+
+TEST_P(NavigationTest, WhenTheCentreRayMeetsNoFloorWithinFiftyUnitsTheArrowRestsAtTheRightEdge) {
+    Load({{-300, 0, 0}}, 60.0f);  // the centre of the view is 78 units away
+    world.Step(200);
+    ASSERT_TRUE(Shown());
+    const glm::vec2 right = TrackPoint(0.5f, FrameSize(), IconHeight());
+    EXPECT_NEAR(Position().x, right.x, 1.0f) << "not the left edge, where the enemy is";
+    EXPECT_NEAR(Position().y, right.y, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NavigationTest,
