@@ -3,6 +3,7 @@
 #include "game/bonuses/ink/Bonus.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
+#include "game/level/DynamicObstacle.h"
 #include "platform/core/Log.h"
 
 ShadowContainer* ShadowRegistry::Container() {
@@ -22,7 +23,10 @@ void ShadowRegistry::Register(engine::GameObject& obj) {
         container->AddNpc(*npc);
         return;
     }
-    // The moving obstacles (AddObstacle) are tried here once their class exists.
+    if (auto* obstacle = obj.GetComponent<Environment::Level::Obstacle::DynamicObstacle>()) {
+        container->AddObstacle(*obstacle);
+        return;
+    }
     if (Bonuses::Bonus* bonus = obj.GetComponent<Bonuses::Bonus>()) {
         container->AddBonus(*bonus);
         return;

@@ -3,6 +3,7 @@
 #include "game/bonuses/ink/Bonus.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
+#include "game/level/DynamicObstacle.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Cloner.h"
 
@@ -25,6 +26,10 @@ void ShadowContainer::AddNpc(::NPCPrefab& npc) {
     _npc.emplace_back(&npc);
 }
 
+void ShadowContainer::AddObstacle(Environment::Level::Obstacle::DynamicObstacle& dynamicObstacle) {
+    _obstacles.emplace_back(&dynamicObstacle);
+}
+
 void ShadowContainer::AddBonus(Bonuses::Bonus& bonus) {
     _bonuses.emplace_back(&bonus);
 }
@@ -32,7 +37,7 @@ void ShadowContainer::AddBonus(Bonuses::Bonus& bonus) {
 void ShadowContainer::Clear() {
     ClearCharacter();
     ClearNPC();
-    // The obstacles' copies follow here once their classes exist.
+    ClearObstacle();
     ClearBonus();
 }
 
@@ -42,6 +47,10 @@ void ShadowContainer::ClearCharacter() {
 
 void ShadowContainer::ClearNPC() {
     DestroyAll(_npc);
+}
+
+void ShadowContainer::ClearObstacle() {
+    DestroyAll(_obstacles);
 }
 
 void ShadowContainer::ClearBonus() {

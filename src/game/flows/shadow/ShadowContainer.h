@@ -8,6 +8,9 @@
 // Only declared: the families derive from Shadow<T>, whose header includes this one.
 class CharacterPrefab;
 class NPCPrefab;
+namespace Environment::Level::Obstacle {
+class DynamicObstacle;
+}
 namespace Bonuses {
 class Bonus;
 }
@@ -28,6 +31,8 @@ public:
     void SetCharacter(::CharacterPrefab* character);
     /// Registers an enemy's copy; registering one twice is not checked.
     void AddNpc(::NPCPrefab& npc);
+    /// Registers a moving obstacle's copy (a box, a ball, an arrow); twice is not checked.
+    void AddObstacle(Environment::Level::Obstacle::DynamicObstacle& dynamicObstacle);
     /// Registers a bonus's copy; registering one twice is not checked.
     void AddBonus(Bonuses::Bonus& bonus);
 
@@ -38,12 +43,14 @@ public:
     void ClearCharacter();
     /// Destroys the enemies' copies and forgets them.
     void ClearNPC();
+    /// Destroys the moving obstacles' copies and forgets them.
+    void ClearObstacle();
     /// Destroys the bonuses' copies and forgets them.
     void ClearBonus();
 
 private:
     engine::Ref<::CharacterPrefab> _character;
     std::vector<engine::Ref<::NPCPrefab>> _npc;
-    // The obstacles' copies get their list here when their classes exist.
+    std::vector<engine::Ref<Environment::Level::Obstacle::DynamicObstacle>> _obstacles;
     std::vector<engine::Ref<Bonuses::Bonus>> _bonuses;
 };
