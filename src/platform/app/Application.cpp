@@ -370,12 +370,15 @@ int Application::RunChaos(const CommandLineOptions& options) {
     const std::string file = "chaos-" + run.level + "-" + std::to_string(options.chaosSeed) + ".json";
     std::string error;
     const bool saved = WriteChaosReplay(file, options, run.level, written, lastFrames, error);
+    std::string replay = "the replay can't be written: " + error;
+    if (saved)
+        replay = "its replay (" + std::to_string(ScriptShrinker::Gestures(written).size()) +
+                 " gestures) breaks it at frame " +
+                 std::to_string(reproduced ? check.broken->frame : broken.frame) +
+                 ": inkstride --headless --replay " + file;
     std::printf("chaos: seed %u, level %s: %s; %s\n", options.chaosSeed,
                 run.report.level.empty() ? "-" : run.report.level.c_str(), broken.Line().c_str(),
-                saved ? ("replay (" + std::to_string(ScriptShrinker::Gestures(written).size()) +
-                         " gestures): " + "inkstride --headless --replay " + file)
-                            .c_str()
-                      : ("the replay can't be written: " + error).c_str());
+                replay.c_str());
     std::fflush(stdout);
     return 1;
 }

@@ -124,7 +124,7 @@ TEST(ReplayFileTest, BadReplayFilesNameTheFileAndWhatIsWrong) {
         {R"({"events": [], "expect": {"gone": ["Box", ""]}})",
          "r.json: 'gone' must be a list of object names"},
         {R"({"events": [], "frames": 1e400})",
-         "r.json: a number out of range (number overflow parsing '1e400')"},
+         "r.json: a number out of range (1e400) at byte 26"},
         {R"({"events": [{"frame": 2147483600, "type": "down", "x": 1, "y": 1}]})",
          "r.json: entry 0: 'frame' must be at most 1000000000"},
         {R"({"events": [], "expect": {"invariants": true}})", "r.json: 'invariants' must be \"hold\""},
