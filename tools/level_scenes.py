@@ -11,6 +11,7 @@ name, and the generator loads the scene by it):
       Walls            borders (Wall) and blocks (StaticObstacle), also on Default: no path over them
       Points           LevelPoints -> SpawnPoint, FarCamera, NearCamera (CameraPoint children)
       NPC              NPCContainer listing every enemy below it (instances of NPC/Enemy)
+      Patrols          one object per enemy holding the PathPoints it patrols between
 
 Change the table here, not the scene files, and run:
 
@@ -18,6 +19,7 @@ Change the table here, not the scene files, and run:
 """
 
 import json
+import math
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
@@ -25,43 +27,52 @@ GROUND = {"asset": "Material/Ground"}
 WALL = {"asset": "Material/Wall"}
 PROP = {"asset": "Material/Prop"}
 WALL_HEIGHT = 1.2
+# An enemy patrols across its facing, this far to each side of where it stands, unless the level
+# gives its own patrol (a list of (x, z) points) or GUARD: then it stands where it is placed and fights
+# whatever comes into its reach, without patrolling or chasing (the first level's lone sword fighter).
+GUARD = "guard"
+PATROL_HALF = 1.5
+# What an enemy is, when not the plain sword fighter: the later levels bring in the fist fighter,
+# who swings from closer, and the shield bearer, who takes two blows and jumps back from the first.
+FIST = "NPC/FistFighter"
+SHIELD = "NPC/ShieldBearer"
 
 # Per level: sky zenith colour, fog colour, sun colour; floors as (size x, size z, centre x, centre z,
 # top height); blocks as (size x, size z, centre x, centre z, yaw); the spawn (x, z, yaw); enemies as
-# (x, z, yaw, health).
+# (x, z, yaw, health), then optionally its kind (FIST or SHIELD) and its patrol (points or GUARD).
 LEVELS = [
     dict(sky=(0.35, 0.55, 0.85), fog=(0.75, 0.84, 0.93), sun=(1.0, 0.95, 0.85),
          floors=[(16, 16, 0, 0, 0)], blocks=[],
-         spawn=(0, -6, 0), enemies=[(0, 4, 180, 1.0)]),
+         spawn=(0, -6, 0), enemies=[(0, 4, 180, 1.0, GUARD)]),
     dict(sky=(0.42, 0.62, 0.90), fog=(0.80, 0.88, 0.95), sun=(1.0, 0.97, 0.90),
          floors=[(18, 14, 0, 0, 0)], blocks=[(4, 1, -3, 1, 0)],
-         spawn=(-6, -5, 20), enemies=[(4, 4, 200, 1.0), (-4, 5, 160, 1.0)]),
+         spawn=(-6, -5, 20), enemies=[(4, 4, 200, 1.0), (-3, 4, 180, 1.0)]),
     dict(sky=(0.95, 0.62, 0.35), fog=(0.98, 0.80, 0.62), sun=(1.0, 0.78, 0.55),
          floors=[(10, 24, 0, 0, 0)], blocks=[(3, 1, -2, -2, 0), (3, 1, 2, 3, 0)],
-         spawn=(0, -10, 0), enemies=[(0, 9, 180, 1.0), (3, 6, 200, 1.0)]),
+         spawn=(0, -10, 0), enemies=[(0, 9, 180, 1.0), (3, 6, 200, 1.0, FIST)]),
     dict(sky=(0.25, 0.35, 0.60), fog=(0.45, 0.52, 0.68), sun=(0.80, 0.85, 1.0),
          floors=[(20, 20, 0, 0, 0)], blocks=[(1, 6, 0, 0, 45), (1.2, 1.2, -5, 5, 30), (1.2, 1.2, 5, -3, 10)],
          spawn=(-7, -7, 45), enemies=[(6, 6, 225, 1.0), (6, -6, 300, 1.5), (-6, 6, 135, 1.0)]),
     dict(sky=(0.55, 0.80, 0.70), fog=(0.72, 0.90, 0.82), sun=(1.0, 1.0, 0.88),
          floors=[(12, 12, -6, 0, 0), (12, 12, 6, 0, 0.4)], blocks=[(1, 4, 0, 4, 0)],
-         spawn=(-9, -3, 90), enemies=[(8, 3, 270, 1.0), (6, -3, 250, 1.0), (3, 0, 270, 1.5)]),
+         spawn=(-9, -3, 90), enemies=[(8, 3, 270, 1.0), (6, -3, 250, 1.0), (3, 0, 270, 2.0, SHIELD)]),
     dict(sky=(0.60, 0.40, 0.70), fog=(0.78, 0.62, 0.82), sun=(1.0, 0.85, 0.95),
          floors=[(22, 10, 0, 0, 0)], blocks=[(1, 4, -4, 1, 0), (1, 4, 4, -1, 0)],
          spawn=(-9, 0, 90), enemies=[(9, 0, 270, 1.5), (2, 3, 240, 1.0), (6, -3, 300, 1.0)]),
     dict(sky=(0.20, 0.25, 0.40), fog=(0.32, 0.35, 0.48), sun=(0.70, 0.75, 1.0),
          floors=[(18, 18, 0, 0, 0), (6, 6, 0, 11, 0.5)], blocks=[(6, 1, -4, 3, 0), (6, 1, 4, 3, 0)],
-         spawn=(0, -7, 0), enemies=[(0, 11, 180, 2.0), (-5, 6, 160, 1.0), (5, 6, 200, 1.0), (0, 2, 180, 1.0)]),
+         spawn=(0, -7, 0), enemies=[(0, 11, 180, 2.0, SHIELD), (-5, 6, 160, 1.0), (5, 6, 200, 1.0), (0, 2, 180, 1.0, FIST)]),
     dict(sky=(0.90, 0.85, 0.55), fog=(0.95, 0.92, 0.75), sun=(1.0, 0.92, 0.70),
          floors=[(24, 24, 0, 0, 0)], blocks=[(2, 2, -5, -5, 15), (2, 2, 5, 5, 30), (2, 2, -5, 5, 45), (2, 2, 5, -5, 60)],
-         spawn=(0, 0, 0), enemies=[(0, 9, 180, 1.0), (9, 0, 270, 1.0), (-9, 0, 90, 1.0), (0, -9, 0, 1.5)]),
+         spawn=(0, 0, 0), enemies=[(0, 9, 180, 1.0), (9, 0, 270, 1.0, FIST), (-9, 0, 90, 1.0), (0, -9, 0, 2.0, SHIELD)]),
     dict(sky=(0.30, 0.60, 0.75), fog=(0.55, 0.78, 0.85), sun=(0.95, 1.0, 1.0),
          floors=[(8, 26, -5, 0, 0), (8, 8, 3, 9, 0), (8, 8, 3, -9, 0)], blocks=[(1, 10, -1, 0, 0)],
-         spawn=(-5, -11, 0), enemies=[(3, 9, 270, 1.5), (3, -9, 90, 1.5), (-5, 11, 180, 1.0), (-5, 4, 180, 1.0)]),
+         spawn=(-5, -11, 0), enemies=[(3, 9, 270, 2.0, SHIELD), (3, -9, 90, 1.5), (-5, 11, 180, 1.0), (-5, 4, 180, 1.0, FIST)]),
     dict(sky=(0.55, 0.15, 0.20), fog=(0.45, 0.22, 0.25), sun=(1.0, 0.60, 0.50),
          floors=[(26, 20, 0, 0, 0), (8, 6, 0, 12, 0.5)],
          blocks=[(8, 1, -6, -2, 0), (8, 1, 6, 2, 0), (1.5, 1.5, 0, 6, 45), (1.2, 1.2, -8, 6, 0)],
-         spawn=(-10, -8, 30), enemies=[(0, 12, 180, 3.0), (-6, 5, 160, 1.5), (6, 5, 200, 1.5),
-                                       (8, -5, 270, 1.0), (-2, 0, 180, 1.0)]),
+         spawn=(-10, -8, 30), enemies=[(0, 12, 180, 3.0, SHIELD), (-6, 5, 160, 1.5), (6, 5, 200, 1.5),
+                                       (8, -5, 270, 1.0, FIST), (-2, 0, 180, 1.0, FIST)]),
 ]
 
 
@@ -79,6 +90,9 @@ def box(oid, name, size, position, material, marker, yaw=0):
         {"type": "MeshRenderer", "fields": {"_mesh": "Box", "_size": list(size), "_material": material}},
         {"type": "BoxCollider", "fields": {"_size": list(size)}},
         {"type": marker}]
+    if marker != "Floor":
+        # Walls and blocks are cut out of the enemies' navigation mesh, tops included.
+        obj["components"].append({"type": "NavMeshObstacle"})
     return obj
 
 
@@ -110,6 +124,38 @@ def height_at(floors, x, z):
     return max(tops)
 
 
+def in_block(blocks, x, z, margin=0.6):
+    # Blocks are rotated by their yaw; test in the block's own frame.
+    for sx, sz, bx, bz, yaw in blocks:
+        a = math.radians(yaw)
+        dx, dz = x - bx, z - bz
+        lx = dx * math.cos(a) - dz * math.sin(a)
+        lz = dx * math.sin(a) + dz * math.cos(a)
+        if abs(lx) <= sx / 2 + margin and abs(lz) <= sz / 2 + margin:
+            return True
+    return False
+
+
+def on_floor(floors, x, z, margin=0.6):
+    return any(abs(x - fx) <= sx / 2 - margin and abs(z - fz) <= sz / 2 - margin for sx, sz, fx, fz, _ in floors)
+
+
+def patrol_points(level, x, z, yaw, given):
+    # Across the facing (a yaw of 0 faces +z), else along it, shortened until both ends stand clear
+    # on the enemy's own floor.
+    if given:
+        return given
+    a = math.radians(yaw)
+    for axis in ((math.cos(a), -math.sin(a)), (math.sin(a), math.cos(a))):
+        for half in (PATROL_HALF, PATROL_HALF * 0.66, PATROL_HALF * 0.33):
+            ends = [(round(x - axis[0] * half, 2), round(z - axis[1] * half, 2)),
+                    (round(x + axis[0] * half, 2), round(z + axis[1] * half, 2))]
+            if all(on_floor(level["floors"], px, pz) and not in_block(level["blocks"], px, pz) and
+                   height_at(level["floors"], px, pz) == height_at(level["floors"], x, z) for px, pz in ends):
+                return ends
+    raise AssertionError(f"no room for a patrol at ({x}, {z})")
+
+
 def camera_point(oid, name, position, offset):
     return {"id": oid, "name": name, "position": list(position),
             "components": [{"type": "CameraPoint", "fields": {"_view": 0, "_offset": list(offset)}}]}
@@ -121,10 +167,24 @@ def scene(number, level):
     wall_objects, (cx, cz, extent) = walls(floors, level["blocks"])
     sx, sz, syaw = level["spawn"]
     enemies = []
-    for i, (x, z, yaw, health) in enumerate(level["enemies"], 1):
-        enemies.append({"prefab": "NPC/Enemy", "id": f"enemy_{i}", "name": f"Enemy{i}",
+    patrols = []
+    for i, (x, z, yaw, health, *rest) in enumerate(level["enemies"], 1):
+        kind = rest.pop(0) if rest and rest[0] in (FIST, SHIELD) else "NPC/Enemy"
+        patrol = rest
+        overrides = {"health": {"fields": {"_health": health}}}
+        if patrol and patrol[0] == GUARD:
+            overrides["stateMachine"] = {"fields": {"_firstState": {"ref": f"enemy_{i}/idle"}}}
+        else:
+            points = patrol_points(level, x, z, yaw, patrol[0] if patrol else None)
+            point_ids = [f"enemy_{i}_patrol_{k}" for k in range(len(points))]
+            patrols.append({"id": f"enemy_{i}_patrol", "name": f"Enemy{i}Patrol", "children": [
+                {"id": pid, "name": f"Point{k}", "position": [px, height_at(floors, px, pz), pz],
+                 "components": [{"type": "PathPoint"}]}
+                for k, (pid, (px, pz)) in enumerate(zip(point_ids, points))]})
+            overrides["path"] = {"fields": {"_path": [{"ref": pid} for pid in point_ids]}}
+        enemies.append({"prefab": kind, "id": f"enemy_{i}", "name": f"Enemy{i}",
                         "position": [x, height_at(floors, x, z), z], "rotation": [0, yaw, 0],
-                        "overrides": {"health": {"fields": {"_health": health}}}})
+                        "overrides": overrides})
     centre = (cx, 0, cz)
     points = {"id": "points", "name": "Points",
               "components": [{"type": "LevelPoints", "fields": {
@@ -148,7 +208,8 @@ def scene(number, level):
                 {"id": "walls", "name": "Walls", "children": wall_objects},
                 points,
                 {"id": "npc", "name": "NPC", "components": [{"type": "NPCContainer", "fields": {
-                    "_npc": [{"ref": e["id"]} for e in enemies]}}], "children": enemies}]}
+                    "_npc": [{"ref": e["id"]} for e in enemies]}}], "children": enemies},
+                {"id": "patrols", "name": "Patrols", "children": patrols}]}
     return {"objects": [root]}
 
 

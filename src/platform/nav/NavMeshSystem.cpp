@@ -648,12 +648,10 @@ void NavMeshSystem::Apply(NavMeshAgent& agent, dtCrowdAgent& a) {
     const bool turn = agent._updateRotation && glm::dot(velocity, velocity) > 1e-4f;
     if (body) {
         body->MovePosition(position);
-        if (turn) body->MoveRotation(glm::quatLookAt(-glm::normalize(velocity), glm::vec3(0.0f, 1.0f, 0.0f)));
+        if (turn) body->MoveRotation(Transform::LookRotation(velocity));
     } else {
         agent.GetTransform().SetPosition(position);
-        if (turn)
-            agent.GetTransform().SetRotation(
-                glm::quatLookAt(-glm::normalize(velocity), glm::vec3(0.0f, 1.0f, 0.0f)));
+        if (turn) agent.GetTransform().SetRotation(Transform::LookRotation(velocity));
     }
     agent._written = position;
     agent._hasWritten = true;
