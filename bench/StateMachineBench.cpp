@@ -13,10 +13,10 @@
 #include "game/foundation/State.h"
 #include "game/foundation/StateMachine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
-#include "platform/scene/Scene.h"
 
 // Every allocation of this program passes through here, so a loop can tell whether it allocated.
 namespace {

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "platform/app/GameSession.h"
-#include "platform/app/RunMode.h"
 #include "platform/app/Window.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/Random.h"
+#include "platform/core/RunMode.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/scene/ProjectSettings.h"
 
 namespace engine {
 

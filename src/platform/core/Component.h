@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/core/Object.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Routine.h"
-#include "platform/scene/Reflection.h"
 
 namespace engine {
 

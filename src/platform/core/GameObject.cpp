@@ -2,8 +2,8 @@
 
 #include <cassert>
 
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
-#include "platform/scene/Scene.h"
 
 INK_REGISTER(engine::GameObject)
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/FieldTraits.h"
+#include "platform/core/FieldTraits.h"
 
 namespace engine {
 

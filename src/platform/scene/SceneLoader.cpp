@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/ProjectSettings.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
-#include "platform/scene/LoadContext.h"
-#include "platform/scene/ProjectSettings.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace engine {
 
@@ -33,7 +33,9 @@ bool CheckKeys(const json& entry, std::initializer_list<const char*> allowed, co
 }
 
 std::string IdText(const json& id) {
-    return id.is_string() ? id.get<std::string>() : id.is_number_integer() ? std::to_string(id.get<long long>()) : "";
+    return id.is_string()           ? id.get<std::string>()
+           : id.is_number_integer() ? std::to_string(id.get<long long>())
+                                    : "";
 }
 
 // Name, active flag, tag, layer and pose: shared by plain objects, prefab instances and overrides.
@@ -55,7 +57,8 @@ bool ApplyObjectProperties(GameObject& go, const json& entry, LoadContext& ctx, 
     if (entry.contains("tag")) {
         if (!entry["tag"].is_string()) return fail("\"tag\" must be a string");
         const std::string tag = entry["tag"].get<std::string>();
-        if (!settings.HasTag(tag)) return fail("unknown tag \"" + tag + "\" (add it to ProjectSettings.json)");
+        if (!settings.HasTag(tag))
+            return fail("unknown tag \"" + tag + "\" (add it to ProjectSettings.json)");
         go.SetTag(tag);
     }
     if (entry.contains("layer")) {
@@ -163,8 +166,9 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
     }
     GameObject* go = nullptr;
     if (entry.contains("prefab")) {
-        if (!CheckKeys(entry, {"prefab", "id", "name", "active", "tag", "layer", "position", "rotation", "scale",
-                               "overrides", "children"},
+        if (!CheckKeys(entry,
+                       {"prefab", "id", "name", "active", "tag", "layer", "position", "rotation", "scale",
+                        "overrides", "children"},
                        "a prefab instance", ctx, error))
             return nullptr;
         if (!entry["prefab"].is_string()) {
@@ -213,7 +217,8 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
                 Object* target = copies.Remap(found->second);
                 bool ok = true;
                 if (auto* obj = dynamic_cast<GameObject*>(target)) {
-                    ok = CheckKeys(it.value(), {"name", "active", "tag", "layer", "position", "rotation", "scale"},
+                    ok = CheckKeys(it.value(),
+                                   {"name", "active", "tag", "layer", "position", "rotation", "scale"},
                                    "an object override", ctx, error) &&
                          ApplyObjectProperties(*obj, it.value(), ctx, error);
                 } else if (auto* comp = dynamic_cast<Component*>(target)) {
@@ -258,7 +263,8 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
                 }
                 const std::string typeName = ce["type"].get<std::string>();
                 ctx.component = typeName;
-                if (!CheckKeys(ce, {"type", "id", "enabled", "fields"}, "a component", ctx, error)) return failRoot();
+                if (!CheckKeys(ce, {"type", "id", "enabled", "fields"}, "a component", ctx, error))
+                    return failRoot();
                 const TypeInfo* type = TypeRegistry::Find(typeName);
                 if (!type || !type->isComponent || !type->create) {
                     error = ctx.Where() + ": no component class of this name";
@@ -274,7 +280,8 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
                     const std::string cid = IdText(ce["id"]);
                     std::string why;
                     if (cid.empty() || !ctx.RegisterId(idPrefix + cid, c, why)) {
-                        error = ctx.Where() + ": " + (cid.empty() ? "\"id\" must be a string or a whole number" : why);
+                        error = ctx.Where() + ": " +
+                                (cid.empty() ? "\"id\" must be a string or a whole number" : why);
                         return failRoot();
                     }
                 }

@@ -2,10 +2,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Assets.h"
-#include "platform/scene/ProjectSettings.h"
 #include "platform/scene/SceneManager.h"
 #include "support/Recorder.h"
 #include "support/TestAssets.h"
@@ -23,7 +23,9 @@ class Tuning : public Asset {
 public:
     float speed = 0.0f;
     Ref<Tuning> fallback;
-    static void Reflect(FieldList<Tuning>& f) { f.Add("speed", &Tuning::speed).Add("fallback", &Tuning::fallback); }
+    static void Reflect(FieldList<Tuning>& f) {
+        f.Add("speed", &Tuning::speed).Add("fallback", &Tuning::fallback);
+    }
 };
 
 class Holder : public Component {
@@ -35,7 +37,10 @@ public:
     glm::vec3 offset{0.0f};
     std::vector<int> numbers;
     static void Reflect(FieldList<Holder>& f) {
-        f.Add("tuning", &Holder::tuning).Add("inner", &Holder::inner).Add("offset", &Holder::offset).Add("numbers", &Holder::numbers);
+        f.Add("tuning", &Holder::tuning)
+            .Add("inner", &Holder::inner)
+            .Add("offset", &Holder::offset)
+            .Add("numbers", &Holder::numbers);
     }
 };
 
@@ -55,7 +60,8 @@ struct SceneLoadTest : ::testing::Test {
     void SetUp() override {
         Calls().clear();
         files.Write("prefabs/Enemy.json", kEnemyPrefab);
-        files.Write("resources/Tuning/Fast.json", R"({"type": "Tuning", "fields": {"speed": 4, "fallback": {"asset": "Tuning/Slow"}}})");
+        files.Write("resources/Tuning/Fast.json",
+                    R"({"type": "Tuning", "fields": {"speed": 4, "fallback": {"asset": "Tuning/Slow"}}})");
         files.Write("resources/Tuning/Slow.json", R"({"type": "Tuning", "fields": {"speed": 1}})");
     }
     TestAssets files;
@@ -94,7 +100,8 @@ TEST_F(SceneLoadTest, ObjectsComponentsReferencesAssetsAndPrefabOverrides) {
     EXPECT_FALSE(weapon.ActiveSelf());
     ASSERT_TRUE(holder->inner);
     EXPECT_EQ(&holder->inner->GetGameObject(), &weapon);
-    EXPECT_EQ(holder->inner->peer.Get(), e1->GetComponent<Recorder>()) << "prefab-internal refs follow the copy";
+    EXPECT_EQ(holder->inner->peer.Get(), e1->GetComponent<Recorder>())
+        << "prefab-internal refs follow the copy";
     EXPECT_EQ(roots[2]->GetComponent<Recorder>()->label, "enemy") << "overrides touch their instance only";
     EXPECT_TRUE(roots[2]->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());
 }
@@ -122,16 +129,24 @@ TEST_F(SceneLoadTest, BadDataFailsWithOneMessageAndLoadsNothing) {
         std::vector<std::string> mentions;
     };
     const Case cases[] = {
-        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", {"Bad.json", "'A'", "Nope", "no component class"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"speedd": 1}}]}]})", {"'A'", "Holder", "speedd", "no such field"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"offset": "up"}}]}]})", {"Holder", "offset", "numbers"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"inner": {"ref": "ghost"}}}]}]})", {"inner", "ghost"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"tuning": {"asset": "Tuning/Missing"}}}]}]})", {"tuning", "Tuning/Missing"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"tuning": {"asset": "../../etc/passwd"}}}]}]})", {"tuning", "not a resource path"}},
-        {R"({"objects": [{"name": "A", "id": 1}, {"name": "B", "components": [{"type": "Holder", "fields": {"tuning": {"ref": 1}}}]}]})", {"'B'", "tuning", "not"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         {"Bad.json", "'A'", "Nope", "no component class"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"speedd": 1}}]}]})",
+         {"'A'", "Holder", "speedd", "no such field"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"offset": "up"}}]}]})",
+         {"Holder", "offset", "numbers"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"inner": {"ref": "ghost"}}}]}]})",
+         {"inner", "ghost"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"tuning": {"asset": "Tuning/Missing"}}}]}]})",
+         {"tuning", "Tuning/Missing"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"tuning": {"asset": "../../etc/passwd"}}}]}]})",
+         {"tuning", "not a resource path"}},
+        {R"({"objects": [{"name": "A", "id": 1}, {"name": "B", "components": [{"type": "Holder", "fields": {"tuning": {"ref": 1}}}]}]})",
+         {"'B'", "tuning", "not"}},
         {R"({"objects": [{"name": "A", "tag": "Hero"}]})", {"'A'", "unknown tag", "Hero"}},
         {R"({"objects": [{"name": "A", "layer": "Sky"}]})", {"'A'", "unknown layer"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"copiedCounter": 2}}]}]})", {"copiedCounter", "run time"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"copiedCounter": 2}}]}]})",
+         {"copiedCounter", "run time"}},
         {R"({"objects": [{"name": "A", "colour": 1}]})", {"'A'", "colour"}},
         {R"({"objects": [{"prefab": "Ghost"}]})", {"Ghost"}},
         {R"({"objects": [{"name": "A",]})", {"Bad.json", "not valid JSON"}},
@@ -144,15 +159,20 @@ TEST_F(SceneLoadTest, BadDataFailsWithOneMessageAndLoadsNothing) {
         std::string error;
         EXPECT_FALSE(world.LoadSceneNow("Bad", true, &error)) << c.scene;
         Log::SetEcho(true);
-        for (const auto& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error << "\n  lacks: " << m;
+        for (const auto& m : c.mentions)
+            EXPECT_NE(error.find(m), std::string::npos) << error << "\n  lacks: " << m;
         EXPECT_EQ(world.Scenes().size(), 1u) << "nothing half-loaded: " << c.scene;
         EXPECT_TRUE(Calls().empty());
     }
 }
 
 TEST_F(SceneLoadTest, AsyncAdditiveLoadIsPolledPerFrame) {
-    files.Write("scenes/Main.json", R"({"objects": [{"name": "Main", "components": [{"type": "Recorder", "fields": {"label": "main"}}]}]})");
-    files.Write("scenes/Level.json", R"({"objects": [{"name": "Level", "components": [{"type": "Recorder", "fields": {"label": "level"}}]}]})");
+    files.Write(
+        "scenes/Main.json",
+        R"({"objects": [{"name": "Main", "components": [{"type": "Recorder", "fields": {"label": "main"}}]}]})");
+    files.Write(
+        "scenes/Level.json",
+        R"({"objects": [{"name": "Level", "components": [{"type": "Recorder", "fields": {"label": "level"}}]}]})");
     World world;
     ASSERT_TRUE(world.LoadSceneNow("Main", false));
     auto op = SceneManager::LoadSceneAsync("Level", LoadSceneMode::Additive);

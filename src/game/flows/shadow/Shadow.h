@@ -20,13 +20,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Cloner.h"
-#include "platform/scene/ProjectSettings.h"
 
 /// What the preview does outside the template, in Shadow.cpp: filing a copy by family needs the family
 /// classes, which derive from Shadow<T> themselves and so cannot be complete in this header.

@@ -1,4 +1,4 @@
-#include "platform/scene/LoadContext.h"
+#include "platform/core/LoadContext.h"
 
 namespace engine {
 

@@ -1,8 +1,7 @@
-#include "platform/scene/FieldTraits.h"
+#include "platform/core/FieldTraits.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/scene/Assets.h"
 
 namespace engine {
 
@@ -33,19 +32,17 @@ bool IsGameObject(const Object* object) {
     return &object->GetType() == &GameObject::StaticType();
 }
 
-size_t ComponentCount(const GameObject& object) { return object.Components().size(); }
-
-Object* ComponentAt(const GameObject& object, size_t index) { return object.Components()[index].get(); }
-
-Object* LoadAsset(const std::string& path, std::string& error) {
-    return World::Current().GetAssets().LoadObject(path, error);
+size_t ComponentCount(const GameObject& object) {
+    return object.Components().size();
 }
 
-Object* LoadPrefab(const std::string& name, std::string& error) {
-    return World::Current().GetAssets().LoadPrefab(name, error);
+Object* ComponentAt(const GameObject& object, size_t index) {
+    return object.Components()[index].get();
 }
 
-glm::quat EulerToQuat(const glm::vec3& degrees) { return Transform::FromEuler(degrees); }
+glm::quat EulerToQuat(const glm::vec3& degrees) {
+    return Transform::FromEuler(degrees);
+}
 
 std::string Describe(const nlohmann::json& value) {
     std::string s = value.dump();
@@ -53,7 +50,9 @@ std::string Describe(const nlohmann::json& value) {
     return s;
 }
 
-const char* TypeNameOf(const Object* object) { return object ? object->GetType().name.c_str() : "nothing"; }
+const char* TypeNameOf(const Object* object) {
+    return object ? object->GetType().name.c_str() : "nothing";
+}
 
 }  // namespace reflection
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/scene/ProjectSettings.h"
+#include "platform/core/ProjectSettings.h"
 
 #include <fstream>
 
@@ -112,7 +112,8 @@ bool ProjectSettings::Load(const std::filesystem::path& file, std::string& error
         out = j[key].get<float>();
         return true;
     };
-    if (!number("fixedDeltaTime", next._fixedDeltaTime) || !number("maximumDeltaTime", next._maximumDeltaTime))
+    if (!number("fixedDeltaTime", next._fixedDeltaTime) ||
+        !number("maximumDeltaTime", next._maximumDeltaTime))
         return false;
     if (j.contains("startScene")) {
         if (!j["startScene"].is_string()) {

@@ -12,11 +12,10 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
-#include "platform/anim/AnimationCurve.h"
+#include "platform/core/CopyContext.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/Ref.h"
-#include "platform/scene/CopyContext.h"
-#include "platform/scene/LoadContext.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/core/TypeInfo.h"
 
 namespace engine {
 
@@ -98,7 +97,8 @@ struct FieldTraits<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_
             }
             auto n = j.get<long long>();
             if (n < static_cast<long long>(std::numeric_limits<V>::min()) ||
-                (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<V>::max()))) {
+                (n > 0 && static_cast<unsigned long long>(n) >
+                              static_cast<unsigned long long>(std::numeric_limits<V>::max()))) {
                 error = "number " + std::to_string(n) + " is out of range";
                 return false;
             }
@@ -220,7 +220,8 @@ struct FieldTraits<Ref<T>> {
             if (!target) return false;
             T* t = reflection::CastTo<T>(target);
             if (!t) {
-                error = kind + " '" + name + "' is a " + reflection::TypeNameOf(target) + ", not the field's type";
+                error = kind + " '" + name + "' is a " + reflection::TypeNameOf(target) +
+                        ", not the field's type";
                 return false;
             }
             v.Reset(t);
@@ -263,36 +264,6 @@ struct FieldTraits<std::vector<V>> {
     }
 };
 
-/// Curves are arrays of keys: [time, value] (smooth tangents computed) or [time, value, in, out].
-template <>
-struct FieldTraits<AnimationCurve> {
-    static bool Load(AnimationCurve& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (!j.is_array()) {
-            error = "expected an array of keys [time, value] or [time, value, in, out], got " +
-                    reflection::Describe(j);
-            return false;
-        }
-        std::vector<Keyframe> explicitKeys;
-        std::vector<std::pair<float, float>> smoothKeys;
-        for (const auto& k : j) {
-            float f[4] = {};
-            const size_t n = k.is_array() ? k.size() : 0;
-            if ((n != 2 && n != 4) || !LoadNumbers(k, f, n, error)) {
-                error = "a curve key is [time, value] or [time, value, in, out], got " + reflection::Describe(k);
-                return false;
-            }
-            if (n == 4)
-                explicitKeys.push_back(Keyframe{f[0], f[1], f[2], f[3]});
-            else
-                smoothKeys.emplace_back(f[0], f[1]);
-        }
-        v = AnimationCurve(std::move(explicitKeys));
-        for (auto [t, value] : smoothKeys) v.AddKey(t, value);
-        return true;
-    }
-    static void Copy(AnimationCurve& d, const AnimationCurve& s, const CopyContext&) { d = s; }
-};
-
 /// Plain records with a static ReflectRecord(RecordFields<R>&) load as JSON objects, field by field.
 template <class R>
 class RecordFields {
@@ -317,7 +288,9 @@ public:
 };
 
 template <class R>
-concept IsRecord = requires(RecordFields<R>& f) { R::ReflectRecord(f); };
+concept IsRecord = requires(RecordFields<R>& f) {
+    R::ReflectRecord(f);
+};
 
 template <class R>
 struct FieldTraits<R, std::enable_if_t<IsRecord<R>>> {

@@ -81,6 +81,8 @@ template <class C>
 class FieldList;
 
 template <class C>
-concept HasReflect = requires(FieldList<C>& f) { C::Reflect(f); };
+concept HasReflect = requires(FieldList<C>& f) {
+    C::Reflect(f);
+};
 
 }  // namespace engine
