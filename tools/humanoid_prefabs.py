@@ -10,6 +10,7 @@ Change the mannequin here and run it again rather than editing the prefabs by ha
 Run it from anywhere: python3 tools/humanoid_prefabs.py
 """
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "prefabs")
@@ -118,7 +119,9 @@ def joint(bone):
     return component("CharacterJoint", fields)
 
 
-def bone_object(bone, material):
+def bone_object(bone, material, carried=None):
+    """`carried` maps a bone to the objects it holds (an enemy's sword in its right hand)."""
+    carried = carried or {}
     shape = SHAPE[kind(bone)]
     components = [
         component("Rigidbody", {"_mass": MASS[kind(bone)], "_isKinematic": True, "_angularDrag": 0.5}),
@@ -128,7 +131,8 @@ def bone_object(bone, material):
         components.append(joint(bone))
     draw = {"id": bone + "Shape", "name": "Shape", "layer": "Ragdoll", "position": shape["center"],
             "components": [renderer(shape, material)]}
-    children = [draw] + [bone_object(child, material) for child in BONES if PARENT[child] == bone]
+    children = [draw] + list(carried.get(bone, [])) + [bone_object(child, material, carried) for child in BONES
+                                                       if PARENT[child] == bone]
     return {"id": bone, "name": bone, "layer": "Ragdoll", "position": OFFSET[bone], "components": components,
             "children": children}
 
@@ -136,14 +140,19 @@ def bone_object(bone, material):
 def state_machine(machine_type, states):
     """The machine placed stopped, its states and transitions disabled: the machine switches them."""
     return {"id": "machine", "name": "StateMachine",
-            "components": [component(machine_type, {"_firstState": ref(states[0]["id"])}, enabled=False)],
+            "components": [component(machine_type, {"_firstState": ref(states[0]["id"])}, enabled=False,
+                                     id_="stateMachine")],
             "children": states}
 
 
 def humanoid(name, root_type, tag, material, health, machine, extra_root_components=(), extra_fields=None,
-             body_extras=(), ink=None):
+             body_extras=(), ink=None, fight=None):
+    """`fight` is what the humanoid fights with (see hero_attack, enemy_weapons): components of its
+    body object, objects its bones carry, fields of its body and renderers to add."""
+    fight = fight or {}
     body_fields = {"_healthContainer": ref("body"), "_ragdoll": ref("body"), "_rigidbody": ref("body"),
                    "_collider": ref("body"), "_animator": ref("body")}
+    body_fields.update(fight.get("body_fields", {}))
     body_components = [component("Body", body_fields), component("HealthContainer", {"_health": health}, id_="health")]
     if ink is not None:
         body_fields["_inkContainer"] = ref("body")
@@ -157,13 +166,15 @@ def humanoid(name, root_type, tag, material, health, machine, extra_root_compone
         component("HumanoidSkeleton"),
         component("Ragdoll", {"_pelvis": ref("pelvis"), "_rigidbodies": [ref(b) for b in BONES],
                               "_colliders": [ref(b) for b in BONES]}),
-    ]
+    ] + list(fight.get("body_components", []))
     body = {"id": "body", "name": "Body", "tag": tag, "layer": tag, "components": body_components,
-            "children": [bone_object("pelvis", material)] + list(body_extras)}
+            "children": [bone_object("pelvis", material, fight.get("carried"))] + list(body_extras)}
     fields = {"_physicalFlow": PRIMARY, "_animators": [ref("body")], "_rigidbodies": [ref("body")],
-              "_renderer": [ref(b + "Shape") for b in BONES], "_stateMachine": ref("machine"), "_body": ref("body")}
+              "_renderer": [ref(b + "Shape") for b in BONES] + [ref(r) for r in fight.get("renderers", [])],
+              "_stateMachine": ref("machine"), "_body": ref("body")}
     fields.update(extra_fields or {})
-    root_components = [component(root_type, fields, id_="humanoid")] + list(extra_root_components)
+    root_components = ([component(root_type, fields, id_="humanoid")] + list(extra_root_components) +
+                       list(fight.get("root_components", [])))
     return {"root": {"id": "root", "name": name, "tag": tag, "layer": tag, "components": root_components,
                      "children": [machine, body]}}
 
@@ -223,14 +234,126 @@ def hero():
                     extra_root_components=[component("PointsContainer"), path_line(),
                                            component("CharacterStarter", {"_character": ref("root")})],
                     extra_fields={"_cameraPoints": ref("cameraPoints"), "_container": ref("root")},
-                    body_extras=[camera_points], ink=10.0)
+                    body_extras=[camera_points], ink=10.0, fight=hero_attack())
+
+
+# The hero's attack volume: a sphere about its body, a little wider than the capsule, so it strikes
+# an enemy as it runs into it.
+ATTACK_RADIUS = 0.75
+ATTACK_SOUND = "Audio/Sfx/Attack"
+
+
+def hero_attack():
+    """The hero's side of the fight: the attack volume sits on the body object itself, which the
+    preview copies onto the "Shadow" layer, so the preview hero's volume meets preview enemies only.
+    The blow's sound is asked for by the attack clips (event "AttackSound") on the animator's object."""
+    return {
+        "body_components": [
+            component("SphereCollider", {"_isTrigger": True, "_center": [0, CAPSULE["height"] / 2, 0],
+                                         "_radius": ATTACK_RADIUS}),
+            component("Environment::Area"),
+            component("CharacterSoundAttack"),
+            component("SoundsGroup", {"_clips": [{"asset": ATTACK_SOUND}]}),
+        ],
+        "root_components": [component("CharacterAttack", {"_character": ref("root"), "_area": ref("body")})],
+    }
+
+
+# The enemy's sword, held in the right hand and carried on the lower arm's bone: the blade leaves the
+# fist along the forearm, tipped forward so that a hanging arm keeps it off the ground.
+SWORD = {"length": 0.9, "width": 0.07, "tilt": 35, "damage": 1.0}
+# Its melee tuning: the two attack clips, the reach within which it swings (body to body) and how
+# fast it turns to the hero before the blow (the aim lasts 1 / speed seconds).
+ENEMY_ATTACK = {"_numberAnimation": 2, "_minDistanceToAttack": 1.5, "_speedAim": 2.5}
+ENEMY_FALLS = 2
+ENEMY_DEATHS = 2
+# After a blow or a fall the enemy stands this long (flow time) before it may strike again: the aim
+# and the longest attack or fall clip.
+RECOVER_TIME = 1.6
+
+
+def sword(id_="sword"):
+    tilt = math.radians(SWORD["tilt"])
+    half = SWORD["length"] / 2
+    # The grip is the hand, 0.26 below the elbow; the object sits at the blade's middle.
+    centre = [0, round(-0.26 - half * math.cos(tilt), 3), round(half * math.sin(tilt), 3)]
+    size = [SWORD["width"], SWORD["length"], SWORD["width"]]
+    return {"id": id_, "name": "Sword", "layer": "NPC", "position": centre, "rotation": [-SWORD["tilt"], 0, 0],
+            "components": [component("Sword", {"_demage": SWORD["damage"]}),
+                           component("BoxCollider", {"_isTrigger": True, "_size": size}),
+                           component("MeshRenderer", {"_mesh": "Box", "_size": size,
+                                                      "_material": {"asset": "Material/Prop"}})]}
+
+
+def enemy_weapons(weapons):
+    """An enemy's melee side: `weapons` maps a bone to the weapon objects it carries. NPCAttack sits
+    on the body object, where the attack clips open and close each strike."""
+    ids = [w["id"] for held in weapons.values() for w in held]
+    return {
+        "carried": weapons,
+        "body_components": [component("NPCAttack", {"_npc": ref("root"), "_weapons": [ref(i) for i in ids]},
+                                      id_="npcAttack")],
+        "body_fields": {"_npcAttack": ref("body")},
+        "renderers": ids,
+    }
+
+
+def enemy_parameters(attack=None, falls=ENEMY_FALLS, deaths=ENEMY_DEATHS):
+    """The random choices and tuning of the fight and the reactions, on the enemy's root."""
+    return [component("AttackParameters", dict(attack or ENEMY_ATTACK), id_="attackParameters"),
+            component("FallParameters", {"_numberAnimation": falls}, id_="fallParameters"),
+            component("DeathParameters", {"_numberAnimation": deaths}, id_="deathParameters"),
+            component("WaitingParameters", {"_waitingTime": RECOVER_TIME}, id_="recoverParameters")]
+
+
+def npc_transition(id_, type_name, target, fields=None):
+    return {"id": id_, "name": type_name, "components": [
+        component(type_name, dict({"_targetState": ref(target)}, **(fields or {})), enabled=False)]}
+
+
+def enemy_fight_states(idle_transitions):
+    """Idle, attack, fall, recover and death, and the transitions between them. Each transition is one
+    component that every state listing it shares, so a loss of health is remembered across states
+    and makes one fall, not one per state. Death comes first in every list: it beats everything.
+    `idle_transitions` are the ids of what leaves the idle state besides these."""
+    health = {"_container": ref("body")}
+    toDeath = npc_transition("toDeath", "NPCDeathTransition", "death", health)
+    toFall = npc_transition("toFall", "NPCFallTransition", "fall", health)
+    toAttack = npc_transition("toAttack", "NPCAttackTransition", "attack",
+                              {"_npc": ref("root"), "_parameters": ref("attackParameters")})
+    toRecover = npc_transition("toRecover", "IdleTransition", "recover")
+    living = [ref("toDeath"), ref("toFall")]
+    return [
+        {"id": "idle", "name": "Idle",
+         "components": [component("IdleState", {"_transitions": living + [ref("toAttack")] +
+                                                [ref(t) for t in idle_transitions]}, enabled=False)],
+         "children": [toDeath, toFall, toAttack]},
+        {"id": "attack", "name": "Attack",
+         "components": [component("NPCAttackState", {"_npc": ref("root"), "_parameters": ref("attackParameters"),
+                                                     "_transitions": living + [ref("toRecover")]}, enabled=False)],
+         "children": [toRecover]},
+        {"id": "fall", "name": "Fall",
+         "components": [component("NPCFallState", {"_npc": ref("root"), "_parameters": ref("fallParameters"),
+                                                   "_transitions": living + [ref("toRecover")]}, enabled=False)]},
+        # The blow or the fall plays out; a hit meanwhile is a new fall, and afterwards the enemy may
+        # strike again.
+        {"id": "recover", "name": "Recover",
+         "components": [component("WaitingState", {"_transitionsInWaiting": living,
+                                                   "_parameters": ref("recoverParameters"),
+                                                   "_humanoid": ref("root"),
+                                                   "_transitions": living + [ref("toAttack")] +
+                                                   [ref(t) for t in idle_transitions]}, enabled=False)]},
+        {"id": "death", "name": "Death",
+         "components": [component("NPCDeathState", {"_npc": ref("root"), "_parameters": ref("deathParameters"),
+                                                    "_transitions": []}, enabled=False)]},
+    ]
 
 
 def enemy():
-    machine = state_machine("NPCStateMachine", [
-        {"id": "idle", "name": "Idle", "components": [component("IdleState", {"_transitions": []}, enabled=False)]},
-    ])
-    return humanoid("Enemy", "NPCPrefab", "NPC", "Material/Enemy", 1.0, machine)
+    machine = state_machine("NPCStateMachine", enemy_fight_states([]))
+    return humanoid("Enemy", "NPCPrefab", "NPC", "Material/Enemy", 1.0, machine,
+                    extra_root_components=enemy_parameters(),
+                    fight=enemy_weapons({"lowerArmRight": [sword()]}))
 
 
 def dump(value, indent=0, lead=0):

@@ -258,12 +258,24 @@ def start_hint():
             {"type": "TouchRange", "fields": {"_range": {"ref": "input_range"}, "_animator": {"ref": "input_range"}}}]
 
 
+# Just under the start circle, so the hint goes wherever the circle does.
+UNDER = ([0.5, 0.0], [0.5, 1.0])
+
+
+def start_area_anchor():
+    """The start circle sits on the hero's feet: a stroke starts where the hero stands, and the first
+    moves of a drag from the circle land on the floor around it in every level and screen shape."""
+    return {"type": "StartAreaAnchor", "fields": {"_area": {"ref": "input_range"}, "_range": {"ref": "input_range"}}}
+
+
 def drawing_screen():
-    start_area = node("InputRange", pinned(BOTTOM, [280, 280]),
-                      [image(HINT_WHITE, radius=140), {"type": "UITouchArea"}, *start_hint()],
+    start_area = node("InputRange", pinned(CENTER, [280, 280]),
+                      [image(HINT_WHITE, radius=140), {"type": "UITouchArea"}, *start_hint(), start_area_anchor()],
                       [bar("Ring", (176, 176), (0, 0), color=[1, 1, 1, 0.16]),
-                       bar("Knob", (76, 76), (0, 0), color=ACCENT)],
-                      position=(0, 170), oid="input_range")
+                       bar("Knob", (76, 76), (0, 0), color=ACCENT),
+                       label("StartHint", "DRAG FROM THE CIRCLE", 40, pin=UNDER, box=(720, 70), position=(0, -10),
+                             color=SOFT_WHITE)],
+                      oid="input_range")
     gauge = node("InkGauge", pinned(TOP, [560, 60]), [image(NAVY, radius=30, raycast=False)], [
         node("InkGaugeFill", stretched(8),
              [image(INK, radius=22, raycast=False, _fillMethod=1, _fillOrigin=0, _fillAmount=1.0), ink_indicator()],
@@ -273,8 +285,6 @@ def drawing_screen():
     screen = window("drawing_screen", "DrawingScreen", "DrawingScreen", False, [
         node("InputScreen", stretched(), [image(CLEAR), {"type": "UITouchArea"}], oid="input_screen"),
         start_area,
-        label("StartHint", "DRAG FROM THE CIRCLE", 40, pin=BOTTOM, box=(720, 70), position=(0, 80),
-              color=SOFT_WHITE),
         gauge,
         pause_button("button_pause"),
     ], fields={"_inputScreen": {"ref": "input_screen"}, "_inputRange": {"ref": "input_range"},

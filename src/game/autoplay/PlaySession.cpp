@@ -58,6 +58,28 @@ void PlaySession::Autoplay() {
     _autoplayer->Frame();
 }
 
+void PlaySession::StartChaos(std::uint32_t seed) {
+    _chaos = std::make_unique<ChaosPlayer>(seed);
+}
+
+void PlaySession::ChaosTurn(int frame, engine::ScriptedInput& script) {
+    if (_chaos) _chaos->Turn(frame, script);
+}
+
+void PlaySession::StartWatch() {
+    _watch = std::make_unique<InvariantWatch>();
+}
+
+std::optional<engine::InvariantBreak> PlaySession::Watch(long frame) {
+    return _watch ? _watch->Frame(frame) : std::nullopt;
+}
+
+std::optional<engine::InvariantBreak> PlaySession::EndWatch(long frame) {
+    std::optional<engine::InvariantBreak> broken = _watch ? _watch->End(frame) : std::nullopt;
+    _watch.reset();
+    return broken;
+}
+
 engine::SessionReport PlaySession::Report() {
     engine::SessionReport report;
     LevelContainer* levels = LevelContainer::Instance();
@@ -87,6 +109,7 @@ engine::SessionReport PlaySession::Report() {
 
 void PlaySession::Finish() {
     _autoplayer.reset();
+    _chaos.reset();
     if (_chosen < 0) return;
     if (UserProgress* progress = Progress()) {
         const auto& levels = progress->Levels();

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "game/autoplay/Autoplayer.h"
+#include "game/autoplay/ChaosPlayer.h"
+#include "game/autoplay/InvariantWatch.h"
 #include "platform/app/GameSession.h"
 
 class UserProgress;
 
 /// The game's answers to the application: the levels --level may name, starting in one of them,
-/// the facts of a run's summary line, and the autoplayer.
+/// the facts of a run's summary line, the autoplayer, the random player and its watch of the rules
+/// of play.
 ///
 /// Starting in a level works on the progress in memory only: the levels before it are taken as
 /// passed and the level itself as not passed, so the main scene generates it. Finish() puts the
@@ -21,6 +24,11 @@ public:
     std::vector<std::string> LevelNames() override;
     void StartInLevel(const std::string& name) override;
     void Autoplay() override;
+    void StartChaos(std::uint32_t seed) override;
+    void ChaosTurn(int frame, engine::ScriptedInput& script) override;
+    void StartWatch() override;
+    std::optional<engine::InvariantBreak> Watch(long frame) override;
+    std::optional<engine::InvariantBreak> EndWatch(long frame) override;
     engine::SessionReport Report() override;
     void Finish() override;
 
@@ -32,4 +40,6 @@ private:
     /// The player's own Passed flags of the levels up to the chosen one, as the files gave them.
     std::vector<bool> _ownPassed;
     std::unique_ptr<Autoplayer> _autoplayer;
+    std::unique_ptr<ChaosPlayer> _chaos;
+    std::unique_ptr<InvariantWatch> _watch;
 };

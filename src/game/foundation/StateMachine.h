@@ -26,6 +26,9 @@ public:
     /// the same check. Allocates nothing.
     void CheckTransitions();
 
+    /// The state the machine is in; none before it is started and after it is stopped.
+    StateMachines::State* NowState() const { return _nowState.Get(); }
+
 protected:
     void OnAfterFrame() override;
 

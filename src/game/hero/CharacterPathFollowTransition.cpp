@@ -12,6 +12,8 @@ void CharacterPathFollowTransition::OnActivated() {
                            "': no drawing screen in the loaded scenes, so the hero never starts running");
         return;
     }
+    if (PointsContainer* container = _container.Get())
+        container->ClearContainer.Subscribe(this, &CharacterPathFollowTransition::OnClearContainer);
     _inputScreen = drawingScreen->InputScreen();
     _inputRange = drawingScreen->InputRange();
     if (UITouchArea* area = _inputScreen.Get())
@@ -21,6 +23,8 @@ void CharacterPathFollowTransition::OnActivated() {
 }
 
 void CharacterPathFollowTransition::OnDeactivated() {
+    if (PointsContainer* container = _container.Get())
+        container->ClearContainer.Unsubscribe(this, &CharacterPathFollowTransition::OnClearContainer);
     if (UITouchArea* area = _inputScreen.Get())
         area->TouchUp.Unsubscribe(this, &CharacterPathFollowTransition::OnTouchUp);
     if (UITouchArea* area = _inputRange.Get())
@@ -32,6 +36,10 @@ void CharacterPathFollowTransition::OnDeactivated() {
 void CharacterPathFollowTransition::OnTouchUp(const glm::vec3&) {
     if (const PointsContainer* container = _container.Get(); container && !container->Points().empty())
         SetNeed(true);
+}
+
+void CharacterPathFollowTransition::OnClearContainer() {
+    SetNeed(false);
 }
 
 INK_REGISTER(CharacterPathFollowTransition)

@@ -21,9 +21,11 @@ protected:
     void OnDeactivated() override;
 
 private:
-    /// Heard after the drawing state's own release handler, which has already dropped a path too
-    /// short to run.
+    /// Wants to run whatever path is left at the release. The drawing state may throw that path
+    /// away in the same release (too short, or let go over a wall), before or after this handler
+    /// depending on who subscribed first, so a clear takes the wish back.
     void OnTouchUp(const glm::vec3& touch);
+    void OnClearContainer();
 
     engine::Ref<PointsContainer> _container;
     // The areas listened to, so the same ones are let go even after the screens are replaced.

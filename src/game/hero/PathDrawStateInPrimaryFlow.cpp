@@ -26,7 +26,7 @@ void PathDrawStateInPrimaryFlow::OnHit(const engine::RaycastHit& hit) {
     if (touched.GetComponent<Environment::Level::INotPlaceDrawing>()) {
         container->Clear();
         ResetDraw.Raise();
-        Disable();
+        EndStroke();
     }
     if (touched.GetComponent<Environment::Level::IPlaceDrawing>()) container->AddPoint(hit.point);
 }

@@ -19,6 +19,21 @@ void PathDrawStrategy::Enable() {
 void PathDrawStrategy::Disable() {
     DrawingInput::Unsubscribe(_drawingScreen.Get(), this, &PathDrawStrategy::OnTouch,
                               &PathDrawStrategy::OnTouchUp);
+    if (DrawingScreen* screen = _drawingScreen.Get())
+        if (UITouchArea* range = screen->InputRange())
+            range->TouchDown.Unsubscribe(this, &PathDrawStrategy::OnTouchDown);
+}
+
+void PathDrawStrategy::EndStroke() {
+    Disable();
+    if (DrawingScreen* screen = _drawingScreen.Get())
+        if (UITouchArea* range = screen->InputRange())
+            range->TouchDown.Subscribe(this, &PathDrawStrategy::OnTouchDown);
+}
+
+void PathDrawStrategy::OnTouchDown(const glm::vec3&) {
+    Disable();
+    Enable();
 }
 
 void PathDrawStrategy::OnTouch(const glm::vec3& touch) {
@@ -40,7 +55,7 @@ void PathDrawStrategy::OnTouchUp(const glm::vec3& touch) {
     if (!container) return;
     if (ListExtension::Distance(container->Points()) < CharacterPathDrawState::BufferZone) {
         container->Clear();
-        Disable();
+        EndStroke();
         return;
     }
     Draw(touch);

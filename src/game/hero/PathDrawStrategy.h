@@ -22,7 +22,7 @@ class PathDrawStrategy : public IState {
 public:
     /// Listens to the drawing window's two touch areas.
     void Enable() override;
-    /// Stops listening; the path stays as it is.
+    /// Stops listening, also for a new stroke; the path stays as it is.
     void Disable() override;
 
     /// Casts the touched screen point into the level, unless the ink is spent.
@@ -34,12 +34,18 @@ protected:
 
     virtual void OnHit(const engine::RaycastHit& hit) = 0;
 
+    /// Ends a stroke that failed (dropped or wiped) while the state stays current: the rest of the
+    /// gesture is not heard, and the next finger down on the start area begins a new stroke, since
+    /// nothing else would ever give the player their hero back.
+    void EndStroke();
+
     engine::Ref<UserGameData> _gameData;
     engine::Ref<CharacterPrefab> _character;
     engine::Ref<PointsContainer> _container;
     engine::Ref<DrawingScreen> _drawingScreen;
 
 private:
+    void OnTouchDown(const glm::vec3& touch);
     void OnTouch(const glm::vec3& touch);
     /// Drops a path too short to run; otherwise the release point is drawn like a move.
     void OnTouchUp(const glm::vec3& touch);

@@ -14,6 +14,8 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
+class NPCAttack;
+
 /// The part of a humanoid that everything else talks to: its health, ink, physics body, capsule,
 /// animator and ragdoll, and the game's only receiver of damage.
 class Body : public engine::Component, public IDamageable {
@@ -25,14 +27,7 @@ public:
     /// Raised after every ApplyDamage, once the new health has been announced.
     engine::Event<void()> AppDamage;
 
-    static void Reflect(engine::FieldList<Body>& f) {
-        f.Add("_healthContainer", &Body::_healthContainer)
-            .Add("_inkContainer", &Body::_inkContainer)
-            .Add("_ragdoll", &Body::_ragdoll)
-            .Add("_rigidbody", &Body::_rigidbody)
-            .Add("_collider", &Body::_collider)
-            .Add("_animator", &Body::_animator);
-    }
+    static void Reflect(engine::FieldList<Body>& f);
 
     /// The main body; movement code drives it with MovePosition and MoveRotation.
     engine::Rigidbody* Rigidbody() const { return _rigidbody.Get(); }
@@ -42,6 +37,9 @@ public:
     ::HealthContainer* HealthContainer() const { return _healthContainer.Get(); }
     engine::Animator* Animator() const { return _animator.Get(); }
     ::Ragdoll* Ragdoll() const { return _ragdoll.Get(); }
+    /// The weapons' controller of an enemy that fights hand to hand; none on the hero and on enemies
+    /// without melee weapons.
+    ::NPCAttack* NpcAttack() const { return _npcAttack.Get(); }
 
     const std::string& Tag() const override;
     /// Takes `damage` off the health (announced through ChangeValueHealth), then raises AppDamage.
@@ -55,6 +53,7 @@ private:
     engine::Ref<::HealthContainer> _healthContainer;
     engine::Ref<::InkContainer> _inkContainer;
     engine::Ref<::Ragdoll> _ragdoll;
+    engine::Ref<::NPCAttack> _npcAttack;
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<engine::CapsuleCollider> _collider;
     engine::Ref<engine::Animator> _animator;

@@ -1,5 +1,9 @@
 #include "game/humanoids/CharacterDeadState.h"
 
+#include "game/flows/Game.h"
+#include "game/flows/PhysicalEnvironment.h"
+#include "game/flows/shadow/Shadow.h"
+#include "game/flows/shadow/ShadowContainer.h"
 #include "game/foundation/AssetProvider.h"
 #include "game/foundation/MaterialExtension.h"
 #include "platform/render/Renderer.h"
@@ -29,6 +33,29 @@ void CharacterDeadState::OnActivated() {
             MaterialExtension::SetAlpha(*gray, current->Color().a);
         renderer->SetMaterial(gray);
     }
+
+    // A hero dead in the slowed world must not be brought back by the end of the preview: that
+    // would free its frozen capsule to fall and paint it in its living colours. It stops hearing
+    // the flow for good, and this state ends the preview's look for it instead.
+    character.DisableCreateShadow();
+    if (PhysicalEnvironment::PrimaryFlow().TimeScale < 1.0f)
+        PhysicalEnvironment::GetChangeEventFlow(PhysicalEnvironment::PhysicalFlow::Primary)
+            .Subscribe(this, &CharacterDeadState::OnChangePrimaryFlow);
+}
+
+void CharacterDeadState::OnDeactivated() {
+    PhysicalEnvironment::GetChangeEventFlow(PhysicalEnvironment::PhysicalFlow::Primary)
+        .Unsubscribe(this, &CharacterDeadState::OnChangePrimaryFlow);
+}
+
+void CharacterDeadState::OnChangePrimaryFlow(
+    const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow& flow) {
+    if (flow.TimeScale < 1.0f || Game::State() == Game::GameState::Pause) return;
+    PhysicalEnvironment::GetChangeEventFlow(PhysicalEnvironment::PhysicalFlow::Primary)
+        .Unsubscribe(this, &CharacterDeadState::OnChangePrimaryFlow);
+    if (ShadowContainer* copies = ShadowRegistry::Container()) copies->Clear();
+    if (engine::Material* gray = AssetProvider().MaterialAfterDeath())
+        MaterialExtension::SetAlpha(*gray, 1.0f);
 }
 
 }  // namespace StateMachines::Humanoids::Character::State

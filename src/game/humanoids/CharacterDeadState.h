@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/flows/StructureOfPhysicalFlow.h"
 #include "game/foundation/State.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "platform/core/Ref.h"
@@ -18,8 +19,13 @@ public:
 
 protected:
     void OnActivated() override;
+    void OnDeactivated() override;
 
 private:
+    /// The end of a preview the hero died in: its copies go, and the gray turns opaque with the rest
+    /// of the world.
+    void OnChangePrimaryFlow(const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow& flow);
+
     engine::Ref<CharacterPrefab> _character;
 };
 

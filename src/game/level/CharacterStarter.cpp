@@ -25,8 +25,12 @@ void CharacterStarter::OnDeactivated() {
 }
 
 void CharacterStarter::OnCloseWindow() {
-    if (CharacterPrefab* character = _character.Get())
-        if (::StateMachine* machine = character->StateMachine()) machine->EnableStateMachine();
+    // The menu's close can be raised again (a hidden window closed once more, a preview copy of the
+    // hero with a starter of its own): a hero already under way, or dead, must not be sent back to
+    // its first state.
+    CharacterPrefab* character = _character.Get();
+    ::StateMachine* machine = character ? character->StateMachine() : nullptr;
+    if (machine && !machine->NowState()) machine->EnableStateMachine();
 }
 
 INK_REGISTER(CharacterStarter)

@@ -38,7 +38,8 @@ private:
     void Generate();
     void GeneratorLevel();
     void GeneratorCharacter(LevelPrefab& level, const std::function<void()>& done);
-    static engine::Routine LoadLevelAsinc(std::string scene, std::function<void()> done);
+    /// Loads `scene` next to the loaded ones; `done` gets the load's error, empty when it went live.
+    static engine::Routine LoadLevelAsinc(std::string scene, std::function<void(const std::string&)> done);
 
     engine::Ref<UserGameData> _userGameData;
 };

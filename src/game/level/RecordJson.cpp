@@ -1,5 +1,7 @@
 #include "game/level/RecordJson.h"
 
+#include "platform/core/JsonText.h"
+
 namespace RecordJson {
 
 std::string Write(const nlohmann::ordered_json& record) {
@@ -8,11 +10,8 @@ std::string Write(const nlohmann::ordered_json& record) {
 }
 
 std::optional<nlohmann::json> ReadObject(std::string_view text, std::string& why) {
-    nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded()) {
-        why = "not valid JSON";
-        return std::nullopt;
-    }
+    nlohmann::json parsed;
+    if (!engine::JsonText::Parse(text, parsed, why)) return std::nullopt;
     if (!parsed.is_object()) {
         why = "not a JSON object";
         return std::nullopt;

@@ -2,23 +2,24 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
-
 namespace {
 
 template <class T>
-void CheckList(const std::string& asset, const char* field, const std::vector<engine::Ref<T>>& list) {
+bool CheckList(const char* field, const std::vector<engine::Ref<T>>& list, std::string& error) {
     if (list.empty())
-        engine::Log::Error("'" + asset + "': " + field + " is empty; the game needs at least one entry");
+        error = std::string(field) + " is empty; the game needs at least one entry";
     else if (std::any_of(list.begin(), list.end(), [](const engine::Ref<T>& entry) { return !entry; }))
-        engine::Log::Error("'" + asset + "': " + field + " has an entry that names no asset");
+        error = std::string(field) + " has an entry that names no asset";
+    else
+        return true;
+    return false;
 }
 
 }  // namespace
 
-void UserProgress::OnLoaded() {
-    CheckList(Path(), "_character", _character);
-    CheckList(Path(), "_levels", _levels);
+bool UserProgress::Validate(std::string& error) {
+    // Level generation, the menu and the progress files all take an entry at a position for granted.
+    return CheckList("_character", _character, error) && CheckList("_levels", _levels, error);
 }
 
 INK_REGISTER(UserProgress)

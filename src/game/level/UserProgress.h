@@ -22,8 +22,8 @@ public:
     /// All levels, in play order.
     const std::vector<engine::Ref<Level>>& Levels() const { return _levels; }
 
-    /// Reports lists that the rest of the game cannot work with (empty, or with missing entries).
-    void OnLoaded() override;
+    /// Refuses lists that the rest of the game cannot work with (empty, or with missing entries).
+    bool Validate(std::string& error) override;
 
 private:
     std::vector<engine::Ref<Character>> _character;

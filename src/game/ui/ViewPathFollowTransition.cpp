@@ -9,6 +9,10 @@ using StateMachines::Humanoids::Character::State::PathDraw::CharacterPathDrawSta
 
 void ViewPathFollowTransition::OnActivated() {
     StateMachines::Transition::OnActivated();
+    const CharacterPrefab* hero = _container->Character();
+    _points = hero ? hero->PointContainer() : nullptr;
+    if (PointsContainer* points = _points.Get())
+        points->ClearContainer.Subscribe(this, &ViewPathFollowTransition::OnClearContainer);
     _drawingScreen->InputRange()->TouchUp.Subscribe(this, &ViewPathFollowTransition::OnTouchUp);
 }
 
@@ -17,12 +21,19 @@ void ViewPathFollowTransition::OnDeactivated() {
     if (DrawingScreen* screen = _drawingScreen.Get())
         if (UITouchArea* range = screen->InputRange())
             range->TouchUp.Unsubscribe(this, &ViewPathFollowTransition::OnTouchUp);
+    if (PointsContainer* points = _points.Get())
+        points->ClearContainer.Unsubscribe(this, &ViewPathFollowTransition::OnClearContainer);
+    _points = nullptr;
 }
 
 void ViewPathFollowTransition::OnTouchUp(const glm::vec3&) {
     const std::vector<glm::vec3>& points = _container->Character()->PointContainer()->Points();
     if (!points.empty() && ListExtension::Distance(points) > CharacterPathDrawState::BufferZone)
         SetNeed(true);
+}
+
+void ViewPathFollowTransition::OnClearContainer() {
+    SetNeed(false);
 }
 
 INK_REGISTER(ViewPathFollowTransition)

@@ -6,8 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "platform/app/GameSession.h"
+#include "platform/app/ScriptShrinker.h"
 #include "platform/app/Window.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
@@ -17,6 +23,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderer.h"
 
 namespace engine {
@@ -24,6 +31,8 @@ namespace engine {
 namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
+// Saves that failed before this run began (tests run several in one process) are not its own.
+int g_failedWritesAtStart = 0;
 
 void OnStopSignal(int) {
     g_stopRequested = 1;
@@ -44,6 +53,36 @@ std::optional<std::string> CheckLevel(const std::string& level) {
     return "--level expects one of the game's levels (" + known + "), got '" + level + "'";
 }
 
+// The level a run starts in: the command line's, else the replay file's, else the usual one.
+std::string StartLevel(const CommandLineOptions& options, const std::optional<ReplayFile>& replay) {
+    if (!options.level.empty()) return options.level;
+    return replay ? replay->level : std::string();
+}
+
+// A player data directory nobody else uses, removed when the run is over.
+class FreshDataDirectory {
+public:
+    FreshDataDirectory() {
+        static int made = 0;
+        _path = std::filesystem::temp_directory_path() /
+                ("inkstride-chaos-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+        std::filesystem::create_directories(_path, ignored);
+        FileSystem::SetDataDirectory(_path);
+    }
+    ~FreshDataDirectory() {
+        FileSystem::SetDataDirectory({});
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    FreshDataDirectory(const FreshDataDirectory&) = delete;
+    FreshDataDirectory& operator=(const FreshDataDirectory&) = delete;
+
+private:
+    std::filesystem::path _path;
+};
+
 }  // namespace
 
 int Application::Main(int argc, const char* const* argv) {
@@ -60,9 +99,10 @@ int Application::Main(int argc, const char* const* argv) {
     return Run(options);
 }
 
-int Application::Run(const CommandLineOptions& options) {
+int Application::Run(const CommandLineOptions& given) {
     // A replay file is read before anything starts, so a bad one costs the player nothing.
     std::optional<ReplayFile> replay;
+    CommandLineOptions options = given;
     if (!options.replay.empty()) {
         std::string why;
         replay = ReplayFile::Load(options.replay, why);
@@ -70,8 +110,18 @@ int Application::Run(const CommandLineOptions& options) {
             std::fprintf(stderr, "inkstride: %s\n", why.c_str());
             return 2;
         }
+        // Screen positions only mean the same thing on a screen of the same size.
+        if (replay->screen && !options.sizeSet) {
+            options.width = replay->screen->x;
+            options.height = replay->screen->y;
+        }
     }
+    g_failedWritesAtStart = FileSystem::FailedWrites();
     if (!options.dataDir.empty()) FileSystem::SetDataDirectory(options.dataDir);
+    // Saves killed half-way leave their temporary file behind; nothing else ever removes them.
+    if (const int removed = FileSystem::RemoveStaleTemporaries(FileSystem::DataDirectory()))
+        Log::Info("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " left by interrupted saves");
     Random::Seed(options.seedSet ? options.seed : 0);
 
     // Ctrl-C and a polite kill end the loop normally, so the player's files are still saved.
@@ -79,6 +129,7 @@ int Application::Run(const CommandLineOptions& options) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    if (options.chaos) return RunChaos(options);
     if (options.headless) return RunHeadless(options, std::move(replay));
 
     std::string error;
@@ -96,8 +147,9 @@ int Application::Run(const CommandLineOptions& options) {
 }
 
 int Application::Begin(World& world, const CommandLineOptions& options, std::optional<ReplayFile>& replay) {
-    if (!options.level.empty()) {
-        if (auto problem = CheckLevel(options.level)) {
+    const std::string level = StartLevel(options, replay);
+    if (!level.empty()) {
+        if (auto problem = CheckLevel(level)) {
             std::fprintf(stderr, "inkstride: %s\n", problem->c_str());
             return 2;
         }
@@ -105,10 +157,18 @@ int Application::Begin(World& world, const CommandLineOptions& options, std::opt
     std::string error;
     if (!world.LoadSceneNow(world.Settings().StartScene(), false, &error)) return 1;
     // The start-up scene has read the player's files by now, so the choice is made over them.
-    if (!options.level.empty()) GameSession::Registered()->StartInLevel(options.level);
+    if (!level.empty()) GameSession::Registered()->StartInLevel(level);
     // The script's frame 0 is the first frame after the start-up scene is live.
     if (replay) Input::Play(replay->script);
+    if (replay && replay->expect.InvariantsHold())
+        if (GameSession* session = GameSession::Registered()) session->StartWatch();
     return 0;
+}
+
+std::optional<InvariantBreak> Application::WatchFrame(const std::optional<ReplayFile>& replay, long frame) {
+    if (!replay || !replay->expect.InvariantsHold()) return std::nullopt;
+    GameSession* session = GameSession::Registered();
+    return session ? session->Watch(frame) : std::nullopt;
 }
 
 long Application::FrameLimit(const CommandLineOptions& options, const std::optional<ReplayFile>& replay) {
@@ -130,7 +190,7 @@ bool Application::BeforeFrame(const CommandLineOptions& options, long& decidedFr
 }
 
 int Application::End(World& world, const CommandLineOptions& options, const std::optional<ReplayFile>& replay,
-                     long frames, int status) {
+                     long frames, int status, std::optional<InvariantBreak> broken) {
     GameSession* session = GameSession::Registered();
     std::optional<SessionReport> report;
     if (replay || options.autoplay) {
@@ -140,9 +200,24 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
     // Whatever --level changed is put back before the shutdown saves the player's files.
     if (session) session->Finish();
     world.Shutdown();
+    if (session && replay && replay->expect.InvariantsHold()) {
+        // The files the shutdown saved are judged even when a frame already broke a rule.
+        auto atEnd = session->EndWatch(frames);
+        if (!broken) broken = std::move(atEnd);
+    }
+    if (const int failed = FileSystem::FailedWrites() - g_failedWritesAtStart; failed > 0) {
+        // Each failure has been logged with its file; the status must not claim that all went well.
+        std::fprintf(stderr, "inkstride: %d save%s of the player's files failed in this run\n", failed,
+                     failed == 1 ? "" : "s");
+        status = status ? status : 1;
+    }
     if (!report) return status;
     std::printf("%s\n", report->SummaryLine().c_str());
     std::fflush(stdout);
+    if (broken) {
+        std::fprintf(stderr, "inkstride: %s: %s\n", options.replay.c_str(), broken->Line().c_str());
+        return 1;
+    }
     if (replay) {
         if (auto failure = replay->expect.Check(*report)) {
             std::fprintf(stderr, "inkstride: %s: expectation not met: %s\n", options.replay.c_str(),
@@ -153,18 +228,166 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
     return status;
 }
 
+Application::WatchedRun Application::Watched(const CommandLineOptions& options, long frames,
+                                             const ScriptedInput* script, ScriptedInput* made) {
+    WatchedRun run;
+    GameSession* session = GameSession::Registered();
+    if (!session) return run;
+    const FreshDataDirectory data;
+    Random::Seed(options.seedSet ? options.seed : 0);
+    Screen::SetResolution(options.width, options.height);
+    World world;
+    std::string error;
+    if (!world.LoadSceneNow(world.Settings().StartScene(), false, &error)) {
+        run.broken = InvariantBreak{"game-starts", 0, "the start-up scene can't be loaded: " + error};
+        world.Shutdown();
+        return run;
+    }
+    run.level = options.level.empty() && !session->LevelNames().empty() ? session->LevelNames().front()
+                                                                        : options.level;
+    if (!options.level.empty()) session->StartInLevel(options.level);
+    if (script)
+        Input::Play(*script);
+    else
+        session->StartChaos(options.chaosSeed);
+    session->StartWatch();
+    long frame = 0;
+    for (; frame < frames; ++frame) {
+        if (g_stopRequested || world.QuitRequested()) break;
+        if (made) {
+            // The random player's input is played as a replay's would be: what it adds is the replay.
+            const size_t before = made->Entries().size();
+            session->ChaosTurn(static_cast<int>(frame), *made);
+            for (size_t i = before; i < made->Entries().size(); ++i) {
+                const auto& event = made->Entries()[i].event;
+                if (const auto* pointer = std::get_if<PointerEvent>(&event))
+                    Input::PushPointer(*pointer);
+                else if (const auto* key = std::get_if<KeyEvent>(&event))
+                    Input::PushKey(key->key, key->down);
+                else
+                    Input::PushWindow(std::get<WindowEvent>(event).kind);
+            }
+        }
+        world.Frame(kHeadlessFrame);
+        if (!world.RefusedScenes().empty())
+            run.broken = InvariantBreak{"scenes-load", frame, world.RefusedScenes().front()};
+        else
+            run.broken = session->Watch(frame);
+        if (run.broken) {
+            ++frame;
+            break;
+        }
+    }
+    run.report = session->Report();
+    run.report.frames = frame;
+    session->Finish();
+    world.Shutdown();
+    auto atEnd = session->EndWatch(frame);
+    if (!run.broken) run.broken = std::move(atEnd);
+    return run;
+}
+
+bool Application::WriteChaosReplay(const std::filesystem::path& file, const CommandLineOptions& options,
+                                   const std::string& level, const ScriptedInput& script, long frames,
+                                   std::string& error) {
+    nlohmann::ordered_json document;
+    if (!level.empty()) document["level"] = level;
+    document["frames"] = frames;
+    document["screen"] = {options.width, options.height};
+    document["expect"] = {{"invariants", "hold"}};
+    // One event a line: the file is read, and cut by hand, by people.
+    std::string text = document.dump();
+    text.pop_back();
+    text += ",\n \"events\": [\n";
+    const nlohmann::json events = script.ToEvents();
+    for (size_t i = 0; i < events.size(); ++i)
+        text += "  " + events[i].dump() + (i + 1 < events.size() ? ",\n" : "\n");
+    text += " ]}\n";
+    return FileSystem::WriteAll(file, text, &error);
+}
+
+int Application::RunChaos(const CommandLineOptions& options) {
+    RunMode::Set(RunModeKind::Headless);
+    if (!options.level.empty()) {
+        // The game's levels are read from its assets, which belong to a world.
+        const World probe;
+        if (auto problem = CheckLevel(options.level)) {
+            std::fprintf(stderr, "inkstride: %s\n", problem->c_str());
+            return 2;
+        }
+    }
+    const long frames = options.frames >= 0 ? options.frames : ChaosFrames;
+    ScriptedInput made;
+    const WatchedRun run = Watched(options, frames, nullptr, &made);
+    if (!run.broken) {
+        std::printf("%s\n", run.report.SummaryLine().c_str());
+        return 0;
+    }
+
+    // The trials are quiet: only the line of the run itself is worth reading.
+    Log::SetEcho(false);
+    const InvariantBreak& broken = *run.broken;
+    long lastFrames = run.report.frames;
+    const ScriptedInput shrunk = ScriptShrinker::Shrink(
+        made,
+        [&](const ScriptedInput& script) {
+            // A shorter script may break the rule later, but not after the whole run's end.
+            const WatchedRun trial = Watched(options, frames, &script, nullptr);
+            if (!trial.broken || trial.broken->name != broken.name) return false;
+            lastFrames = trial.report.frames;
+            return true;
+        },
+        ChaosShrinkChecks);
+    // The last accepted trial may not be the shrunk script's own; run it once more for its frame.
+    const WatchedRun check = Watched(options, frames, &shrunk, nullptr);
+    Log::SetEcho(true);
+    const bool reproduced = check.broken && check.broken->name == broken.name;
+    // Should the shrunk script not break the rule again (it always should: runs are repeatable),
+    // the whole run's script is written instead.
+    const ScriptedInput& written = reproduced ? shrunk : made;
+    lastFrames = reproduced ? check.report.frames : run.report.frames;
+
+    const std::string file = "chaos-" + run.level + "-" + std::to_string(options.chaosSeed) + ".json";
+    std::string error;
+    const bool saved = WriteChaosReplay(file, options, run.level, written, lastFrames, error);
+    std::printf("chaos: seed %u, level %s: %s; %s\n", options.chaosSeed,
+                run.report.level.empty() ? "-" : run.report.level.c_str(), broken.Line().c_str(),
+                saved ? ("replay (" + std::to_string(ScriptShrinker::Gestures(written).size()) +
+                         " gestures): " + "inkstride --headless --replay " + file)
+                            .c_str()
+                      : ("the replay can't be written: " + error).c_str());
+    std::fflush(stdout);
+    return 1;
+}
+
 int Application::RunHeadless(const CommandLineOptions& options, std::optional<ReplayFile> replay) {
     RunMode::Set(RunModeKind::Headless);
+    // Nothing is drawn, but the game lays out its interface and casts its rays for a screen of the
+    // size asked for, so a headless run plays a portrait screen as the window would.
+    Screen::SetResolution(options.width, options.height);
     World world;
     if (const int status = Begin(world, options, replay)) return status;
     const long limit = FrameLimit(options, replay);
     long frame = 0;
     long decided = 0;
+    int status = 0;
+    std::optional<InvariantBreak> broken;
     for (; limit < 0 || frame < limit; ++frame) {
         if (g_stopRequested || world.QuitRequested() || !BeforeFrame(options, decided)) break;
         world.Frame(kHeadlessFrame);
+        // Nobody is there to pick another level: a refused one ends the run as a failure.
+        if (!world.RefusedScenes().empty()) {
+            std::fprintf(stderr, "inkstride: the run ends: %s\n", world.RefusedScenes().front().c_str());
+            status = 1;
+            ++frame;
+            break;
+        }
+        if ((broken = WatchFrame(replay, frame))) {
+            ++frame;
+            break;
+        }
     }
-    return End(world, options, replay, frame, 0);
+    return End(world, options, replay, frame, status, std::move(broken));
 }
 
 int Application::RunWindowed(const CommandLineOptions& options, Window& window,
@@ -178,23 +401,43 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
         std::fprintf(stderr, "inkstride: can't draw with this OpenGL driver: %s\n", error.c_str());
         if (GameSession* session = GameSession::Registered()) session->Finish();
         world.Shutdown();
+        if (GameSession* session = GameSession::Registered();
+            session && replay && replay->expect.InvariantsHold())
+            session->EndWatch(0);
         return 1;
     }
 
     int status = 0;
+    size_t refusalsShown = 0;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const long limit = FrameLimit(options, replay);
     long frame = 0;
     long decided = 0;
+    std::optional<InvariantBreak> broken;
     for (; limit < 0 || frame < limit; ++frame) {
         window.PollEvents(world);
         if (g_stopRequested || world.QuitRequested() || !BeforeFrame(options, decided)) break;
         const auto now = Clock::now();
-        // The world caps a long frame (a stall, a debugger) at its maximum delta time.
-        const float dt = std::chrono::duration<float>(now - last).count();
+        // The world caps a long frame (a stall, a debugger) at its maximum delta time. A replay
+        // counts frames, and an offscreen picture is a record of a run, so both step by the same
+        // fixed frame as a headless run and show what it does, however slowly the frames draw.
+        const float dt =
+            replay || window.Offscreen() ? kHeadlessFrame : std::chrono::duration<float>(now - last).count();
         last = now;
         world.Frame(dt);  // the renderer draws in the frame's drawing step
+        if (world.RefusedScenes().size() > refusalsShown) {
+            const std::string& refusal = world.RefusedScenes()[refusalsShown++];
+            // A replay or the bot has nobody to tell; a player sees the message and is left at the
+            // menu, which stays up when the level it was to show is refused.
+            if (replay || options.autoplay || window.Offscreen()) {
+                std::fprintf(stderr, "inkstride: the run ends: %s\n", refusal.c_str());
+                status = 1;
+                ++frame;
+                break;
+            }
+            window.ShowError("This level could not be loaded:\n" + refusal);
+        }
         if (!options.screenshot.empty() && frame + 1 == options.frames) {
             if (!renderer->ReadPixels().WritePng(options.screenshot, error)) {
                 std::fprintf(stderr, "inkstride: %s\n", error.c_str());
@@ -202,9 +445,13 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
             }
         }
         window.Swap();
+        if ((broken = WatchFrame(replay, frame))) {
+            ++frame;
+            break;
+        }
     }
     renderer.reset();
-    return End(world, options, replay, frame, status);
+    return End(world, options, replay, frame, status, std::move(broken));
 }
 
 }  // namespace engine

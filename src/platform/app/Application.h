@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/InvariantBreak.h"
 #include "platform/app/ReplayFile.h"
+#include "platform/app/SessionReport.h"
 
 namespace engine {
 
@@ -22,6 +26,10 @@ public:
     static constexpr long AutoplayFrameCap = 60L * 60 * 3;
     /// Frames an --autoplay run goes on after the level is won or lost, so the outcome's screen shows.
     static constexpr long AutoplaySettleFrames = 60;
+    /// Frames a --chaos run without --frames plays: a minute of the game.
+    static constexpr long ChaosFrames = 60L * 60;
+    /// Scripts a failed --chaos run tries at most while it drops gestures from its replay.
+    static constexpr int ChaosShrinkChecks = 400;
 
     /// Returns the process exit code: 0 on a normal end, 1 when the game's data can't be loaded or
     /// a replay's expectation does not hold, 2 for a bad command line (an unknown --level included).
@@ -31,6 +39,27 @@ public:
     static int Run(const CommandLineOptions& options);
 
 private:
+    /// What one watched run ended with.
+    struct WatchedRun {
+        std::optional<InvariantBreak> broken;
+        SessionReport report;
+        /// The level the run started in.
+        std::string level;
+    };
+
+    /// The random player's run (--chaos): plays from the seed, and on a broken rule of play shrinks
+    /// the gestures it made to a replay file that breaks the same rule, writes it and exits 1.
+    static int RunChaos(const CommandLineOptions& options);
+    /// One headless run in a fresh world and fresh player files of its own, watching the rules of
+    /// play every frame and stopping at the first broken one: the random player's (recording into
+    /// `made`) when `script` is null, otherwise `script` played as a replay.
+    static WatchedRun Watched(const CommandLineOptions& options, long frames, const ScriptedInput* script,
+                              ScriptedInput* made);
+    /// Writes the replay of a failed --chaos run; false with `error` when the file can't be written.
+    static bool WriteChaosReplay(const std::filesystem::path& file, const CommandLineOptions& options,
+                                 const std::string& level, const ScriptedInput& script, long frames,
+                                 std::string& error);
+
     /// No window, no drawing, fixed 1/60 s frames as fast as the processor allows.
     static int RunHeadless(const CommandLineOptions& options, std::optional<ReplayFile> replay);
     /// Real frame times, input from the window, every frame drawn and shown.
@@ -48,7 +77,9 @@ private:
     /// Prints the summary of a replay or autoplay run, shuts the world down (saving the player's
     /// files) and returns the exit code: `status`, or 1 when the replay's expectation fails.
     static int End(World& world, const CommandLineOptions& options, const std::optional<ReplayFile>& replay,
-                   long frames, int status);
+                   long frames, int status, std::optional<InvariantBreak> broken);
+    /// After frame `frame` of a replay that expects the rules of play to hold: the first one broken.
+    static std::optional<InvariantBreak> WatchFrame(const std::optional<ReplayFile>& replay, long frame);
 };
 
 }  // namespace engine

@@ -49,6 +49,12 @@ std::optional<std::string> WindowSide(std::string_view flag, std::string_view va
 std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
     if (out.autoplay && !out.replay.empty())
         return "--autoplay plays by itself and can't follow a --replay as well";
+    if (out.chaos && (out.autoplay || !out.replay.empty()))
+        return "--chaos plays by itself and can't be combined with --autoplay or --replay";
+    if (out.chaos && !out.headless)
+        return "--chaos needs --headless: its replays are played back at the same fixed frames";
+    if (out.chaos && !out.dataDir.empty())
+        return "--chaos plays in fresh player files of its own and takes no --data-dir";
     if (out.screenshot.empty()) return std::nullopt;
     if (out.headless) return "--screenshot needs a picture, which --headless runs don't draw";
     if (out.frames < 0) return "--screenshot needs --frames N to know which frame to capture";
@@ -70,10 +76,12 @@ constexpr std::array kOptions{
            }},
     Option{"--width", "", "W", "open the window W points wide (1 to 8192, default 1280)",
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               out.sizeSet = true;
                return WindowSide("--width", value, out.width);
            }},
     Option{"--height", "", "H", "open the window H points high (1 to 8192, default 720)",
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               out.sizeSet = true;
                return WindowSide("--height", value, out.height);
            }},
     Option{"--screenshot", "", "FILE", "write a PNG of the last of the --frames N frames to FILE",
@@ -99,6 +107,16 @@ constexpr std::array kOptions{
     Option{"--autoplay", "", "", "let the game's bot play: it presses Play and draws paths to the enemies",
            [](std::string_view, CommandLineOptions& out) -> std::optional<std::string> {
                out.autoplay = true;
+               return std::nullopt;
+           }},
+    Option{"--chaos", "", "SEED",
+           "let the random player play from SEED (0 to 4294967295), checking the rules of play every frame",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               const auto seed = ParseWhole<std::uint64_t>(value);
+               if (!seed || *seed > std::numeric_limits<std::uint32_t>::max())
+                   return Got("--chaos", "a seed, a whole number from 0 to 4294967295", value);
+               out.chaosSeed = static_cast<std::uint32_t>(*seed);
+               out.chaos = true;
                return std::nullopt;
            }},
     Option{"--data-dir", "", "DIR", "keep the player files in DIR",

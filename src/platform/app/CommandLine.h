@@ -16,6 +16,8 @@ struct CommandLineOptions {
     /// The window's size in screen points (the drawable may hold more pixels on high-DPI screens).
     int width = 1280;
     int height = 720;
+    /// --width or --height was given (a replay's own screen size yields to it).
+    bool sizeSet = false;
     /// Where to write a PNG of the last frame drawn; empty for none.
     std::string screenshot;
     /// A file of scripted pointer events to play into the game; empty for none.
@@ -24,6 +26,9 @@ struct CommandLineOptions {
     std::string level;
     /// Let the game's bot play, through the same input a player's pointer gives.
     bool autoplay = false;
+    /// Let the random player play from this seed (--chaos), checking the rules of play every frame.
+    bool chaos = false;
+    std::uint32_t chaosSeed = 0;
 };
 
 class CommandLine {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/app/InvariantBreak.h"
 #include "platform/app/SessionReport.h"
+#include "platform/input/ScriptedInput.h"
 
 namespace engine {
 
@@ -26,11 +30,25 @@ public:
     /// The autoplayer's turn, once before every frame: it looks at the world and reports pointer
     /// input through Input::PushPointer, as a player's finger would.
     virtual void Autoplay() = 0;
+    /// Makes a fresh random player (--chaos) whose every choice follows from `seed`.
+    virtual void StartChaos(std::uint32_t seed) = 0;
+    /// The random player's turn before frame `frame` (counted from 0, as replay frames are): it adds
+    /// the input a person's finger would give now to `script`, at that frame, and nothing else. The
+    /// application plays what was added, so the script is also the run's replay.
+    virtual void ChaosTurn(int frame, ScriptedInput& script) = 0;
+    /// Starts watching the rules of play that must hold in every frame (--chaos runs, and replays
+    /// whose expectation says "invariants": "hold").
+    virtual void StartWatch() = 0;
+    /// After frame `frame`: the first rule that frame broke, if any.
+    virtual std::optional<InvariantBreak> Watch(long frame) = 0;
+    /// After the world has shut down (the player's files saved): the rules the end of the run broke,
+    /// if any. Ends the watch.
+    virtual std::optional<InvariantBreak> EndWatch(long frame) = 0;
     /// The facts of the run so far (the frame count is the application's to fill in).
     virtual SessionReport Report() = 0;
     /// Called at the end of every run, before the world shuts down and saves the player's files:
-    /// ends the run's autoplayer and undoes whatever StartInLevel changed that is not the player's
-    /// own progress.
+    /// ends the run's autoplayer and random player and undoes whatever StartInLevel changed that is not the
+    /// player's own progress.
     virtual void Finish() = 0;
 
     /// Makes `session` the game's; it must outlive every run.

@@ -81,6 +81,12 @@ std::optional<ReplayExpectation> ReplayExpectation::FromJson(const json& expect,
         } else if (key == "inkAtLeast" || key == "inkAtMost") {
             if (!ReadNumber(value, key.c_str(), number, problem)) return std::nullopt;
             (key == "inkAtLeast" ? out._inkAtLeast : out._inkAtMost) = number;
+        } else if (key == "invariants") {
+            if (!value.is_string() || value.get_ref<const std::string&>() != "hold") {
+                problem = "'invariants' must be \"hold\"";
+                return std::nullopt;
+            }
+            out._invariantsHold = true;
         } else {
             problem = "unknown key '" + key + "' in 'expect'";
             return std::nullopt;

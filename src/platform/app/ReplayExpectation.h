@@ -13,10 +13,12 @@ namespace engine {
 /// What a replay promises about the end of its run, checked against the game's report:
 ///
 ///     "expect": {"level": "Level_1", "outcome": "none", "heroNear": [0, 0, 2], "within": 0.5,
-///                "inkAtLeast": 2.5, "inkAtMost": 9}
+///                "inkAtLeast": 2.5, "inkAtMost": 9, "invariants": "hold"}
 ///
 /// Every key is optional; an empty expectation always holds. "within" (default 0.5 world units)
-/// belongs to "heroNear" and is the largest straight-line distance accepted.
+/// belongs to "heroNear" and is the largest straight-line distance accepted. "invariants": "hold"
+/// asks for the game's rules of play (those the --chaos player checks) to hold in every frame of
+/// the run; the application watches them, this class only carries the promise.
 class ReplayExpectation {
 public:
     /// Reads an "expect" object; on bad data returns nothing with `problem` naming the key.
@@ -25,7 +27,11 @@ public:
     /// Nothing when every promise holds; otherwise what failed, each promise set against the fact.
     std::optional<std::string> Check(const SessionReport& report) const;
 
+    /// The run must keep every rule of play in every frame.
+    bool InvariantsHold() const { return _invariantsHold; }
+
 private:
+    bool _invariantsHold = false;
     std::optional<std::string> _level;
     std::optional<SessionReport::Outcome> _outcome;
     std::optional<glm::vec3> _heroNear;

@@ -5,13 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileSystem.h"
+#include "platform/core/JsonText.h"
 
 namespace engine {
 
 std::optional<ReplayFile> ReplayFile::Load(const std::filesystem::path& file, std::string& error) {
-    const auto text = FileSystem::ReadAll(file);
-    if (!text) {
-        error = file.string() + ": can't read the replay file";
+    bool tooLarge = false;
+    const auto text = FileSystem::ReadAll(file, ScriptedInput::MaxFileBytes, &tooLarge);
+    if (!text || tooLarge) {
+        error = file.string() + (tooLarge ? ": larger than any replay file" : ": can't read the replay file");
         return std::nullopt;
     }
     return Parse(*text, file.string(), error);
@@ -21,18 +23,19 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, const std::st
                                             std::string& error) {
     using nlohmann::json;
     json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = source + ": not valid JSON at byte " + std::to_string(e.byte);
+    std::string why;
+    if (!JsonText::Parse(text, document, why)) {
+        error = source + ": " + why;
         return std::nullopt;
     }
     if (!document.is_object() || !document.contains("events")) {
-        error = source + ": expected {\"events\": [...]}, optionally with \"frames\" and \"expect\"";
+        error = source + ": expected {\"events\": [...]}, optionally with \"level\", \"frames\", \"screen\" "
+                         "and \"expect\"";
         return std::nullopt;
     }
     for (const auto& item : document.items()) {
-        if (item.key() != "events" && item.key() != "frames" && item.key() != "expect") {
+        if (item.key() != "events" && item.key() != "frames" && item.key() != "screen" &&
+            item.key() != "expect" && item.key() != "level") {
             error = source + ": unknown key '" + item.key() + "' at the top level";
             return std::nullopt;
         }
@@ -50,6 +53,23 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, const std::st
             return std::nullopt;
         }
         replay.frames = static_cast<int>(frames->get<long long>());
+    }
+    if (const auto level = document.find("level"); level != document.end()) {
+        if (!level->is_string() || level->get_ref<const std::string&>().empty()) {
+            error = source + ": 'level' must be a level's name";
+            return std::nullopt;
+        }
+        replay.level = level->get<std::string>();
+    }
+    if (const auto screen = document.find("screen"); screen != document.end()) {
+        const auto side = [](const nlohmann::json& value) {
+            return value.is_number_integer() && value.get<long long>() >= 1 && value.get<long long>() <= 8192;
+        };
+        if (!screen->is_array() || screen->size() != 2 || !side((*screen)[0]) || !side((*screen)[1])) {
+            error = source + ": 'screen' must be [width, height], each a whole number from 1 to 8192";
+            return std::nullopt;
+        }
+        replay.screen = glm::ivec2((*screen)[0].get<int>(), (*screen)[1].get<int>());
     }
     if (const auto expect = document.find("expect"); expect != document.end()) {
         std::string problem;

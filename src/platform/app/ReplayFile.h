@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec2.hpp>
+
 #include "platform/app/ReplayExpectation.h"
 #include "platform/input/ScriptedInput.h"
 
@@ -13,11 +15,14 @@ namespace engine {
 /// A replay as --replay reads it: the scripted input, how long the run lasts, and what its end
 /// must look like.
 ///
-///     {"events": [...], "frames": 400, "expect": {...}}
+///     {"level": "Level_3", "events": [...], "frames": 400, "screen": [720, 1280], "expect": {...}}
 ///
-/// "events" is the ScriptedInput list; "frames" (optional) is how many frames the run steps when
+/// "level" (optional) is the level the run starts in when the command line names none (--level
+/// wins); "events" is the ScriptedInput list; "frames" (optional) is how many frames the run steps when
 /// the command line gives no --frames, by default the last event's frame plus SettleFrames;
-/// "expect" (optional) is a ReplayExpectation.
+/// "screen" (optional) is the width and height, in screen points, the screen positions were made
+/// for, used unless the command line gives --width or --height; "expect" (optional) is a
+/// ReplayExpectation.
 class ReplayFile {
 public:
     /// Frames a run goes on after its last event when the file doesn't say: time for a tap's
@@ -29,9 +34,13 @@ public:
     static std::optional<ReplayFile> Parse(std::string_view text, const std::string& source,
                                            std::string& error);
 
+    /// The level to start in unless --level says otherwise; empty for the usual start.
+    std::string level;
     ScriptedInput script;
     /// The frames a run of this replay steps unless --frames says otherwise.
     int frames = 0;
+    /// The screen the replay was made on, when it says.
+    std::optional<glm::ivec2> screen;
     ReplayExpectation expect;
 };
 

@@ -128,6 +128,11 @@ int Window::PointerForFinger(std::int64_t finger, bool allocate) {
     return id;
 }
 
+void Window::ShowError(const std::string& message) {
+    if (_offscreen || !_window) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Inkstride", message.c_str(), _window);
+}
+
 bool Window::Fullscreen() const {
     return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
@@ -149,20 +154,21 @@ void Window::PollEvents(World& world) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateScreenSize();
                 break;
+            // Told to the game in the next frame's input step, where a replay's window events are too.
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-                world.SetApplicationFocus(true);
+                Input::PushWindow(WindowEvent::FocusGained);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                world.SetApplicationFocus(false);
+                Input::PushWindow(WindowEvent::FocusLost);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
-                if (!_minimised) world.SetApplicationPaused(true);
+                if (!_minimised) Input::PushWindow(WindowEvent::Minimised);
                 _minimised = true;
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN:
-                if (_minimised) world.SetApplicationPaused(false);
+                if (_minimised) Input::PushWindow(WindowEvent::Restored);
                 _minimised = false;
                 break;
             default:

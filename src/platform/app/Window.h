@@ -50,6 +50,9 @@ public:
     /// offers it); offscreen, at once.
     void Swap();
 
+    /// Shows `message` in a box over the window until the player dismisses it (offscreen: nothing).
+    void ShowError(const std::string& message);
+
     bool Fullscreen() const;
     void SetFullscreen(bool fullscreen);
 

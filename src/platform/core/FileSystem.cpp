@@ -1,11 +1,14 @@
 #include "platform/core/FileSystem.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,8 +112,11 @@ bool FileSystem::Exists(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
-std::optional<std::string> FileSystem::ReadAll(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> FileSystem::ReadAll(const fs::path& path, std::size_t maxBytes, bool* truncated) {
+    if (truncated) *truncated = false;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer for ever; the type is checked before
+    // anything is read, so the flag changes nothing for the regular files that are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -118,10 +124,11 @@ std::optional<std::string> FileSystem::ReadAll(const fs::path& path) {
         return std::nullopt;
     }
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
     char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < maxBytes) {
+        const std::size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
+        const ssize_t got = ::read(fd, buffer, want);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -130,12 +137,28 @@ std::optional<std::string> FileSystem::ReadAll(const fs::path& path) {
         }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
+    if (truncated && bytes.size() >= maxBytes) {
+        char probe = 0;
+        ssize_t more = 0;
+        do more = ::read(fd, &probe, 1);
+        while (more < 0 && errno == EINTR);
+        *truncated = more > 0;
+    }
     ::close(fd);
     return bytes;
 }
 
+namespace {
+std::atomic<int> g_failedWrites{0};
+}  // namespace
+
+int FileSystem::FailedWrites() {
+    return g_failedWrites.load();
+}
+
 bool FileSystem::WriteAll(const fs::path& path, std::string_view bytes, std::string* error) {
     auto fail = [&](std::string message) {
+        ++g_failedWrites;
         if (error) *error = std::move(message);
         return false;
     };
@@ -150,6 +173,9 @@ bool FileSystem::WriteAll(const fs::path& path, std::string_view bytes, std::str
     const fs::path temporary = TemporaryNameFor(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return fail(Describe(temporary, "create", errno));
+    // The new file keeps the permissions the player gave the old one (a read-only 0444 stays so).
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
 
     const bool written = WriteFully(fd, bytes) && ::fsync(fd) == 0;
     const int writeErrno = errno;
@@ -166,6 +192,33 @@ bool FileSystem::WriteAll(const fs::path& path, std::string_view bytes, std::str
     }
     SyncDirectory(directory.empty() ? fs::path(".") : directory);
     return true;
+}
+
+int FileSystem::RemoveStaleTemporaries(const fs::path& directory) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t mark = name.rfind(".tmp.");
+        if (mark == std::string::npos || mark == 0) continue;
+        // "<pid>.<counter>", both decimal and nothing else.
+        const std::string tail = name.substr(mark + 5);
+        const std::size_t dot = tail.find('.');
+        auto decimal = [](const std::string& s) {
+            return !s.empty() && s.size() <= 10 && s.find_first_not_of("0123456789") == std::string::npos;
+        };
+        if (dot == std::string::npos || !decimal(tail.substr(0, dot)) || !decimal(tail.substr(dot + 1)))
+            continue;
+        const long pid = std::stol(tail.substr(0, dot));
+        // A save still in progress in another running copy of the game keeps its file. Ours is made
+        // before this process saves anything, so a file with our own pid is a dead namesake's.
+        if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
+        if (pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        std::error_code status;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), status))) continue;
+        if (fs::remove(it->path(), status)) ++removed;
+    }
+    return removed;
 }
 
 fs::path FileSystem::Join(const fs::path& directory, const fs::path& name) {

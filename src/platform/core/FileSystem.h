@@ -26,12 +26,24 @@ public:
     static bool Exists(const std::filesystem::path& path);
 
     /// The file's bytes exactly, or nothing when it cannot be read (missing, not a regular file, …).
-    static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+    /// A FIFO, socket or device is never read (opening it cannot block). At most `maxBytes` are read;
+    /// `truncated` (if given) tells whether the file holds more.
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path,
+                                              std::size_t maxBytes = static_cast<std::size_t>(-1),
+                                              bool* truncated = nullptr);
 
     /// Replaces the file with these bytes so that a crash or a failure at any point leaves either
     /// the old file or the new one, never a mix. Creates missing parent directories. On failure the
     /// old file is untouched, *error (if given) says why, and the result is false.
     static bool WriteAll(const std::filesystem::path& path, std::string_view bytes, std::string* error);
+
+    /// Removes the temporary files that saves by processes no longer running left in `directory`
+    /// (killed mid-save): only names of the form WriteAll gives them ("<file>.tmp.<pid>.<n>").
+    /// Called at start-up, before this process saves anything. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& directory);
+
+    /// How many WriteAll calls have failed in this process so far.
+    static int FailedWrites();
 
     /// `name` below `directory`; a leading root in `name` is dropped so the result stays inside.
     static std::filesystem::path Join(const std::filesystem::path& directory,

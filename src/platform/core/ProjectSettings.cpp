@@ -1,5 +1,7 @@
 #include "platform/core/ProjectSettings.h"
 
+#include "platform/core/JsonText.h"
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -44,14 +46,10 @@ void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
 }
 
 bool ProjectSettings::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": can't open the project settings";
-        return false;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j;
+    if (!JsonText::ReadFile(file, JsonText::MaxAssetBytes, j, error)) return false;
     const std::string where = file.string() + ": ";
-    if (j.is_discarded() || !j.is_object()) {
+    if (!j.is_object()) {
         error = where + "not a JSON object";
         return false;
     }

@@ -299,7 +299,7 @@ void World::Shutdown() {
     // Everything is deactivated first (saves happen here), then destroyed.
     for (auto& scene : _scenes) {
         scene->_unloading = true;
-        std::vector<GameObject*> roots = scene->_roots;
+        std::vector<GameObject*> roots(scene->_roots.begin(), scene->_roots.end());
         for (GameObject* root : roots) {
             root->_registered = false;
             root->RefreshActive(false);
@@ -394,5 +394,7 @@ void World::InstallScene(const std::string& name, bool additive, std::vector<Gam
     scene->_loaded = true;
     ActivateScene(*scene, roots);
 }
+
+void World::ReportRefusedScene(std::string message) { _refusedScenes.push_back(std::move(message)); }
 
 }  // namespace engine

@@ -108,6 +108,11 @@ public:
     /// Makes freshly built `roots` a live scene called `name`; a non-additive one first unloads
     /// every scene but the persistent one. For the scene loader.
     void InstallScene(const std::string& name, bool additive, std::vector<GameObject*>& roots);
+    /// Records that a scene (or a level the game generates from one) was refused with `message`,
+    /// already logged. Runs that nobody watches end on it with a failure status; a window shows it.
+    void ReportRefusedScene(std::string message);
+    /// Every refusal reported so far in this world, oldest first.
+    const std::vector<std::string>& RefusedScenes() const { return _refusedScenes; }
     /// Moves a root object and its children into the scene that survives loads.
     void MakePersistent(GameObject& object);
 
@@ -160,6 +165,7 @@ private:
         double due;
     };
     std::vector<Delayed> _delayedDestroy;
+    std::vector<std::string> _refusedScenes;
     bool _quitRequested = false;
     bool _shutDown = false;
     World* _previous = nullptr;

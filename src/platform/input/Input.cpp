@@ -21,6 +21,10 @@ void Input::PushKey(Key key, bool down) {
     Current().PushKey(KeyEvent{key, down});
 }
 
+void Input::PushWindow(WindowEvent::Kind kind) {
+    Current().PushWindow(WindowEvent{kind});
+}
+
 std::span<const PointerEvent> Input::PointerEvents() {
     return Current().PointerEvents();
 }

@@ -14,6 +14,7 @@ public:
     /// Backends report here, between frames; the reports belong to the next frame.
     static void PushPointer(const PointerEvent& event);
     static void PushKey(Key key, bool down);
+    static void PushWindow(WindowEvent::Kind kind);
 
     /// This frame's pointer events; valid until the next frame's input step.
     static std::span<const PointerEvent> PointerEvents();

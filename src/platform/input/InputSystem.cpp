@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 
 namespace engine {
@@ -23,6 +25,10 @@ void InputSystem::Input() {
     std::swap(_pointers, _pendingPointers);
     for (const KeyEvent& key : _pendingKeys) ApplyKey(key);
     _pendingKeys.clear();
+    // Window reports may make components report more of them; those wait for the next frame.
+    std::vector<WindowEvent> window;
+    std::swap(window, _pendingWindow);
+    for (const WindowEvent& event : window) ApplyWindow(event);
 
     const auto& entries = _script.Entries();
     for (; _next < entries.size() && entries[_next].frame <= _scriptFrame; ++_next) {
@@ -30,8 +36,10 @@ void InputSystem::Input() {
         if (const auto* pointer = std::get_if<PointerEvent>(&entry.event)) {
             PointerEvent event = *pointer;
             if (!entry.world || Project(*entry.world, event)) _pointers.push_back(event);
+        } else if (const auto* key = std::get_if<KeyEvent>(&entry.event)) {
+            ApplyKey(*key);
         } else {
-            ApplyKey(std::get<KeyEvent>(entry.event));
+            ApplyWindow(std::get<WindowEvent>(entry.event));
         }
     }
     ++_scriptFrame;
@@ -42,15 +50,30 @@ bool InputSystem::Project(const glm::vec3& world, PointerEvent& event) const {
     const glm::vec3 screen = camera ? camera->WorldToScreenPoint(world) : glm::vec3(0.0f);
     if (!camera || !(screen.z > 0.0f) || !std::isfinite(screen.x) || !std::isfinite(screen.y)) {
         // A finger can't touch what the screen doesn't show; the event is left out, not guessed at.
-        Log::Warning("scripted input at frame " + std::to_string(_scriptFrame) + ": the world point (" +
-                     std::to_string(world.x) + ", " + std::to_string(world.y) + ", " +
-                     std::to_string(world.z) +
-                     (camera ? ") is not in front of the main camera" : ") has no main camera to be seen through") +
-                     "; the event is skipped");
+        Log::Warning(
+            "scripted input at frame " + std::to_string(_scriptFrame) + ": the world point (" +
+            std::to_string(world.x) + ", " + std::to_string(world.y) + ", " + std::to_string(world.z) +
+            (camera ? ") is not in front of the main camera" : ") has no main camera to be seen through") +
+            "; the event is skipped");
         return false;
     }
     event.position = {screen.x, screen.y};
     return true;
+}
+
+void InputSystem::ApplyWindow(const WindowEvent& event) {
+    World& world = World::Current();
+    switch (event.kind) {
+    case WindowEvent::FocusLost:
+    case WindowEvent::FocusGained:
+        Device::SetFocused(event.kind == WindowEvent::FocusGained);
+        world.SetApplicationFocus(event.kind == WindowEvent::FocusGained);
+        break;
+    case WindowEvent::Minimised:
+    case WindowEvent::Restored:
+        world.SetApplicationPaused(event.kind == WindowEvent::Minimised);
+        break;
+    }
 }
 
 void InputSystem::ApplyKey(const KeyEvent& event) {

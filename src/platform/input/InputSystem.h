@@ -16,7 +16,8 @@ namespace engine {
 /// and a playing script reported. Game code reaches it through the static Input facade.
 ///
 /// Reports arrive at any time and wait; at the start of each frame (the input step) the waiting
-/// ones become this frame's, followed by the script's events for this frame (those given as world
+/// ones become this frame's (window events are told to the components at once), followed by the
+/// script's events for this frame (those given as world
 /// positions are projected through the main camera as they play). The user interface's
 /// EventSystem runs after this in the same step, so it always sees the frame's complete list.
 class InputSystem final : public WorldSystem {
@@ -24,6 +25,7 @@ public:
     int Order() const override { return -100; }  // platform events become this frame's input first
     void PushPointer(const PointerEvent& event) { _pendingPointers.push_back(event); }
     void PushKey(const KeyEvent& event) { _pendingKeys.push_back(event); }
+    void PushWindow(const WindowEvent& event) { _pendingWindow.push_back(event); }
 
     /// This frame's pointer events, in the order they happened; valid until the next input step.
     std::span<const PointerEvent> PointerEvents() const { return _pointers; }
@@ -44,12 +46,15 @@ public:
 private:
     static size_t Index(Key key) { return static_cast<size_t>(key); }
     void ApplyKey(const KeyEvent& event);
+    /// Tells every active component, as a real window's focus and minimise reports do.
+    static void ApplyWindow(const WindowEvent& event);
     /// Places a scripted pointer event over `world` as the main camera sees it now; false (with a
     /// warning) when no camera shows that point.
     bool Project(const glm::vec3& world, PointerEvent& event) const;
 
     std::vector<PointerEvent> _pendingPointers;
     std::vector<KeyEvent> _pendingKeys;
+    std::vector<WindowEvent> _pendingWindow;
     std::vector<PointerEvent> _pointers;
     std::array<bool, kKeyCount> _down{};
     std::array<bool, kKeyCount> _up{};
@@ -57,7 +62,7 @@ private:
 
     ScriptedInput _script;
     size_t _next = 0;
-    int _scriptFrame = 0;
+    long long _scriptFrame = 0;
 };
 
 }  // namespace engine

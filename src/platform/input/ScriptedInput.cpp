@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileSystem.h"
+#include "platform/core/JsonText.h"
 
 namespace engine {
 
@@ -64,12 +65,22 @@ bool ReadEntry(const json& entry, ScriptedInput& script, std::string& problem) {
     }
     int frame = 0;
     if (!ReadWhole(entry, "frame", 0, frame, problem)) return false;
+    if (frame > ScriptedInput::MaxFrame) {
+        problem = "'frame' must be at most " + std::to_string(ScriptedInput::MaxFrame);
+        return false;
+    }
     const auto type = entry.find("type");
     if (type == entry.end() || !type->is_string()) {
-        problem = "'type' must be one of \"down\", \"move\", \"up\", \"keydown\", \"keyup\"";
+        problem = "'type' must be one of \"down\", \"move\", \"up\", \"keydown\", \"keyup\", "
+                  "\"focuslost\", \"focusgained\", \"minimised\", \"restored\"";
         return false;
     }
     const std::string& name = type->get_ref<const std::string&>();
+    if (const auto window = WindowEventFromName(name)) {
+        if (!CheckKeys(entry, {"frame", "type"}, problem)) return false;
+        script.Add(frame, WindowEvent{*window});
+        return true;
+    }
     if (name == "keydown" || name == "keyup") {
         if (!CheckKeys(entry, {"frame", "type", "key"}, problem)) return false;
         const auto key = entry.find("key");
@@ -91,7 +102,9 @@ bool ReadEntry(const json& entry, ScriptedInput& script, std::string& problem) {
     else if (name == "up")
         event.kind = PointerEvent::Up;
     else {
-        problem = "unknown type \"" + name + "\" (expected down, move, up, keydown or keyup)";
+        problem =
+            "unknown type \"" + name +
+            "\" (expected down, move, up, keydown, keyup, focuslost, focusgained, minimised or restored)";
         return false;
     }
     if (!CheckKeys(entry, {"frame", "type", "x", "y", "world", "pointer"}, problem)) return false;
@@ -115,9 +128,10 @@ bool ReadEntry(const json& entry, ScriptedInput& script, std::string& problem) {
 }  // namespace
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
-    const auto text = FileSystem::ReadAll(file);
-    if (!text) {
-        error = file.string() + ": can't read the replay file";
+    bool tooLarge = false;
+    const auto text = FileSystem::ReadAll(file, MaxFileBytes, &tooLarge);
+    if (!text || tooLarge) {
+        error = file.string() + (tooLarge ? ": larger than any replay file" : ": can't read the replay file");
         return std::nullopt;
     }
     return Parse(*text, file.string(), error);
@@ -126,10 +140,9 @@ std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& fi
 std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, const std::string& source,
                                                   std::string& error) {
     json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = source + ": not valid JSON at byte " + std::to_string(e.byte);
+    std::string why;
+    if (!JsonText::Parse(text, document, why)) {
+        error = source + ": " + why;
         return std::nullopt;
     }
     if (!document.is_object() || !document.contains("events") || !document["events"].is_array() ||
@@ -147,6 +160,10 @@ std::optional<ScriptedInput> ScriptedInput::FromEvents(const json& events, const
         return std::nullopt;
     }
     ScriptedInput script;
+    // Entries are put in frame order once at the end: inserting each in place costs a move of all
+    // the later ones, which a long file listed backwards turns into minutes.
+    script._entries.reserve(events.size());
+    script._deferOrder = true;
     for (size_t i = 0; i < events.size(); ++i) {
         std::string problem;
         if (!ReadEntry(events[i], script, problem)) {
@@ -154,6 +171,9 @@ std::optional<ScriptedInput> ScriptedInput::FromEvents(const json& events, const
             return std::nullopt;
         }
     }
+    script._deferOrder = false;
+    std::stable_sort(script._entries.begin(), script._entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
     return script;
 }
 
@@ -164,6 +184,16 @@ ScriptedInput& ScriptedInput::Add(int frame, const PointerEvent& event) {
 
 ScriptedInput& ScriptedInput::Add(int frame, const KeyEvent& event) {
     Insert(Entry{frame, event, std::nullopt});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::Add(int frame, const WindowEvent& event) {
+    Insert(Entry{frame, event, std::nullopt});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::Add(const Entry& entry) {
+    Insert(entry);
     return *this;
 }
 
@@ -192,8 +222,38 @@ ScriptedInput& ScriptedInput::KeyUp(int frame, Key key) {
     return Add(frame, KeyEvent{key, false});
 }
 
+json ScriptedInput::ToEvents() const {
+    json events = json::array();
+    for (const Entry& entry : _entries) {
+        json item = {{"frame", entry.frame}};
+        if (const auto* pointer = std::get_if<PointerEvent>(&entry.event)) {
+            item["type"] = pointer->kind == PointerEvent::Down   ? "down"
+                           : pointer->kind == PointerEvent::Move ? "move"
+                                                                 : "up";
+            if (entry.world) {
+                item["world"] = {entry.world->x, entry.world->y, entry.world->z};
+            } else {
+                item["x"] = pointer->position.x;
+                item["y"] = pointer->position.y;
+            }
+            if (pointer->pointerId != 0) item["pointer"] = pointer->pointerId;
+        } else if (const auto* key = std::get_if<KeyEvent>(&entry.event)) {
+            item["type"] = key->down ? "keydown" : "keyup";
+            item["key"] = std::string(KeyName(key->key));
+        } else {
+            item["type"] = std::string(WindowEventName(std::get<WindowEvent>(entry.event).kind));
+        }
+        events.push_back(std::move(item));
+    }
+    return events;
+}
+
 void ScriptedInput::Insert(Entry entry) {
     assert(entry.frame >= 0 && "scripted frames count from 0");
+    if (_deferOrder) {
+        _entries.push_back(std::move(entry));
+        return;
+    }
     // After every entry of the same frame, so a frame's events keep the order they were given in.
     const auto at = std::upper_bound(_entries.begin(), _entries.end(), entry.frame,
                                      [](int frame, const Entry& e) { return frame < e.frame; });

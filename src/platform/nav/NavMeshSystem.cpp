@@ -4,10 +4,15 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <DetourCommon.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "platform/core/GameObject.h"
@@ -15,8 +20,10 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -27,6 +34,20 @@ constexpr unsigned short kWalkable = 1;
 // Corners per polygon, the most Detour takes.
 constexpr int kVerticesPerPolygon = DT_VERTS_PER_POLYGON;
 constexpr int kSearchNodes = 2048;
+// The widest agent a crowd expects; it also sizes the box in which a joining agent looks for the mesh.
+constexpr float kCrowdAgentRadius = 1.0f;
+// A destination that moved less than this from the one last planned for keeps the path and stretches
+// its end along the surface; a larger jump plans the way afresh.
+constexpr float kReplanDistance = 1.0f;
+// A body found this far from where its agent put it was moved by something else (a push, a
+// teleport); the agent follows it.
+constexpr float kMovedAside = 1e-3f;
+const glm::vec3 kDestinationExtents(2.0f, 4.0f, 2.0f);
+
+float GroundDistance(const float* a, const glm::vec3& b) {
+    const float dx = a[0] - b.x, dz = a[2] - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
 
 template <class T, void (*Free)(T*)>
 struct RecastOwned {
@@ -73,6 +94,13 @@ void AddMesh(const MeshCollider& mesh, std::vector<float>& vertices, std::vector
     }
 }
 
+std::string DescribeSpan(const float* bmin, const float* bmax) {
+    char text[160];
+    std::snprintf(text, sizeof text, "from (%g, %g, %g) to (%g, %g, %g)", bmin[0], bmin[1], bmin[2], bmax[0],
+                  bmax[1], bmax[2]);
+    return text;
+}
+
 }  // namespace
 
 NavMeshSystem::NavMeshSystem()
@@ -90,28 +118,35 @@ void NavMeshSystem::SetSettings(const NavMeshSettings& settings) {
 }
 
 void NavMeshSystem::EndFrame() {
-    if (!_stale && ScenesChanged()) _stale = true;
+    // Built as the level arrives, so the first frame of play does not pay for it. A scene without
+    // ground (the main scene before its level) is no fault: nothing asked for a surface yet.
+    if (_stale || ScenesChanged()) BuildMesh(false);
 }
 
 bool NavMeshSystem::ScenesChanged() const {
     const auto& scenes = World::Current().Scenes();
     if (scenes.size() != _scenes.size()) return true;
     for (size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i].get() != _scenes[i].scene || scenes[i]->IsLoaded() != _scenes[i].loaded) return true;
+        if (scenes[i]->Serial() != _scenes[i].serial || scenes[i]->IsLoaded() != _scenes[i].loaded)
+            return true;
     return false;
 }
 
 void NavMeshSystem::RememberScenes() {
     _scenes.clear();
-    for (const auto& scene : World::Current().Scenes()) _scenes.push_back({scene.get(), scene->IsLoaded()});
+    for (const auto& scene : World::Current().Scenes())
+        _scenes.push_back({scene->Serial(), scene->IsLoaded()});
 }
 
 void NavMeshSystem::Clear() {
+    // The crowds search the mesh; they go first.
+    DropCrowds();
     _query.reset();
     _mesh.reset();
 }
 
-void NavMeshSystem::GatherTriangles(std::vector<float>& vertices, std::vector<int>& triangles) const {
+void NavMeshSystem::GatherTriangles(std::vector<float>& vertices, std::vector<int>& triangles,
+                                    std::vector<unsigned char>& obstacles) const {
     std::vector<Collider*> colliders;
     for (const auto& scene : World::Current().Scenes()) {
         if (!scene->IsLoaded()) continue;
@@ -119,54 +154,87 @@ void NavMeshSystem::GatherTriangles(std::vector<float>& vertices, std::vector<in
     }
     for (const Collider* collider : colliders) {
         const int layer = collider->GetGameObject().Layer();
+        const bool obstacle = collider->GetGameObject().GetComponent<NavMeshObstacle>() != nullptr;
+        const bool walkable = layer >= 0 && layer < 32 && (_settings.layerMask & (1u << layer));
         if (!collider->IsActiveAndEnabled() || collider->IsTrigger() || collider->AttachedRigidbody() ||
-            layer < 0 || layer >= 32 || !(_settings.layerMask & (1u << layer)))
+            !(walkable || obstacle))
             continue;
+        const size_t before = triangles.size() / 3;
         if (const auto* box = dynamic_cast<const BoxCollider*>(collider))
             AddBox(*box, vertices, triangles);
         else if (const auto* mesh = dynamic_cast<const MeshCollider*>(collider))
             AddMesh(*mesh, vertices, triangles);
+        obstacles.resize(triangles.size() / 3, 0);
+        if (obstacle) std::fill(obstacles.begin() + static_cast<long>(before), obstacles.end(), 1);
     }
 }
 
 bool NavMeshSystem::Build() {
+    return BuildMesh(true);
+}
+
+bool NavMeshSystem::BuildMesh(bool logFailures) {
     Clear();
     _stale = false;
+    _warnedNoMesh = false;
+    ++_build;
     RememberScenes();
 
     std::vector<float> vertices;
     std::vector<int> triangles;
-    GatherTriangles(vertices, triangles);
+    std::vector<unsigned char> obstacles;
+    GatherTriangles(vertices, triangles, obstacles);
     const int vertexCount = static_cast<int>(vertices.size() / 3);
     const int triangleCount = static_cast<int>(triangles.size() / 3);
     if (triangleCount == 0) {
-        Log::Warning("navigation mesh: the loaded scenes have no static colliders to walk on");
+        if (logFailures)
+            Log::Warning("navigation mesh: the loaded scenes have no static colliders to walk on");
         return false;
     }
 
     const NavMeshSettings& s = _settings;
     rcContext context(false);
     rcConfig config{};
-    config.cs = s.cellSize;
+    rcCalcBounds(vertices.data(), vertexCount, config.bmin, config.bmax);
+    // A level larger than the grid allows is sampled more coarsely rather than built slowly.
+    const float extent = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
+    config.cs = std::max(s.cellSize, extent / static_cast<float>(std::max(s.maxGridCells, 16)));
     config.ch = s.cellHeight;
     config.walkableSlopeAngle = s.maxSlope;
     config.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
     config.walkableClimb = static_cast<int>(std::floor(s.agentClimb / s.cellHeight));
-    config.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
-    config.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
+    config.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / config.cs));
+    config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
     config.maxSimplificationError = 1.3f;
     config.minRegionArea = 8 * 8;
     config.mergeRegionArea = 20 * 20;
     config.maxVertsPerPoly = kVerticesPerPolygon;
-    config.detailSampleDist = 6.0f * s.cellSize;
+    config.detailSampleDist = 6.0f * config.cs;
     config.detailSampleMaxError = 1.0f * s.cellHeight;
-    rcCalcBounds(vertices.data(), vertexCount, config.bmin, config.bmax);
+    // Coarsening has a limit: cells wider than the walker keep no path off the walls. A level that
+    // would need them has a collider placed absurdly far away (or at no finite place at all), and
+    // Recast, which sizes its grid in ints and allocates a column per cell, must not be asked to
+    // build it. Such a scene gets no navigation mesh and a message instead.
+    const double columns = std::ceil((double(config.bmax[0]) - config.bmin[0]) / config.cs);
+    const double rows = std::ceil((double(config.bmax[2]) - config.bmin[2]) / config.cs);
+    const float coarsest = std::max(s.cellSize, 2.0f * s.agentRadius);
+    if (!std::isfinite(columns) || !std::isfinite(rows) || !(config.cs <= coarsest) ||
+        columns > MaxGridSide || rows > MaxGridSide || columns * rows > MaxGridCells) {
+        Log::Warning("navigation mesh: the static colliders span " + DescribeSpan(config.bmin, config.bmax) +
+                     ", more than a navigation grid of " + std::to_string(std::max(s.maxGridCells, 16)) +
+                     " cells a side of at most " + std::to_string(coarsest) +
+                     " units holds; nothing to walk on is built");
+        return false;
+    }
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
 
     RecastOwned<rcHeightfield, rcFreeHeightField> solid{rcAllocHeightfield()};
     std::vector<unsigned char> areas(static_cast<size_t>(triangleCount), 0);
     rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount,
                             triangles.data(), triangleCount, areas.data());
+    // An obstacle's faces stay solid but never walkable: its top is merged over the ground beneath.
+    for (int i = 0; i < triangleCount; ++i)
+        if (obstacles[static_cast<size_t>(i)]) areas[static_cast<size_t>(i)] = RC_NULL_AREA;
     bool built = solid.p && rcCreateHeightfield(&context, *solid.p, config.width, config.height, config.bmin,
                                                 config.bmax, config.cs, config.ch);
     built = built && rcRasterizeTriangles(&context, vertices.data(), vertexCount, triangles.data(),
@@ -195,7 +263,7 @@ bool NavMeshSystem::Build() {
             rcBuildPolyMeshDetail(&context, *polygons.p, *compact.p, config.detailSampleDist,
                                   config.detailSampleMaxError, *detail.p);
     if (!built || polygons.p->npolys == 0) {
-        Log::Warning("navigation mesh: the loaded scenes leave no surface to walk on");
+        if (logFailures) Log::Warning("navigation mesh: the loaded scenes leave no surface to walk on");
         return false;
     }
     for (int i = 0; i < polygons.p->npolys; ++i)
@@ -247,7 +315,7 @@ bool NavMeshSystem::Build() {
 }
 
 bool NavMeshSystem::EnsureBuilt() {
-    if (_stale) Build();
+    if (_stale) BuildMesh(true);
     return _query != nullptr;
 }
 
@@ -298,6 +366,303 @@ bool NavMeshSystem::FindPath(const glm::vec3& start, const glm::vec3& end, std::
         path.emplace_back(_corners[3 * static_cast<size_t>(i)], _corners[3 * static_cast<size_t>(i) + 1],
                           _corners[3 * static_cast<size_t>(i) + 2]);
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Agents.
+
+void NavMeshSystem::AddAgent(NavMeshAgent& agent) {
+    agent._system = this;
+    agent._index = static_cast<int32_t>(_agents.size());
+    agent._crowdLayer = -1;
+    agent._crowdIndex = -1;
+    if (_agents.capacity() == 0) _agents.reserve(static_cast<size_t>(std::max(_settings.maxAgents, 16)));
+    _agents.push_back(&agent);
+}
+
+void NavMeshSystem::RemoveAgent(NavMeshAgent& agent) {
+    Leave(agent, false);
+    if (agent._index >= 0) {
+        NavMeshAgent* last = _agents.back();
+        _agents[static_cast<size_t>(agent._index)] = last;
+        last->_index = agent._index;
+        _agents.pop_back();
+    }
+    agent._index = -1;
+    agent._system = nullptr;
+}
+
+dtCrowd* NavMeshSystem::CrowdOf(const NavMeshAgent& agent) const {
+    if (agent._crowdLayer < 0 || agent._crowdIndex < 0 || agent._crowdBuild != _build) return nullptr;
+    return _crowds[static_cast<size_t>(agent._crowdLayer)].crowd.get();
+}
+
+dtCrowdAgent* NavMeshSystem::CrowdAgentOf(const NavMeshAgent& agent) const {
+    dtCrowd* crowd = CrowdOf(agent);
+    return crowd ? crowd->getEditableAgent(agent._crowdIndex) : nullptr;
+}
+
+dtCrowd* NavMeshSystem::CrowdFor(int layer) {
+    if (layer < 0 || layer >= static_cast<int>(_crowds.size()) || !_mesh) return nullptr;
+    Crowd& slot = _crowds[static_cast<size_t>(layer)];
+    if (slot.crowd) return slot.crowd.get();
+    slot.crowd.reset(dtAllocCrowd());
+    if (!slot.crowd || !slot.crowd->init(std::max(_settings.maxAgents, 1), kCrowdAgentRadius, _mesh.get())) {
+        slot.crowd.reset();
+        Log::Warning("navigation mesh: no memory for a crowd of agents");
+        return nullptr;
+    }
+    // Fewer velocity samples than Detour's default: enemies in small arenas need no finer steering.
+    dtObstacleAvoidanceParams avoidance = *slot.crowd->getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    slot.crowd->setObstacleAvoidanceParams(0, &avoidance);
+    return slot.crowd.get();
+}
+
+void NavMeshSystem::DropCrowds() {
+    for (NavMeshAgent* agent : _agents) {
+        agent->_crowdLayer = -1;
+        agent->_crowdIndex = -1;
+        // The way is planned again on the new surface; the old path's polygons mean nothing there.
+        agent->_destinationChanged = agent->_hasDestination;
+        agent->_hasCarried = false;
+    }
+    for (Crowd& crowd : _crowds) {
+        crowd.crowd.reset();
+        crowd.agents = 0;
+    }
+}
+
+namespace {
+
+dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent, float maxSpeed) {
+    dtCrowdAgentParams p{};
+    p.radius = std::clamp(agent.Radius(), 0.01f, kCrowdAgentRadius);
+    p.height = std::max(agent.Height(), 0.01f);
+    p.maxAcceleration = std::max(agent.Acceleration(), 0.0f);
+    p.maxSpeed = maxSpeed;
+    p.collisionQueryRange = p.radius * 12.0f;
+    p.pathOptimizationRange = p.radius * 30.0f;
+    // No separation force: it holds agents back from every neighbour within the query range, so
+    // a pack would chase slower than its speed. Avoidance and Detour's overlap resolution keep them apart.
+    p.separationWeight = 0.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS |
+                    DT_CROWD_OPTIMIZE_TOPO;
+    p.obstacleAvoidanceType = 0;
+    p.queryFilterType = 0;
+    p.userData = const_cast<NavMeshAgent*>(&agent);
+    return p;
+}
+
+glm::vec3 BodyPosition(const NavMeshAgent& agent, const Rigidbody* body) {
+    return body ? body->Position() : agent.GetTransform().Position();
+}
+
+}  // namespace
+
+void NavMeshSystem::Capture(const NavMeshAgent& agent, NavMeshAgent::Carried& carried) const {
+    const dtCrowdAgent* a = CrowdAgentOf(agent);
+    if (!a) {
+        if (agent._hasCarried) carried = agent._carried;
+        return;
+    }
+    carried.velocity = glm::vec3(a->vel[0], a->vel[1], a->vel[2]);
+    carried.hasPath = a->targetState == DT_CROWDAGENT_TARGET_VALID && a->corridor.getPathCount() > 0;
+    carried.targetRef = a->targetRef;
+    const float* target = a->corridor.getTarget();
+    carried.target = carried.hasPath ? glm::vec3(target[0], target[1], target[2]) : agent._destination;
+    carried.path.assign(a->corridor.getPath(),
+                        a->corridor.getPath() + (carried.hasPath ? a->corridor.getPathCount() : 0));
+}
+
+void NavMeshSystem::Join(NavMeshAgent& agent, int layer) {
+    dtCrowd* crowd = CrowdFor(layer);
+    if (!crowd) return;
+    Rigidbody* body = agent._body.Get();
+    const glm::vec3 position = BodyPosition(agent, body);
+    const dtCrowdAgentParams params = ParametersOf(agent, std::max(agent._speed, 0.0f));
+    const int index = crowd->addAgent(&position.x, &params);
+    if (index < 0) {
+        if (!agent._warnedOffMesh)
+            Log::Warning("navigation agent on '" + agent.GetGameObject().Name() +
+                         "': the crowd of its layer is full (" + std::to_string(_settings.maxAgents) +
+                         " agents); it stands still");
+        agent._warnedOffMesh = true;
+        return;
+    }
+    ++_crowds[static_cast<size_t>(layer)].agents;
+    agent._crowdLayer = layer;
+    agent._crowdIndex = index;
+    agent._crowdBuild = _build;
+    agent._parametersChanged = false;
+    agent._hasWritten = false;
+    dtCrowdAgent& a = *crowd->getEditableAgent(index);
+    if (a.state == DT_CROWDAGENT_STATE_INVALID && !agent._warnedOffMesh) {
+        Log::Warning("navigation agent on '" + agent.GetGameObject().Name() +
+                     "': no navigation mesh under it; it stands still");
+        agent._warnedOffMesh = true;
+    }
+    agent._baseOffset = position.y - a.npos[1];
+
+    if (agent._hasCarried) {
+        const NavMeshAgent::Carried& carried = agent._carried;
+        dtVcopy(a.vel, &carried.velocity.x);
+        dtVcopy(a.nvel, &carried.velocity.x);
+        dtVcopy(a.dvel, &carried.velocity.x);
+        // The copied path starts where the original stood, which is where the copy stands too.
+        if (carried.hasPath && !carried.path.empty() && carried.path.front() == a.corridor.getFirstPoly()) {
+            a.corridor.setCorridor(&carried.target.x, carried.path.data(),
+                                   static_cast<int>(carried.path.size()));
+            a.targetState = DT_CROWDAGENT_TARGET_VALID;
+            a.targetRef = carried.targetRef;
+            dtVcopy(a.targetPos, &carried.target.x);
+            a.targetReplan = false;
+            a.targetReplanTime = 0.0f;
+            agent._requested = carried.target;
+            agent._destinationChanged = false;
+        } else {
+            agent._destinationChanged = agent._hasDestination;
+        }
+        agent._hasCarried = false;
+        agent._carried.path.clear();
+    } else {
+        agent._destinationChanged = agent._hasDestination;
+    }
+}
+
+void NavMeshSystem::Leave(NavMeshAgent& agent, bool carry) {
+    dtCrowd* crowd = CrowdOf(agent);
+    if (crowd) {
+        if (carry) {
+            Capture(agent, agent._carried);
+            agent._hasCarried = true;
+        }
+        crowd->removeAgent(agent._crowdIndex);
+        --_crowds[static_cast<size_t>(agent._crowdLayer)].agents;
+    }
+    agent._crowdLayer = -1;
+    agent._crowdIndex = -1;
+}
+
+void NavMeshSystem::Steer(NavMeshAgent& agent, dtCrowd& crowd, dtCrowdAgent& a) {
+    agent._destinationChanged = false;
+    dtPolyRef polygon = 0;
+    glm::vec3 target(0.0f);
+    if (dtStatusFailed(_query->findNearestPoly(&agent._destination.x, &kDestinationExtents.x, _filter.get(),
+                                               &polygon, &target.x)) ||
+        polygon == 0) {
+        crowd.resetMoveTarget(agent._crowdIndex);  // nowhere on the mesh: the agent stops
+        return;
+    }
+    // A target that creeps (a running hero) keeps the corridor and moves its end along the surface,
+    // which costs a few polygons instead of a search; when that cannot follow it, plan afresh.
+    if (a.targetState == DT_CROWDAGENT_TARGET_VALID && a.corridor.getPathCount() > 0 &&
+        glm::distance(target, agent._requested) < kReplanDistance) {
+        a.corridor.moveTargetPosition(&target.x, _query.get(), _filter.get());
+        const float* end = a.corridor.getTarget();
+        if (dtVdist2DSqr(end, &target.x) < 1e-4f) {
+            dtVcopy(a.targetPos, end);
+            a.targetRef = a.corridor.getLastPoly();
+            return;
+        }
+    } else if (a.targetState != DT_CROWDAGENT_TARGET_VALID && a.targetState != DT_CROWDAGENT_TARGET_NONE &&
+               a.targetState != DT_CROWDAGENT_TARGET_FAILED &&
+               glm::distance(target, agent._requested) < kReplanDistance) {
+        return;  // a search for nearly this target is under way; restarting it would never let it end
+    }
+    crowd.requestMoveTarget(agent._crowdIndex, polygon, &target.x);
+    agent._requested = target;
+}
+
+void NavMeshSystem::Prepare(NavMeshAgent& agent, dtCrowd& crowd, dtCrowdAgent& a) {
+    if (agent._parametersChanged) {
+        const dtCrowdAgentParams params = ParametersOf(agent, a.params.maxSpeed);
+        crowd.updateAgentParameters(agent._crowdIndex, &params);
+        agent._parametersChanged = false;
+    }
+    // Something else moved the body (a push, code placing it): the agent takes up from there.
+    Rigidbody* body = agent._body.Get();
+    const glm::vec3 position = BodyPosition(agent, body);
+    if (agent._hasWritten && (std::abs(position.x - agent._written.x) > kMovedAside ||
+                              std::abs(position.z - agent._written.z) > kMovedAside)) {
+        const glm::vec3 onMesh(position.x, a.npos[1], position.z);
+        a.corridor.movePosition(&onMesh.x, _query.get(), _filter.get());
+        dtVcopy(a.npos, a.corridor.getPos());
+    }
+    if (agent._destinationChanged) Steer(agent, crowd, a);
+
+    // The speed the game gives holds at once: an agent already faster is slowed to it now, not
+    // after braking at its acceleration, so a world slowed down is slowed down in this very step.
+    const float speed = std::max(agent._speed, 0.0f);
+    const float current = dtVlen(a.vel);
+    if (current > speed) {
+        const float scale = current > 0.0f ? speed / current : 0.0f;
+        dtVscale(a.vel, a.vel, scale);
+        dtVscale(a.nvel, a.nvel, scale);
+        dtVscale(a.dvel, a.dvel, scale);
+    }
+    // Within the stopping distance the agent brakes (at its acceleration) and stands.
+    const bool arrived =
+        agent._hasDestination && GroundDistance(a.npos, agent._destination) <= agent._stoppingDistance;
+    a.params.maxSpeed = arrived ? 0.0f : speed;
+    dtVcopy(&agent._before.x, a.npos);
+}
+
+void NavMeshSystem::Apply(NavMeshAgent& agent, dtCrowdAgent& a) {
+    if (a.state == DT_CROWDAGENT_STATE_INVALID) return;
+    if (agent._speed <= 0.0f) {
+        // A stopped agent is not shoved aside by its neighbours' separation either: at speed 0
+        // (a frozen world) it must not move at all.
+        a.corridor.movePosition(&agent._before.x, _query.get(), _filter.get());
+        dtVcopy(a.npos, a.corridor.getPos());
+        dtVset(a.vel, 0.0f, 0.0f, 0.0f);
+        dtVset(a.nvel, 0.0f, 0.0f, 0.0f);
+        dtVset(a.dvel, 0.0f, 0.0f, 0.0f);
+    }
+    Rigidbody* body = agent._body.Get();
+    glm::vec3 position(a.npos[0], a.npos[1] + agent._baseOffset, a.npos[2]);
+    // A dynamic body stands on its floor by the physics; the mesh's height is only approximate.
+    if (body && !body->IsKinematic()) position.y = body->Position().y;
+    const glm::vec3 velocity(a.vel[0], 0.0f, a.vel[2]);
+    const bool turn = agent._updateRotation && glm::dot(velocity, velocity) > 1e-4f;
+    if (body) {
+        body->MovePosition(position);
+        if (turn) body->MoveRotation(glm::quatLookAt(-glm::normalize(velocity), glm::vec3(0.0f, 1.0f, 0.0f)));
+    } else {
+        agent.GetTransform().SetPosition(position);
+        if (turn)
+            agent.GetTransform().SetRotation(
+                glm::quatLookAt(-glm::normalize(velocity), glm::vec3(0.0f, 1.0f, 0.0f)));
+    }
+    agent._written = position;
+    agent._hasWritten = true;
+}
+
+void NavMeshSystem::PhysicsStep(float dt) {
+    if (_agents.empty() || dt <= 0.0f) return;
+    if (!EnsureBuilt()) {
+        if (!_warnedNoMesh) Log::Warning("navigation mesh: agents are waiting for a surface to walk on");
+        _warnedNoMesh = true;
+        return;
+    }
+    // Agents go where their object's layer is: a copy made this frame on the copies' layer joins
+    // the copies' crowd, carrying the state it was copied with.
+    for (NavMeshAgent* agent : _agents) {
+        const int layer = agent->GetGameObject().Layer();
+        if (agent->_crowdLayer != layer || agent->_crowdBuild != _build || agent->_crowdIndex < 0) {
+            if (agent->_crowdIndex >= 0) Leave(*agent, true);
+            Join(*agent, layer);
+        }
+        if (dtCrowd* crowd = CrowdOf(*agent))
+            Prepare(*agent, *crowd, *crowd->getEditableAgent(agent->_crowdIndex));
+    }
+    for (Crowd& crowd : _crowds)
+        if (crowd.crowd && crowd.agents > 0) crowd.crowd->update(dt, nullptr);
+    for (NavMeshAgent* agent : _agents)
+        if (dtCrowdAgent* a = CrowdAgentOf(*agent)) Apply(*agent, *a);
 }
 
 }  // namespace engine

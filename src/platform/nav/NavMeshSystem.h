@@ -6,10 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <glm/vec3.hpp>
 
 #include "platform/core/WorldSystem.h"
+#include "platform/nav/NavMeshAgent.h"
 
 class dtNavMeshQuery;
 class dtQueryFilter;
@@ -29,6 +31,11 @@ struct NavMeshSettings {
     /// Layers whose colliders shape the surface (bit i for layer i); by default "Default" alone,
     /// where level geometry lives.
     std::uint32_t layerMask = 1u;
+    /// The surface grid never has more cells than this along either side: a level too large for
+    /// `cellSize` is sampled more coarsely, so the build time stays bounded.
+    int maxGridCells = 512;
+    /// Agents one layer's crowd can hold; more are left standing, with a warning.
+    int maxAgents = 128;
 };
 
 /// The world's navigation mesh: the walkable surface of the static level geometry, built with
@@ -38,13 +45,25 @@ struct NavMeshSettings {
 /// (characters, ragdolls and thrown things are never part of it), on the layers of the settings,
 /// triggers left out. Tall colliders such as walls leave holes in it, so paths go round them.
 ///
-/// It is built on first use and built again on the first query after the set of loaded scenes has
-/// changed (a level was loaded or unloaded), so a query always sees the current level. Queries
+/// Colliders whose object carries a NavMeshObstacle (walls, blocks) are cut out of the surface
+/// whatever their layer, their tops included: nothing walks on them.
+///
+/// It is built at the end of the frame in which the set of loaded scenes changed (a level was loaded
+/// or unloaded), and on first use, so queries and agents always see the current level. Queries
 /// allocate nothing beyond the output list's growth.
+///
+/// It also moves the NavMeshAgents: one Detour crowd per layer, stepped in every physics step after
+/// the components' physics-step code (which sets speeds and destinations) and before the physics
+/// world, so the bodies the agents move are simulated in that same step. Steady steps allocate
+/// nothing.
 class NavMeshSystem final : public WorldSystem {
 public:
     /// Longest path searched, in polygons.
     static constexpr int MaxPathPolygons = 256;
+    /// The most grid cells along either side, and in all, that a build takes: at 0.1 units a cell,
+    /// 1.6 km a side and 400 m square, well past any level; beyond them Build() refuses.
+    static constexpr double MaxGridSide = 16384;
+    static constexpr double MaxGridCells = 4096.0 * 4096.0;
 
     NavMeshSystem();
     ~NavMeshSystem() override;
@@ -66,17 +85,45 @@ public:
     std::optional<glm::vec3> NearestPoint(const glm::vec3& point,
                                           const glm::vec3& searchExtents = glm::vec3(2.0f, 4.0f, 2.0f));
 
-    /// Notes scene loads and unloads, to rebuild at the next query.
+    /// Agents move their bodies before the physics world steps them.
+    int Order() const override { return -10; }
+    /// Brings the agents into their layers' crowds and steps the crowds by `dt`.
+    void PhysicsStep(float dt) override;
+    /// Rebuilds the mesh when scenes were loaded or unloaded this frame.
     void EndFrame() override;
 
+    /// Completed builds so far; agents and crowds of an older build are replaced.
+    std::uint32_t BuildCount() const { return _build; }
+
 private:
+    friend class NavMeshAgent;
+
+    struct Crowd {
+        std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd{nullptr, &dtFreeCrowd};
+        int agents = 0;
+    };
+
+    void AddAgent(NavMeshAgent& agent);
+    void RemoveAgent(NavMeshAgent& agent);
+    dtCrowd* CrowdOf(const NavMeshAgent& agent) const;
+    dtCrowdAgent* CrowdAgentOf(const NavMeshAgent& agent) const;
+    dtCrowd* CrowdFor(int layer);
+    void Join(NavMeshAgent& agent, int layer);
+    void Leave(NavMeshAgent& agent, bool carry);
+    void Capture(const NavMeshAgent& agent, NavMeshAgent::Carried& carried) const;
+    void Prepare(NavMeshAgent& agent, dtCrowd& crowd, dtCrowdAgent& crowdAgent);
+    void Apply(NavMeshAgent& agent, dtCrowdAgent& crowdAgent);
+    void Steer(NavMeshAgent& agent, dtCrowd& crowd, dtCrowdAgent& crowdAgent);
+    void DropCrowds();
+    bool BuildMesh(bool logFailures);
     struct LoadedScene {
-        const Scene* scene;
+        std::uint64_t serial;  // not the address: a new scene may be made where a freed one was
         bool loaded;
     };
 
     bool EnsureBuilt();
-    void GatherTriangles(std::vector<float>& vertices, std::vector<int>& triangles) const;
+    void GatherTriangles(std::vector<float>& vertices, std::vector<int>& triangles,
+                         std::vector<unsigned char>& obstacles) const;
     bool ScenesChanged() const;
     void RememberScenes();
     void Clear();
@@ -89,6 +136,11 @@ private:
     std::vector<LoadedScene> _scenes;
     std::array<dtPolyRef, MaxPathPolygons> _polygons{};  // the polygons of the last path search
     std::array<float, 3 * MaxPathPolygons> _corners{};   // its straight path, x y z per corner
+
+    std::uint32_t _build = 0;
+    std::vector<NavMeshAgent*> _agents;  // every active agent, in activation order
+    std::array<Crowd, 32> _crowds;       // by layer, made when an agent of the layer first joins
+    bool _warnedNoMesh = false;
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ bool SceneLoadQueue::LoadNow(const std::string& name, bool additive, std::string
     std::string why;
     if (!BuildSceneFile(name, roots, why)) {
         Log::Error("scene '" + name + "' not loaded: " + why);
+        World::Current().ReportRefusedScene("scene '" + name + "' not loaded: " + why);
         if (error) *error = why;
         return false;
     }
@@ -72,6 +73,7 @@ void SceneLoadQueue::AfterDestruction() {
             std::string error;
             if (!BuildSceneFile(load->name, load->roots, error)) {
                 Log::Error("scene '" + load->name + "' not loaded: " + error);
+                World::Current().ReportRefusedScene("scene '" + load->name + "' not loaded: " + error);
                 op._error = error;
                 op._done = true;
                 op._progress = 1.0f;

@@ -1,11 +1,11 @@
 #include "platform/scene/SceneLoader.h"
 
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/TypeInfo.h"
@@ -105,24 +105,22 @@ bool ApplyComponentProperties(Component& c, const json& entry, LoadContext& ctx,
 }  // namespace
 
 bool SceneLoader::ReadJson(const std::string& path, json& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": can't open the file";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        out = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        error = path + ": not valid JSON (" + e.what() + ")";
-        return false;
-    }
-    return true;
+    return JsonText::ReadFile(path, JsonText::MaxAssetBytes, out, error);
 }
 
 bool SceneLoader::LoadFields(Object& target, const TypeInfo& type, const json& fields, LoadContext& ctx,
                              std::string& error) {
+    try {
+        return LoadFieldsUnchecked(target, type, fields, ctx, error);
+    } catch (const json::exception& e) {
+        error = ctx.Where() + ": " + e.what();
+        ctx.field.clear();
+        return false;
+    }
+}
+
+bool SceneLoader::LoadFieldsUnchecked(Object& target, const TypeInfo& type, const json& fields,
+                                      LoadContext& ctx, std::string& error) {
     if (!fields.is_object()) {
         error = ctx.Where() + ": \"fields\" must be an object of field names and values";
         return false;
@@ -165,6 +163,9 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
         return nullptr;
     }
     GameObject* go = nullptr;
+    // A root is deleted with everything below it on any failure, a thrown JSON error included; a
+    // child belongs to its parent from the moment it is attached, so its root's deletion takes it.
+    std::unique_ptr<GameObject> owned;
     if (entry.contains("prefab")) {
         if (!CheckKeys(entry,
                        {"prefab", "id", "name", "active", "tag", "layer", "position", "rotation", "scale",
@@ -185,6 +186,7 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
         }
         uint64_t stamp = 0;
         go = Cloner::CloneTree(*original, stamp);
+        owned.reset(go);
         const CopyContext copies(stamp);
         // The instance's inner ids become "<instance id>/<inner id>" in this file.
         if (!id.empty())
@@ -192,27 +194,27 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
                 for (const auto& [innerId, target] : *ids)
                     if (!ctx.RegisterId(idPrefix + id + "/" + innerId, copies.Remap(target), why)) {
                         error = ctx.Where() + ": " + why;
-                        delete go;
                         return nullptr;
                     }
         if (parent) {
             go->GetTransform()._parent = parent;
             parent->_children.push_back(&go->GetTransform());
+            owned.release();
         }
         ctx.object = go->Name();
-        if (!ApplyObjectProperties(*go, entry, ctx, error)) return parent ? nullptr : (delete go, nullptr);
+        if (!ApplyObjectProperties(*go, entry, ctx, error)) return nullptr;
         if (entry.contains("overrides")) {
             const json& overrides = entry["overrides"];
             const auto* ids = assets.PrefabIds(prefabName);
             if (!overrides.is_object() || !ids) {
                 error = ctx.Where() + ": \"overrides\" must map ids inside the prefab to changes";
-                return parent ? nullptr : (delete go, nullptr);
+                return nullptr;
             }
             for (auto it = overrides.begin(); it != overrides.end(); ++it) {
                 auto found = ids->find(it.key());
                 if (found == ids->end()) {
                     error = ctx.Where() + ": prefab '" + prefabName + "' has no id '" + it.key() + "'";
-                    return parent ? nullptr : (delete go, nullptr);
+                    return nullptr;
                 }
                 Object* target = copies.Remap(found->second);
                 bool ok = true;
@@ -227,7 +229,7 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
                          ApplyComponentProperties(*comp, it.value(), ctx, error);
                     ctx.component.clear();
                 }
-                if (!ok) return parent ? nullptr : (delete go, nullptr);
+                if (!ok) return nullptr;
             }
         }
     } else {
@@ -241,13 +243,10 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
         if (parent) {
             go->GetTransform()._parent = parent;
             parent->_children.push_back(&go->GetTransform());
+        } else {
+            owned.reset(go);
         }
-        // From here on a failure leaves `go` attached to its parent (or returned through `error`
-        // handling below), so one delete of the root cleans everything up.
-        auto failRoot = [&]() -> GameObject* {
-            if (!parent) delete go;
-            return nullptr;
-        };
+        auto failRoot = []() -> GameObject* { return nullptr; };
         if (!ApplyObjectProperties(*go, entry, ctx, error)) return failRoot();
         if (entry.contains("components")) {
             const json& comps = entry["components"];
@@ -294,20 +293,20 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
         std::string why;
         if (!ctx.RegisterId(idPrefix + id, go, why)) {
             error = ctx.Where() + ": " + why;
-            return parent ? nullptr : (delete go, nullptr);
+            return nullptr;
         }
     }
     if (entry.contains("children")) {
         const json& children = entry["children"];
         if (!children.is_array()) {
             error = ctx.Where() + ": \"children\" must be an array";
-            return parent ? nullptr : (delete go, nullptr);
+            return nullptr;
         }
         for (const json& child : children) {
-            if (!BuildObject(child, &go->GetTransform(), ctx, idPrefix, error))
-                return parent ? nullptr : (delete go, nullptr);
+            if (!BuildObject(child, &go->GetTransform(), ctx, idPrefix, error)) return nullptr;
         }
     }
+    owned.release();
     return go;
 }
 
@@ -325,12 +324,17 @@ bool SceneLoader::BuildScene(const json& document, const std::string& file, std:
         for (GameObject* g : built) delete g;
         return false;
     };
-    for (const json& entry : document["objects"]) {
-        GameObject* go = BuildObject(entry, nullptr, ctx, "", error);
-        if (!go) return cleanup();
-        built.push_back(go);
+    try {
+        for (const json& entry : document["objects"]) {
+            GameObject* go = BuildObject(entry, nullptr, ctx, "", error);
+            if (!go) return cleanup();
+            built.push_back(go);
+        }
+        if (!ctx.ResolveReferences(error)) return cleanup();
+    } catch (const json::exception& e) {
+        error = ctx.Where() + ": " + e.what();
+        return cleanup();
     }
-    if (!ctx.ResolveReferences(error)) return cleanup();
     roots.insert(roots.end(), built.begin(), built.end());
     return true;
 }
@@ -343,13 +347,15 @@ GameObject* SceneLoader::BuildPrefab(const json& document, const std::string& fi
         return nullptr;
     }
     if (!CheckKeys(document, {"root"}, "the prefab", ctx, error)) return nullptr;
-    GameObject* root = BuildObject(document["root"], nullptr, ctx, "", error);
-    if (!root) return nullptr;
-    if (!ctx.ResolveReferences(error)) {
-        delete root;
+    std::unique_ptr<GameObject> root;
+    try {
+        root.reset(BuildObject(document["root"], nullptr, ctx, "", error));
+        if (!root || !ctx.ResolveReferences(error)) return nullptr;
+    } catch (const json::exception& e) {
+        error = ctx.Where() + ": " + e.what();
         return nullptr;
     }
-    return root;
+    return root.release();
 }
 
 }  // namespace engine

@@ -24,12 +24,14 @@ public:
     static GameObject* BuildPrefab(const nlohmann::json& document, const std::string& file, LoadContext& ctx,
                                    std::string& error);
     /// Reads `fields` into an object of the given type (components and data assets).
-    static bool LoadFields(Object& target, const TypeInfo& type, const nlohmann::json& fields, LoadContext& ctx,
-                           std::string& error);
+    static bool LoadFields(Object& target, const TypeInfo& type, const nlohmann::json& fields,
+                           LoadContext& ctx, std::string& error);
     /// Reads a whole file as JSON; false with a message naming the file and the parse position.
     static bool ReadJson(const std::string& path, nlohmann::json& out, std::string& error);
 
 private:
+    static bool LoadFieldsUnchecked(Object& target, const TypeInfo& type, const nlohmann::json& fields,
+                                    LoadContext& ctx, std::string& error);
     static GameObject* BuildObject(const nlohmann::json& entry, Transform* parent, LoadContext& ctx,
                                    const std::string& idPrefix, std::string& error);
 };

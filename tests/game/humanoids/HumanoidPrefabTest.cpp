@@ -88,7 +88,8 @@ TEST_F(HumanoidPrefabTest, BothHumanoidsAreWiredAlike) {
         std::sort(everyRenderer.begin(), everyRenderer.end());
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(listed, everyRenderer);
-        EXPECT_EQ(listed.size(), engine::kHumanBoneCount);
+        // Every bone's shape, and the enemy's sword besides.
+        EXPECT_EQ(listed.size(), engine::kHumanBoneCount + (c.isHero ? 0u : 1u));
 
         if (auto* hero = dynamic_cast<CharacterPrefab*>(&humanoid)) {
             ASSERT_NE(hero->PointContainer(), nullptr);

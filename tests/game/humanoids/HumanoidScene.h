@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ struct HumanoidFixture : ::testing::Test {
     HumanoidFixture() { assets.CopyShipped({"prefabs", "resources"}); }
 
     /// Loads a scene of `objects` into the current world and returns its roots in file order.
-    const std::vector<engine::GameObject*>& Load(const std::vector<nlohmann::json>& objects) {
+    const std::deque<engine::GameObject*>& Load(const std::vector<nlohmann::json>& objects) {
         assets.Write("scenes/Humanoids.json", nlohmann::json{{"objects", objects}}.dump());
         std::string error;
         engine::World& current = engine::World::Current();  // cases may run in worlds of their own

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
+#include "support/LogCapture.h"
 #include "support/TestAssets.h"
 
 namespace {
@@ -107,6 +109,63 @@ TEST(LevelGenerationTest, WithEveryLevelPassedTheLastLevelIsGenerated) {
     ASSERT_TRUE(g.level && g.hero);
     EXPECT_EQ(g.level->GetGameObject().Name(), "Level_10");
     EXPECT_EQ(g.inkAtCharacter, 10.0f);
+}
+
+TEST(LevelGenerationTest, AMissingReferenceOrARefusedLevelSceneIsReportedNotFollowed) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string text;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a level without its template", "resources/Levels/Level_1.json",
+         R"({"type": "Level", "fields": {"_ink": 10}})",
+         "level 'Levels/Level_1': _levelPrefab names no prefab, so it can't be built"},
+        {"a hero without its template", "resources/Characters/Hero.json",
+         R"({"type": "Character", "fields": {"_isUse": true}})",
+         "hero 'Characters/Hero': _characterPrefab names no prefab"},
+        {"a level scene with a number too big for a double", "scenes/Level_1.json",
+         R"({"objects": [{"name": "Level_1", "position": [0, 1e400, 0]}]})", "scene 'Level_1' not loaded: "},
+        {"a level scene without a LevelPrefab", "scenes/Level_1.json",
+         R"({"objects": [{"name": "Level_1"}]})",
+         "scene 'Level_1' holds no LevelPrefab, so the level can't be built"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RealAssets files;
+        files.Write("scenes/Generator.json", GeneratorScene);
+        files.Write(c.file, c.text);
+        testing_support::LogCapture log;
+        engine::World world;
+        const Generation g = Generate(world);
+        EXPECT_EQ(g.hero, nullptr);
+        EXPECT_EQ(std::count(g.events.begin(), g.events.end(), "EndGenerate"), 0);
+        ASSERT_EQ(world.RefusedScenes().size(), 1u);
+        EXPECT_NE(world.RefusedScenes()[0].find(c.refusal), std::string::npos) << world.RefusedScenes()[0];
+        ASSERT_FALSE(log.errors.empty());
+        EXPECT_NE(log.errors.back().find(c.refusal), std::string::npos) << log.errors.back();
+    }
+}
+
+TEST(LevelGenerationTest, AProgressWithoutLevelsOrWithAnEmptyEntryIsRefusedAtLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"type": "UserProgress", "fields": {"_character": [{"asset": "Characters/Hero"}], "_levels": []}})",
+         "_levels is empty; the game needs at least one entry"},
+        {R"({"type": "UserProgress", "fields": {"_character": [null], "_levels": [{"asset": "Levels/Level_1"}]}})",
+         "_character has an entry that names no asset"},
+    };
+    for (const auto& [progress, message] : cases) {
+        RealAssets files;
+        files.Write("scenes/Generator.json", GeneratorScene);
+        files.Write("resources/User/UserProgress.json", progress);
+        testing_support::LogCapture log;
+        engine::World world;
+        std::string error;
+        EXPECT_FALSE(world.LoadSceneNow("Generator", false, &error));
+        EXPECT_NE(error.find("UserProgress.json: "), std::string::npos) << error;
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
 }
 
 TEST(LevelGenerationTest, TheHerosMachineStartsWhenTheMenuBeginsToClose) {

@@ -13,6 +13,7 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/TestAssets.h"
 
 namespace level_test {
@@ -96,26 +97,7 @@ private:
     std::filesystem::path _dir;
 };
 
-/// Collects warnings and errors while it lives and keeps them off the test output.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetMinimumEchoLevel(engine::LogLevel::Exception);
-        _id = engine::Log::AddCallback([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
-            if (level == engine::LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    ~LogCapture() {
-        engine::Log::RemoveCallback(_id);
-        engine::Log::SetMinimumEchoLevel(engine::LogLevel::Info);
-    }
-    std::vector<std::string> warnings;
-    std::vector<std::string> errors;
-
-private:
-    int _id = 0;
-};
+using LogCapture = testing_support::LogCapture;
 
 /// A full disk in miniature while it lives: a write past `bytes` fails (for root too).
 class FileSizeLimit {

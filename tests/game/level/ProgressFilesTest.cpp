@@ -108,6 +108,11 @@ TEST_F(ProgressFilesTest, LevelsFileAppliesLineByLine) {
          {false, true, false},
          {"line 1", "line 2", "line 3"}},
         {"an empty file", "", {false, true, false}, {"line 1"}},
+        {"a line feed after the last record",
+         "{\"Name\":\"A\",\"Passed\":true}\n{\"Name\":\"B\",\"Passed\":false}\n{\"Name\":\"C\",\"Passed\":"
+         "true}\n",
+         {true, false, true},
+         {}},
         {"spacing and line ends of a hand edit",
          "{ \"Name\": \"Level_1\", \"Passed\": true }\r\n{\"Name\":\"Level_2\",\"Passed\":false,\"Stars\":3}",
          {true, false, false},
@@ -127,6 +132,41 @@ TEST_F(ProgressFilesTest, LevelsFileAppliesLineByLine) {
             EXPECT_NE(log.warnings[i].find(data.Path("LevelsData.json").string()), std::string::npos)
                 << log.warnings[i];
             EXPECT_NE(log.warnings[i].find(c.warnedLines[i] + " "), std::string::npos) << log.warnings[i];
+        }
+    }
+}
+
+TEST_F(ProgressFilesTest, ManyDamagedLinesGiveAFewWarningsAndACountAndAHugeFileIsReadOnlyInPart) {
+    Make();
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::string> warnings;  // in order, each a part of its warning
+    };
+    const std::string good = "{\"Name\":\"Level_1\",\"Passed\":true}\n";
+    const Case cases[] = {
+        {"ten thousand empty lines after a good one",
+         good + std::string(10000, '\n'),
+         {"line 2 ", "line 3 ", "line 4 ", ": 4092 more lines hold no usable record",
+          "larger than any player file; only its first 4096 lines were read"}},
+        {"10 MB of line feeds after a good one",
+         good + std::string(10 << 20, '\n'),
+         {"line 2 ", "line 3 ", "line 4 ", ": 4092 more lines", "only its first 4096 lines were read"}},
+        {"a good line then 2 MB on one line",
+         good + std::string(2 << 20, 'x'),
+         {"larger than any player file; only its first 1 line was read"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& level : progress->Levels()) level->SetPassed(false);
+        data.Write("LevelsData.json", c.file);
+        log.warnings.clear();
+        ProgressDataSystem::LoadData();
+        EXPECT_EQ(Passed(), (std::vector<bool>{true, false, false}));
+        ASSERT_EQ(log.warnings.size(), c.warnings.size());
+        for (size_t i = 0; i < c.warnings.size(); ++i) {
+            EXPECT_NE(log.warnings[i].find(c.warnings[i]), std::string::npos) << log.warnings[i];
+            EXPECT_NE(log.warnings[i].find("LevelsData.json"), std::string::npos) << log.warnings[i];
         }
     }
 }

@@ -117,6 +117,11 @@ TEST_F(SettingsFilesTest, FileWithoutAUsableRecordKeepsTheValuesInMemory) {
          {true, false, true},
          true},
         {"empty", "", {true, false, true}, true},
+        {"a number too big for a double",
+         R"({"Music":1e400,"Sound":true,"Vibration":false})",
+         {true, false, true},
+         true},
+        {"100 KB of line feeds", std::string(100 << 10, '\n'), {true, false, true}, true},
     };
     Make(true);
     for (const Case& c : cases) {

@@ -31,6 +31,8 @@ void ExpectSame(const CommandLineOptions& out, const CommandLineOptions& expecte
     EXPECT_EQ(out.replay, expected.replay);
     EXPECT_EQ(out.level, expected.level);
     EXPECT_EQ(out.autoplay, expected.autoplay);
+    EXPECT_EQ(out.chaos, expected.chaos);
+    EXPECT_EQ(out.chaosSeed, expected.chaosSeed);
 }
 
 TEST(CommandLineTest, AcceptsGoodCommandLines) {
@@ -83,6 +85,14 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
              o.level = "Level_3";
              o.autoplay = true;
          }},
+        {{"--headless", "--chaos", "4294967295", "--level=Level_2", "--frames", "600"},
+         [](CommandLineOptions& o) {
+             o.headless = true;
+             o.chaos = true;
+             o.chaosSeed = 4294967295u;
+             o.level = "Level_2";
+             o.frames = 600;
+         }},
     };
     for (const Good& c : cases) {
         CommandLineOptions out;
@@ -130,6 +140,16 @@ TEST(CommandLineTest, RejectsBadCommandLinesWithOneClearMessage) {
         {{"--level="}, "--level expects a level's name, got ''"},
         {{"--autoplay", "--replay", "r.json"},
          "--autoplay plays by itself and can't follow a --replay as well"},
+        {{"--headless", "--chaos", "-3"},
+         "--chaos expects a seed, a whole number from 0 to 4294967295, got '-3'"},
+        {{"--headless", "--chaos"}, "--chaos expects a value SEED (see --help)"},
+        {{"--chaos", "7"}, "--chaos needs --headless: its replays are played back at the same fixed frames"},
+        {{"--headless", "--chaos", "7", "--autoplay"},
+         "--chaos plays by itself and can't be combined with --autoplay or --replay"},
+        {{"--headless", "--chaos", "7", "--replay", "r.json"},
+         "--chaos plays by itself and can't be combined with --autoplay or --replay"},
+        {{"--headless", "--chaos", "7", "--data-dir", "d"},
+         "--chaos plays in fresh player files of its own and takes no --data-dir"},
     };
     for (const Bad& c : cases) {
         CommandLineOptions out;
@@ -141,8 +161,9 @@ TEST(CommandLineTest, RejectsBadCommandLinesWithOneClearMessage) {
 
 TEST(CommandLineTest, HelpNamesEveryOption) {
     const std::string help = CommandLine::HelpText();
-    for (const char* flag : {"--headless", "--frames N", "--width W", "--height H", "--screenshot FILE",
-                             "--data-dir DIR", "--seed N", "--level NAME", "--autoplay", "-h, --help"})
+    for (const char* flag :
+         {"--headless", "--frames N", "--width W", "--height H", "--screenshot FILE", "--data-dir DIR",
+          "--seed N", "--level NAME", "--autoplay", "--chaos SEED", "-h, --help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

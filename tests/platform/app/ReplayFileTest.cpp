@@ -34,6 +34,17 @@ TEST(ReplayFileTest, RunsUntilItsFramesOrForAWhileAfterItsLastEvent) {
     EXPECT_EQ(replay.script.Entries()[0].world, glm::vec3(1, 0, 2));
 }
 
+TEST(ReplayFileTest, MayNameItsLevelAndAskForTheRulesOfPlayToHold) {
+    const ReplayFile plain = Read(R"({"events": []})");
+    EXPECT_EQ(plain.level, "");
+    EXPECT_FALSE(plain.expect.InvariantsHold());
+    const ReplayFile chaos = Read(R"({"level": "Level_4", "events": [], "expect": {"invariants": "hold"}})");
+    EXPECT_EQ(chaos.level, "Level_4");
+    EXPECT_TRUE(chaos.expect.InvariantsHold());
+    // The promise is the application's to watch; at the end it leaves the other promises alone.
+    EXPECT_EQ(chaos.expect.Check(At({0, 0, 0}, 5)), std::nullopt);
+}
+
 struct ExpectCase {
     const char* expect;
     SessionReport report;
@@ -67,12 +78,17 @@ TEST(ReplayFileTest, ExpectationsHoldOrSayWhatDiffers) {
 TEST(ReplayFileTest, BadReplayFilesNameTheFileAndWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"frames": 3})",
-         "r.json: expected {\"events\": [...]}, optionally with \"frames\" and \"expect\""},
+         "r.json: expected {\"events\": [...]}, optionally with \"level\", \"frames\", \"screen\" and "
+         "\"expect\""},
         {R"({"events": [], "speed": 2})", "r.json: unknown key 'speed' at the top level"},
         {R"({"events": {}})", "r.json: 'events' must be a list of input events"},
         {R"({"events": [{"frame": 0, "type": "up"}]})",
          "r.json: entry 0: 'x' must be a number (screen pixels)"},
         {R"({"events": [], "frames": 0})", "r.json: 'frames' must be a whole number of at least 1"},
+        {R"({"events": [], "screen": [720]})",
+         "r.json: 'screen' must be [width, height], each a whole number from 1 to 8192"},
+        {R"({"events": [], "screen": [720, 0]})",
+         "r.json: 'screen' must be [width, height], each a whole number from 1 to 8192"},
         {R"({"events": [], "expect": []})", "r.json: 'expect' must be an object"},
         {R"({"events": [], "expect": {"outcome": "won"}})",
          "r.json: 'outcome' must be \"none\", \"win\" or \"defeat\""},
@@ -83,12 +99,23 @@ TEST(ReplayFileTest, BadReplayFilesNameTheFileAndWhatIsWrong) {
          "r.json: 'within' must be a distance of at least 0"},
         {R"({"events": [], "expect": {"inkAtMost": "lots"}})", "r.json: 'inkAtMost' must be a number"},
         {R"({"events": [], "expect": {"score": 3}})", "r.json: unknown key 'score' in 'expect'"},
+        {R"({"events": [], "frames": 1e400})",
+         "r.json: a number out of range (number overflow parsing '1e400')"},
+        {R"({"events": [{"frame": 2147483600, "type": "down", "x": 1, "y": 1}]})",
+         "r.json: entry 0: 'frame' must be at most 1000000000"},
+        {R"({"events": [], "expect": {"invariants": true}})", "r.json: 'invariants' must be \"hold\""},
+        {R"({"events": [], "level": ""})", "r.json: 'level' must be a level's name"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
         EXPECT_FALSE(ReplayFile::Parse(text, "r.json", error)) << text;
         EXPECT_EQ(error, message);
     }
+}
+
+TEST(ReplayFileTest, AReplayMayNameTheScreenItWasMadeOn) {
+    EXPECT_FALSE(Read(R"({"events": []})").screen);
+    EXPECT_EQ(Read(R"({"events": [], "screen": [720, 1280]})").screen, glm::ivec2(720, 1280));
 }
 
 TEST(ReplayFileTest, SummaryLineGivesEveryFactOrADash) {

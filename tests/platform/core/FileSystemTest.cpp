@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace engine {
@@ -96,6 +98,53 @@ TEST_F(FileSystemTest, WriteFailsCleanlyWhenThePathCannotHoldAFile) {
     EXPECT_TRUE(fs::is_directory(directory / "inside"));
     EXPECT_EQ(FileSystem::ReadAll(plainFile), "x");
     EXPECT_EQ(Entries(_root), (std::set<std::string>{"SettingsData.json", "plain"}));
+}
+
+TEST_F(FileSystemTest, ReadAllNeverWaitsOnAFifoAndStopsAtItsLimit) {
+    const fs::path fifo = _root / "SettingsData.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(FileSystem::ReadAll(fifo), std::nullopt);  // nothing ever writes to it
+
+    const fs::path file = _root / "LevelsData.json";
+    ASSERT_TRUE(FileSystem::WriteAll(file, "0123456789", nullptr));
+    bool truncated = false;
+    EXPECT_EQ(FileSystem::ReadAll(file, 4, &truncated), "0123");
+    EXPECT_TRUE(truncated);
+    EXPECT_EQ(FileSystem::ReadAll(file, 10, &truncated), "0123456789");
+    EXPECT_FALSE(truncated);
+}
+
+TEST_F(FileSystemTest, ASaveKeepsTheFilesMode) {
+    const fs::path file = _root / "SettingsData.json";
+    ASSERT_TRUE(FileSystem::WriteAll(file, "old", nullptr));
+    for (const fs::perms mode : {fs::perms(0444), fs::perms(0600), fs::perms(0640)}) {
+        fs::permissions(file, mode);
+        ASSERT_TRUE(FileSystem::WriteAll(file, "new", nullptr));
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+    }
+    EXPECT_EQ(FileSystem::ReadAll(file), "new");
+}
+
+TEST_F(FileSystemTest, StartUpRemovesOnlyTheTemporariesOfSavesWhoseProcessIsGone) {
+    // A child that has exited and been reaped: its pid names no process now.
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string alive = std::to_string(::getppid());
+    const std::string names[] = {"LevelsData.json.tmp." + dead + ".0",
+                                 "SettingsData.json.tmp." + dead + ".17",
+                                 "LevelsData.json.tmp." + alive + ".0",
+                                 "LevelsData.json",
+                                 "notes.tmp.txt",
+                                 "LevelsData.json.tmp." + dead + ".x",
+                                 ".tmp." + dead + ".0"};
+    for (const std::string& name : names) ASSERT_TRUE(FileSystem::WriteAll(_root / name, "x", nullptr));
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(_root), 2);
+    EXPECT_EQ(Entries(_root), (std::set<std::string>{"LevelsData.json.tmp." + alive + ".0", "LevelsData.json",
+                                                     "notes.tmp.txt", "LevelsData.json.tmp." + dead + ".x",
+                                                     ".tmp." + dead + ".0"}));
 }
 
 TEST(FileSystemJoinTest, KeepsNamesInsideTheDirectory) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -15,8 +16,28 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
+namespace scripted_input_test {
+
+/// Counts what the window told the components: focus changes and minimising.
+class WindowWatcher : public engine::Component {
+    INK_OBJECT(WindowWatcher, engine::Component)
+
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "no focus"); }
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
+};
+
+}  // namespace scripted_input_test
+
+INK_REGISTER(scripted_input_test::WindowWatcher)
+
 namespace engine {
 namespace {
+
+using scripted_input_test::WindowWatcher;
 
 using Lines = std::vector<std::string>;
 
@@ -134,14 +155,78 @@ TEST(ScriptedInputTest, WorldPositionsNoCameraShowsAreLeftOut) {
     EXPECT_EQ(Seen(), "down 7,8");
 }
 
+TEST(ScriptedInputTest, WindowEventsReachTheComponentsAtTheirFrame) {
+    World world;
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<WindowWatcher>();
+    std::string error;
+    auto script = ScriptedInput::Parse(R"({"events": [
+        {"frame": 1, "type": "focuslost"}, {"frame": 1, "type": "minimised"},
+        {"frame": 3, "type": "restored"}, {"frame": 4, "type": "focusgained"}]})",
+                                       "w.json", error);
+    ASSERT_TRUE(script) << error;
+    Input::Play(*script);
+    std::vector<std::vector<std::string>> frames;
+    for (int i = 0; i < 5; ++i) {
+        world.Step(1);
+        frames.push_back(watcher->heard);
+        watcher->heard.clear();
+    }
+    EXPECT_EQ(frames, (std::vector<std::vector<std::string>>{
+                          {}, {"no focus", "paused"}, {}, {"resumed"}, {"focus"}}));
+}
+
+TEST(ScriptedInputTest, WrittenEventsReadBackToTheSameScript) {
+    ScriptedInput script;
+    script.Down(2, 10.5f, 20.25f).Move(3, 11, 21, 4).Up(5, 12, 22, 4).KeyDown(6, Key::Escape);
+    script.KeyUp(7, Key::F11)
+        .AddAt(8, PointerEvent::Move, {1.5f, 0, -6})
+        .Add(9, WindowEvent{WindowEvent::Minimised});
+    std::string error;
+    const auto back = ScriptedInput::FromEvents(script.ToEvents(), "back", error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->ToEvents(), script.ToEvents());
+    ASSERT_EQ(back->Entries().size(), 7u);
+    const auto& move = std::get<PointerEvent>(back->Entries()[1].event);
+    EXPECT_EQ(move.pointerId, 4);
+    EXPECT_EQ(move.position, glm::vec2(11, 21));
+    EXPECT_EQ(back->Entries()[5].world, glm::vec3(1.5f, 0, -6));
+    EXPECT_EQ(std::get<WindowEvent>(back->Entries()[6].event).kind, WindowEvent::Minimised);
+}
+
 struct BadCase {
-    const char* json;
+    std::string json;
     const char* message;
 };
+
+TEST(ScriptedInputTest, AFileListedBackwardsIsReadInFrameOrderKeepingEachFramesOrder) {
+    // Listed last frame first, two events a frame: read in one sort, not one shift per event.
+    constexpr int Frames = 100000;
+    std::string text = R"({"events": [)";
+    for (int frame = Frames - 1; frame >= 0; --frame) {
+        const std::string f = std::to_string(frame);
+        text += R"({"frame": )" + f + R"(, "type": "down", "x": )" + f + R"(, "y": 1},)";
+        text += R"({"frame": )" + f + R"(, "type": "up", "x": )" + f + R"(, "y": 2})";
+        text += frame ? "," : "]}";
+    }
+    std::string error;
+    const auto script = ScriptedInput::Parse(text, "r.json", error);
+    ASSERT_TRUE(script) << error;
+    const auto& entries = script->Entries();
+    ASSERT_EQ(entries.size(), 2u * Frames);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto& pointer = std::get<PointerEvent>(entries[i].event);
+        ASSERT_EQ(entries[i].frame, static_cast<int>(i / 2)) << i;
+        ASSERT_EQ(pointer.kind, i % 2 ? PointerEvent::Up : PointerEvent::Down) << i;
+    }
+    EXPECT_EQ(script->LastFrame(), Frames - 1);
+}
 
 TEST(ScriptedInputTest, BadReplayDataGivesOneMessageNamingFileAndEntry) {
     const BadCase cases[] = {
         {R"({"events": [)", "r.json: not valid JSON at byte 13"},
+        {R"({"events": [{"frame": 0, "type": "down", "x": 1e400, "y": 1}]})",
+         "r.json: a number out of range (number overflow parsing '1e400')"},
+        {std::string(30000, '[') + std::string(30000, ']'), "r.json: nested more than 256 levels deep"},
         {R"([])", "r.json: expected {\"events\": [...]} and nothing else at the top level"},
         {R"({"events": [], "speed": 2})",
          "r.json: expected {\"events\": [...]} and nothing else at the top level"},
@@ -152,9 +237,12 @@ TEST(ScriptedInputTest, BadReplayDataGivesOneMessageNamingFileAndEntry) {
         {R"({"events": [{"frame": 1.5, "type": "up", "x": 1, "y": 1}]})",
          "r.json: entry 0: 'frame' must be a whole number of at least 0"},
         {R"({"events": [{"frame": 1, "type": "tap", "x": 1, "y": 1}]})",
-         "r.json: entry 0: unknown type \"tap\" (expected down, move, up, keydown or keyup)"},
+         "r.json: entry 0: unknown type \"tap\" (expected down, move, up, keydown, keyup, focuslost, "
+         "focusgained, minimised or restored)"},
         {R"({"events": [{"frame": 1, "x": 1, "y": 1}]})",
-         "r.json: entry 0: 'type' must be one of \"down\", \"move\", \"up\", \"keydown\", \"keyup\""},
+         "r.json: entry 0: 'type' must be one of \"down\", \"move\", \"up\", \"keydown\", \"keyup\", "
+         "\"focuslost\", \"focusgained\", \"minimised\", \"restored\""},
+        {R"({"events": [{"frame": 1, "type": "focuslost", "x": 1}]})", "r.json: entry 0: unknown key 'x'"},
         {R"({"events": [{"frame": 1, "type": "move", "x": "left", "y": 1}]})",
          "r.json: entry 0: 'x' must be a number (screen pixels)"},
         {R"({"events": [{"frame": 1, "type": "move", "x": 1}]})",

@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/World.h"
+#include "support/LogCapture.h"
 #include "support/TestAssets.h"
 
 namespace engine {
@@ -109,6 +110,47 @@ TEST_F(NavMeshSystemTest, RebuildsAfterALevelLoads) {
     EXPECT_GE(path.size(), 3u);
     EXPECT_FALSE(CrossesAt(path, -3.2f, 6.0f));
     EXPECT_NE(navigation.PolygonCount(), before);
+}
+
+TEST_F(NavMeshSystemTest, ObstaclesAreCutOutTopsIncluded) {
+    // A plain box is walkable on top (a wide crate); one marked as an obstacle is not.
+    std::string crate = Box("Crate", {-3, 0.6f, 3}, {3, 1.2f, 3});
+    std::string block = Box("Block", {3, 0.6f, 3}, {3, 1.2f, 3});
+    block.insert(block.find("{\"type\": \"BoxCollider\""), R"({"type": "NavMeshObstacle"}, )");
+    const std::uint32_t before = navigation.BuildCount();
+    Load("Blocks", Scene({Floor, crate, block}));
+    EXPECT_GT(navigation.BuildCount(), before) << "built when the level loaded";
+    const auto onCrate = navigation.NearestPoint({-3, 1.2f, 3}, {0.5f, 0.3f, 0.5f});
+    ASSERT_TRUE(onCrate);
+    EXPECT_NEAR(onCrate->y, 1.2f, 0.15f);
+    EXPECT_FALSE(navigation.NearestPoint({3, 1.2f, 3}, {0.5f, 0.3f, 0.5f})) << "the block's top is walkable";
+    EXPECT_FALSE(navigation.NearestPoint({3, 0, 3}, {0.5f, 0.3f, 0.5f}))
+        << "the ground under the block is walkable";
+}
+
+TEST_F(NavMeshSystemTest, AVastLevelIsSampledCoarselyInsteadOfSlowly) {
+    // 120 m across at 0.1 m cells would be 1200 cells a side; the grid keeps to its bound.
+    Load("Vast", Scene({Box("Floor", {0, -0.25f, 0}, {120, 0.5f, 120})}));
+    std::vector<glm::vec3> path;
+    ASSERT_TRUE(navigation.FindPath({-50, 0, -50}, {50, 0, 50}, path));
+    EXPECT_EQ(path.size(), 2u);
+}
+
+TEST_F(NavMeshSystemTest, AColliderFarAwayGivesAMessageInsteadOfAGridTooBigToMake) {
+    testing_support::LogCapture log;
+    for (const float far : {1e10f, 1e6f}) {
+        Load("Far", Scene({Floor, Box("Lost", {far, 0, 0}, {1, 1, 1})}));
+        std::vector<glm::vec3> path;
+        EXPECT_FALSE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path)) << far;
+        EXPECT_EQ(navigation.PolygonCount(), 0);
+    }
+    ASSERT_FALSE(log.warnings.empty());
+    EXPECT_NE(log.warnings.back().find("navigation mesh: the static colliders span"), std::string::npos)
+        << log.warnings.back();
+    // The same floor without the stray box is walked on as before.
+    Load("Near", Scene({Floor}));
+    std::vector<glm::vec3> path;
+    EXPECT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path));
 }
 
 TEST_F(NavMeshSystemTest, NothingToWalkOnFindsNothing) {

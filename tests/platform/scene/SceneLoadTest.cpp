@@ -125,9 +125,15 @@ TEST_F(SceneLoadTest, AReferenceTakesWhatTheFieldWantsFromTheObjectOrComponentNa
 
 TEST_F(SceneLoadTest, BadDataFailsWithOneMessageAndLoadsNothing) {
     struct Case {
-        const char* scene;
+        std::string scene;
         std::vector<std::string> mentions;
     };
+    // Objects nested 30,000 deep, each the only child of the one before.
+    std::string deep;
+    for (int i = 0; i < 30000; ++i) deep += R"({"children": [)";
+    deep += "{}";
+    for (int i = 0; i < 30000; ++i) deep += "]}";
+    files.Write("prefabs/Overflow.json", R"({"root": {"name": "O", "scale": [1, 1e400, 1]}})");
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
          {"Bad.json", "'A'", "Nope", "no component class"}},
@@ -150,6 +156,9 @@ TEST_F(SceneLoadTest, BadDataFailsWithOneMessageAndLoadsNothing) {
         {R"({"objects": [{"name": "A", "colour": 1}]})", {"'A'", "colour"}},
         {R"({"objects": [{"prefab": "Ghost"}]})", {"Ghost"}},
         {R"({"objects": [{"name": "A",]})", {"Bad.json", "not valid JSON"}},
+        {R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})", {"Bad.json", "number out of range"}},
+        {R"({"objects": [{"prefab": "Overflow"}]})", {"Overflow.json", "number out of range"}},
+        {R"({"objects": [)" + deep + "]}", {"Bad.json", "nested more than 256 levels deep"}},
     };
     for (const Case& c : cases) {
         files.Write("scenes/Bad.json", c.scene);
@@ -157,7 +166,7 @@ TEST_F(SceneLoadTest, BadDataFailsWithOneMessageAndLoadsNothing) {
         GameObject::Create("Survivor");
         Log::SetEcho(false);
         std::string error;
-        EXPECT_FALSE(world.LoadSceneNow("Bad", true, &error)) << c.scene;
+        EXPECT_FALSE(world.LoadSceneNow("Bad", true, &error)) << c.scene.substr(0, 200);
         Log::SetEcho(true);
         for (const auto& m : c.mentions)
             EXPECT_NE(error.find(m), std::string::npos) << error << "\n  lacks: " << m;

@@ -1,0 +1,3 @@
+#include "game/combat/Hand.h"
+
+INK_REGISTER(Hand)

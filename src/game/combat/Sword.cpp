@@ -1,0 +1,3 @@
+#include "game/combat/Sword.h"
+
+INK_REGISTER(Sword)

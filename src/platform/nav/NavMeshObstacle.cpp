@@ -1,0 +1,3 @@
+#include "platform/nav/NavMeshObstacle.h"
+
+INK_REGISTER(engine::NavMeshObstacle)
