@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/TypeInfo.h"
 
@@ -11,6 +12,11 @@ namespace engine {
 
 class Component;
 class Asset;
+
+template <class V>
+inline constexpr bool IsRef = false;
+template <class T>
+inline constexpr bool IsRef<Ref<T>> = true;
 
 template <class C, class V>
 struct MemberField final : FieldInfo {
@@ -23,6 +29,12 @@ struct MemberField final : FieldInfo {
     void Copy(Object& target, const Object& source, const CopyContext& ctx) const override {
         FieldTraits<V>::Copy(static_cast<C&>(target).*member, static_cast<const C&>(source).*member, ctx);
     }
+    bool IsUnsetReference(const Object& target) const override {
+        if constexpr (IsRef<V>)
+            return !(static_cast<const C&>(target).*member);
+        else
+            return false;
+    }
 };
 
 /// Handed to a class's static Reflect(): each field is declared once here, for loading and copying.
@@ -33,6 +45,7 @@ public:
 
     template <class V>
     FieldList& Add(const char* name, V C::*member, uint32_t flags = SceneData) {
+        INK_ASSERT(!(flags & Required) || IsRef<V>, "only a reference field can be required");
         auto f = std::make_unique<MemberField<C, V>>();
         f->name = name;
         f->flags = flags;

@@ -1,8 +1,8 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "platform/core/Assert.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -38,7 +38,7 @@ World::~World() {
 }
 
 World& World::Current() {
-    assert(g_current && "no world is running");
+    INK_ASSERT(g_current, "no world is running");
     return *g_current;
 }
 

@@ -113,11 +113,12 @@ Object* Assets::LoadObject(const std::string& path, std::string& error) {
     if (auto* asset = dynamic_cast<Asset*>(raw)) asset->_path = path;
     LoadContext ctx;
     ctx.file = jsonFile.string();
+    ctx.ExpectRequired(*raw);
     if (doc.contains("fields") && !SceneLoader::LoadFields(*raw, *type, doc["fields"], ctx, error)) {
         _objects.erase(path);
         return nullptr;
     }
-    if (!ctx.ResolveReferences(error)) {
+    if (!ctx.ResolveReferences(error) || !ctx.CheckRequired(error)) {
         _objects.erase(path);
         return nullptr;
     }

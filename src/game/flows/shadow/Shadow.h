@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "game/foundation/RendererExtension.h"
 #include "game/foundation/RigidbodyExtension.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -114,7 +114,7 @@ public:
             component.SetPhysicalFlow(PhysicalEnvironment::PhysicalFlow::Secondary);
             const engine::Transform& source = component.GetTransform();
             ShadowContainer* container = ShadowContainer::Instance();
-            assert(container && "a level with flow-aware objects needs a ShadowContainer");
+            INK_ASSERT(container, "a level with flow-aware objects needs a ShadowContainer");
             Shadow* copy = engine::Instantiate(component, source.Position(), source.Rotation(),
                                                &container->GetTransform());
             component.SetPhysicalFlow(PhysicalEnvironment::PhysicalFlow::Primary);
