@@ -184,11 +184,12 @@ void BM_FrameRunning(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameRunning);
 
-// Building the navigation mesh of the first level from its static colliders.
+// Building the navigation mesh of the largest level (Level_10: 28 x 27 m inside its walls, two
+// floors, four blocks) from its static colliders.
 void BM_NavMeshBuild(benchmark::State& state) {
     engine::World world;
-    if (!world.LoadSceneNow("Level_1", false)) {
-        state.SkipWithError("Level_1 did not load");
+    if (!world.LoadSceneNow("Level_10", false)) {
+        state.SkipWithError("Level_10 did not load");
         return;
     }
     auto& navigation = world.GetSystem<engine::NavMeshSystem>();

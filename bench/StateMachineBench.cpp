@@ -1,15 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "AllocationCounter.h"
 #include "game/foundation/State.h"
 #include "game/foundation/StateMachine.h"
 #include "platform/core/GameObject.h"
@@ -17,36 +16,6 @@
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
-
-// Every allocation of this program passes through here, so a loop can tell whether it allocated.
-namespace {
-std::size_t g_allocations = 0;
-}
-
-// GCC pairs the inlined operator new with these free() calls and warns; they are the matching pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -112,9 +81,9 @@ void BM_StateMachineCheck(benchmark::State& state) {
 
     // The machines check in the after-frame pass; with nothing else in the world, a frame is
     // those 100 checks plus the frame's fixed cost.
-    const std::size_t before = g_allocations;
+    const std::size_t before = bench::Allocations();
     for (auto _ : state) world.Frame(1.0f / 60.0f);
-    const std::size_t allocations = g_allocations - before;
+    const std::size_t allocations = bench::Allocations() - before;
 
     state.counters["allocs_per_iter"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the humanoid mannequin's clips, assets/resources/Animation/Humanoid/<Clip>.json.
+"""Writes the humanoid mannequin's clips, assets/resources/Animation/Humanoid/<Clip>.json, and the
+controllers that play them, assets/resources/Animation/<Controller>.json.
 
 Each clip is a few key poses (local Euler degrees per bone, see docs/animation-format.md). The
 pelvis height of the standing and lying keys is not written by hand: it is computed so that the
@@ -11,7 +12,8 @@ import json
 import math
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "resources", "Animation", "Humanoid")
+ANIMATION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "resources", "Animation")
+OUT = os.path.join(ANIMATION, "Humanoid")
 
 # The standard mannequin of HumanoidSkeleton::BuildStandard: parents and local rest positions.
 BONES = ["pelvis", "spine", "chest", "head", "upperArmLeft", "lowerArmLeft", "upperArmRight", "lowerArmRight",
@@ -276,3 +278,113 @@ prone1 = {"pelvis": (88, 0, 0), "spine": (0, 0, 0), "chest": (0, 0, 0), "head": 
           "upperLegRight": (-15, 0, 6), "lowerLegRight": (25, 0, 0), "pelvisPos": (0, 0.13, 0.45)}
 write("Death1", 1.4, grounded([(0, stand), (0.35, knees1), (0.8, pitch1), (1.1, prone1),
                                (1.4, dict(prone1, head=(-20, 35, 0)))]))
+
+# A third attack, for enemies: a straight thrust of the right fist or blade at chest height, the body
+# lunging after it.
+draw2 = {"pelvis": (0, 20, 0), "spine": (2, 0, 0), "chest": (0, 25, 0), "head": (-5, -20, 0),
+         "upperArmRight": (-30, 0, 25), "lowerArmRight": (-115, 0, 0),
+         "upperArmLeft": (-50, 0, -15), "lowerArmLeft": (-70, 0, 0),
+         "upperLegLeft": (-15, 0, -6), "lowerLegLeft": (25, 0, 0),
+         "upperLegRight": (10, 0, 6), "lowerLegRight": (20, 0, 0), "pelvisPos": (0, 0.9, -0.04)}
+thrust2 = {"pelvis": (0, -15, 0), "spine": (12, 0, 0), "chest": (4, -20, 0), "head": (-14, 15, 0),
+           "upperArmRight": (-88, 0, 4), "lowerArmRight": (-4, 0, 0),
+           "upperArmLeft": (-10, 0, -30), "lowerArmLeft": (-50, 0, 0),
+           "upperLegLeft": (-45, 0, -6), "lowerLegLeft": (40, 0, 0),
+           "upperLegRight": (20, 0, 6), "lowerLegRight": (15, 0, 0), "pelvisPos": (0, 0.87, 0.12)}
+hold2 = dict(thrust2, upperArmRight=(-80, 0, 8), lowerArmRight=(-20, 0, 0), pelvisPos=(0, 0.88, 0.1))
+write("Attack2", 0.8, grounded([(0, stand), (0.24, draw2), (0.4, thrust2), (0.58, hold2), (0.8, stand)]),
+      attackEvents(0.3, 0.5, 0.72))
+
+# The rebound's jump, played as a fall while the rebound carries the body back and up: it crouches,
+# springs with its arms thrown forward to guard, and lands crouching. The feet stay on the body's
+# origin; the rebound moves the body itself.
+gather = {"pelvis": (12, 0, 0), "spine": (20, 0, 0), "chest": (10, 0, 0), "head": (-20, 0, 0),
+          "upperArmLeft": (-60, 0, -15), "lowerArmLeft": (-70, 0, 0),
+          "upperArmRight": (-60, 0, 15), "lowerArmRight": (-70, 0, 0),
+          "upperLegLeft": (-60, 0, -5), "lowerLegLeft": (100, 0, 0),
+          "upperLegRight": (-60, 0, 5), "lowerLegRight": (100, 0, 0), "pelvisPos": (0, 0.62, 0.05)}
+spring = {"pelvis": (-10, 0, 0), "spine": (-10, 0, 0), "chest": (-5, 0, 0), "head": (-5, 0, 0),
+          "upperArmLeft": (-100, 0, -25), "lowerArmLeft": (-20, 0, 0),
+          "upperArmRight": (-100, 0, 25), "lowerArmRight": (-20, 0, 0),
+          "upperLegLeft": (-15, 0, -4), "lowerLegLeft": (20, 0, 0),
+          "upperLegRight": (5, 0, 4), "lowerLegRight": (10, 0, 0), "pelvisPos": (0, 0.92, 0)}
+land = dict(gather, spine=(25, 0, 0), upperArmLeft=(-45, 0, -25), upperArmRight=(-45, 0, 25),
+            pelvisPos=(0, 0.6, -0.05))
+write("Rebound", 1.0, grounded([(0, stand), (0.15, gather), (0.35, spring), (0.7, land), (1.0, stand)]))
+
+# A shield bearer struck loses its shield: the blow knocks the left arm out and down, the hand opens
+# and the body reels, then it stands again with the arm empty.
+jar = {"pelvis": (0, -15, 0), "spine": (-12, 0, 0), "chest": (-8, -20, 0), "head": (-15, 15, 0),
+       "upperArmLeft": (-40, 0, -80), "lowerArmLeft": (-30, 0, 0),
+       "upperArmRight": (-30, 0, 30), "lowerArmRight": (-40, 0, 0),
+       "upperLegLeft": (-15, 0, -6), "lowerLegLeft": (15, 0, 0),
+       "upperLegRight": (10, 0, 6), "lowerLegRight": (12, 0, 0), "pelvisPos": (0, 0.9, -0.1)}
+shake = dict(jar, spine=(15, 0, 0), chest=(5, 10, 0), head=(-5, -10, 0),
+             upperArmLeft=(15, 0, -35), lowerArmLeft=(-10, 0, 0), pelvisPos=(0, 0.86, -0.05))
+write("DropShield", 1.2, grounded([(0, stand), (0.15, jar), (0.5, shake), (0.85, shake), (1.2, stand)]))
+
+
+def variant(number, count):
+    """The "Number" condition that picks variant `number` of `count`: below 1 the first, above
+    count - 2 the last, the ones between exactly."""
+    if count == 1:
+        return []
+    if number == 0:
+        return [{"parameter": "Number", "mode": "Less", "threshold": 1}]
+    if number == count - 1:
+        return [{"parameter": "Number", "mode": "Greater", "threshold": count - 2}]
+    return [{"parameter": "Number", "mode": "Equals", "threshold": number}]
+
+
+def controller(name, attacks, falls, deaths):
+    """A humanoid controller over the clips named: standing and running, any of the attacks (tag
+    "Attack") and falls (tag "Fall") from any living state, back to running or standing at their
+    end, and the deaths (tag "Death") from every living state, never left."""
+    alive = {"parameter": "Dead", "mode": "IfNot"}
+    parameters = [{"name": "Run", "type": "Bool", "default": False}, {"name": "Attack", "type": "Trigger"},
+                  {"name": "Number", "type": "Int", "default": 0}, {"name": "Fall", "type": "Trigger"},
+                  {"name": "Dead", "type": "Bool", "default": False}, {"name": "Stop", "type": "Bool", "default": False}]
+    states = [{"name": "Idle", "clip": {"asset": "Animation/Humanoid/Idle"}, "loop": True},
+              {"name": "Run", "clip": {"asset": "Animation/Humanoid/Run"}, "loop": True}]
+    for tag, clips in (("Attack", attacks), ("Fall", falls), ("Death", deaths)):
+        states += [{"name": c, "tag": tag, "clip": {"asset": "Animation/Humanoid/" + c}} for c in clips]
+    transitions = []
+    for trigger, clips in (("Fall", falls), ("Attack", attacks)):
+        transitions += [{"from": "Any State", "to": c,
+                         "conditions": [{"parameter": trigger, "mode": "If"}] + variant(i, len(clips)) + [alive],
+                         "canTransitionToSelf": True} for i, c in enumerate(clips)]
+    living = ["Idle", "Run"] + list(attacks) + list(falls)
+    for state in living:
+        transitions += [{"from": state, "to": d,
+                         "conditions": [{"parameter": "Dead", "mode": "If"}] + variant(i, len(deaths))}
+                        for i, d in enumerate(deaths)]
+    transitions += [
+        {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Run", "mode": "If"},
+                                                    {"parameter": "Stop", "mode": "IfNot"}]},
+        {"from": "Run", "to": "Idle", "conditions": [{"parameter": "Run", "mode": "IfNot"}]},
+        {"from": "Run", "to": "Idle", "conditions": [{"parameter": "Stop", "mode": "If"}]}]
+    for state in list(attacks) + list(falls):
+        transitions += [{"from": state, "to": "Run", "conditions": [{"parameter": "Run", "mode": "If"},
+                                                                   {"parameter": "Stop", "mode": "IfNot"}],
+                         "hasExitTime": True, "exitTime": 1},
+                        {"from": state, "to": "Idle", "hasExitTime": True, "exitTime": 1}]
+    row = lambda value: json.dumps(value)
+    lines = ['{', '  "type": "AnimatorController",', '  "fields": {', '    "_parameters": [']
+    lines += ['      ' + row(p) + (',' if i + 1 < len(parameters) else '') for i, p in enumerate(parameters)]
+    lines += ['    ],', '    "_layers": [', '      {', '        "name": "Base Layer",',
+              '        "defaultState": "Idle",', '        "states": [']
+    lines += ['          ' + row(st) + (',' if i + 1 < len(states) else '') for i, st in enumerate(states)]
+    lines += ['        ],', '        "transitions": [']
+    lines += ['          ' + row(t) + (',' if i + 1 < len(transitions) else '') for i, t in enumerate(transitions)]
+    lines += ['        ]', '      }', '    ]', '  }', '}']
+    text = '\n'.join(lines) + '\n'
+    assert json.loads(text)["fields"]["_layers"][0]["transitions"] == transitions
+    with open(os.path.join(ANIMATION, name + ".json"), "w") as f:
+        f.write(text)
+
+
+# The hero and the sword and fist fighters; the hero strikes with the first two attacks only (by the
+# foe's height), enemies with all three.
+controller("Humanoid", ["Attack0", "Attack1", "Attack2"], ["Fall0", "Fall1"], ["Death0", "Death1"])
+# The shield bearer reels from a blow either jumping back or losing its shield.
+controller("ShieldBearer", ["Attack0", "Attack1", "Attack2"], ["Rebound", "DropShield"], ["Death0", "Death1"])

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the humanoid prefabs: the hero assets/prefabs/Characters/Hero.json and the plain enemy
-assets/prefabs/NPC/Enemy.json.
+"""Writes the humanoid prefabs: the hero assets/prefabs/Characters/Hero.json, the levels' plain enemy
+assets/prefabs/NPC/Enemy.json (a sword fighter) and the three kinds of enemy NPC/SwordFighter,
+NPC/FistFighter and NPC/ShieldBearer (which loses its shield to the first blow).
 
-Both are the standard mannequin of docs/animation-format.md: a root carrying the humanoid, its
+All are the standard mannequin of docs/animation-format.md: a root carrying the humanoid, its
 behaviour machine, and a body object holding health, physics body, capsule, animator, skeleton and
 ragdoll, with the twelve bones below it. Each bone is a kinematic body with a small collider on the
 "Ragdoll" layer, held to its parent bone by a joint, and a child "Shape" that draws it.
@@ -161,7 +162,7 @@ def humanoid(name, root_type, tag, material, health, machine, extra_root_compone
         component("Rigidbody", {"_mass": BODY_MASS, "_freezeRotation": True}),
         component("CapsuleCollider", {"_center": [0, CAPSULE["height"] / 2, 0], "_radius": CAPSULE["radius"],
                                       "_height": CAPSULE["height"]}),
-        component("Animator", {"_controller": {"asset": "Animation/Humanoid"}}),
+        component("Animator", {"_controller": {"asset": fight.get("controller", "Animation/Humanoid")}}),
         # No bone list: the bones sit at the standard paths.
         component("HumanoidSkeleton"),
         component("Ragdoll", {"_pelvis": ref("pelvis"), "_rigidbodies": [ref(b) for b in BONES],
@@ -238,7 +239,7 @@ def hero():
 
 
 # The hero's attack volume: a sphere about its body, a little wider than the capsule, so it strikes
-# an enemy as it runs into it.
+# an enemy as it runs into it. An enemy's weapon that touches it touches the hero.
 ATTACK_RADIUS = 0.75
 ATTACK_SOUND = "Audio/Sfx/Attack"
 
@@ -262,9 +263,9 @@ def hero_attack():
 # The enemy's sword, held in the right hand and carried on the lower arm's bone: the blade leaves the
 # fist along the forearm, tipped forward so that a hanging arm keeps it off the ground.
 SWORD = {"length": 0.9, "width": 0.07, "tilt": 35, "damage": 1.0}
-# Its melee tuning: the two attack clips, the reach within which it swings (body to body) and how
+# Its melee tuning: the three attack clips, the reach within which it swings (body to body) and how
 # fast it turns to the hero before the blow (the aim lasts 1 / speed seconds).
-ENEMY_ATTACK = {"_numberAnimation": 2, "_minDistanceToAttack": 1.5, "_speedAim": 2.5}
+ENEMY_ATTACK = {"_numberAnimation": 3, "_minDistanceToAttack": 1.5, "_speedAim": 2.5}
 ENEMY_FALLS = 2
 ENEMY_DEATHS = 2
 # After a blow or a fall the enemy stands this long (flow time) before it may strike again: the aim
@@ -285,16 +286,20 @@ def sword(id_="sword"):
                                                       "_material": {"asset": "Material/Prop"}})]}
 
 
+def drawn(obj):
+    return any(c["type"] == "MeshRenderer" for c in obj["components"])
+
+
 def enemy_weapons(weapons):
     """An enemy's melee side: `weapons` maps a bone to the weapon objects it carries. NPCAttack sits
     on the body object, where the attack clips open and close each strike."""
     ids = [w["id"] for held in weapons.values() for w in held]
     return {
-        "carried": weapons,
+        "carried": {bone: list(held) for bone, held in weapons.items()},
         "body_components": [component("NPCAttack", {"_npc": ref("root"), "_weapons": [ref(i) for i in ids]},
                                       id_="npcAttack")],
         "body_fields": {"_npcAttack": ref("body")},
-        "renderers": ids,
+        "renderers": [w["id"] for held in weapons.values() for w in held if drawn(w)],
     }
 
 
@@ -307,15 +312,20 @@ def enemy_parameters(attack=None, falls=ENEMY_FALLS, deaths=ENEMY_DEATHS):
 
 
 def npc_transition(id_, type_name, target, fields=None):
-    return {"id": id_, "name": type_name, "components": [
-        component(type_name, dict({"_targetState": ref(target)}, **(fields or {})), enabled=False)]}
+    """A transition component, placed on the object of a state that lists it (fewer objects make
+    cheaper preview copies); states reference it by its id."""
+    return component(type_name, dict({"_targetState": ref(target)}, **(fields or {})), enabled=False, id_=id_)
 
 
-def enemy_fight_states(idle_transitions):
+def enemy_fight_states(idle_transitions, reel=None, recover_transitions=None):
     """Idle, attack, fall, recover and death, and the transitions between them. Each transition is one
     component that every state listing it shares, so a loss of health is remembered across states
     and makes one fall, not one per state. Death comes first in every list: it beats everything.
-    `idle_transitions` are the ids of what leaves the idle state besides these."""
+    `idle_transitions` are the ids of what leaves the idle state besides these, `recover_transitions`
+    (the same unless given) what leaves the recover state once its wait is over. `reel` replaces the
+    idle state's way into the fall by what a shield bearer does (shield_bearer_reel)."""
+    if recover_transitions is None:
+        recover_transitions = idle_transitions
     health = {"_container": ref("body")}
     toDeath = npc_transition("toDeath", "NPCDeathTransition", "death", health)
     toFall = npc_transition("toFall", "NPCFallTransition", "fall", health)
@@ -323,37 +333,172 @@ def enemy_fight_states(idle_transitions):
                               {"_npc": ref("root"), "_parameters": ref("attackParameters")})
     toRecover = npc_transition("toRecover", "IdleTransition", "recover")
     living = [ref("toDeath"), ref("toFall")]
-    return [
+    struck = [ref("toDeath"), ref(reel["from idle"])] if reel else living
+    fall_next = reel["after the fall"] if reel else "toRecover"
+    states = [
         {"id": "idle", "name": "Idle",
-         "components": [component("IdleState", {"_transitions": living + [ref("toAttack")] +
-                                                [ref(t) for t in idle_transitions]}, enabled=False)],
-         "children": [toDeath, toFall, toAttack]},
+         "components": [component("IdleState", {"_transitions": struck + [ref("toAttack")] +
+                                                [ref(t) for t in idle_transitions]}, enabled=False),
+                        toDeath, toFall, toAttack]},
         {"id": "attack", "name": "Attack",
          "components": [component("NPCAttackState", {"_npc": ref("root"), "_parameters": ref("attackParameters"),
-                                                     "_transitions": living + [ref("toRecover")]}, enabled=False)],
-         "children": [toRecover]},
+                                                     "_transitions": struck + [ref("toRecover")]}, enabled=False),
+                        toRecover]},
         {"id": "fall", "name": "Fall",
          "components": [component("NPCFallState", {"_npc": ref("root"), "_parameters": ref("fallParameters"),
-                                                   "_transitions": living + [ref("toRecover")]}, enabled=False)]},
-        # The blow or the fall plays out; a hit meanwhile is a new fall, and afterwards the enemy may
-        # strike again.
+                                                   "_transitions": living + [ref(fall_next)]}, enabled=False)]},
+        # The blow or the fall plays out; a hit meanwhile is a new fall (for a shield bearer a new
+        # rebound), and afterwards the enemy may strike again.
         {"id": "recover", "name": "Recover",
-         "components": [component("WaitingState", {"_transitionsInWaiting": living,
+         "components": [component("WaitingState", {"_transitionsInWaiting": struck,
                                                    "_parameters": ref("recoverParameters"),
                                                    "_humanoid": ref("root"),
-                                                   "_transitions": living + [ref("toAttack")] +
-                                                   [ref(t) for t in idle_transitions]}, enabled=False)]},
+                                                   "_transitions": struck + [ref("toAttack")] +
+                                                   [ref(t) for t in recover_transitions]}, enabled=False)]},
         {"id": "death", "name": "Death",
          "components": [component("NPCDeathState", {"_npc": ref("root"), "_parameters": ref("deathParameters"),
                                                     "_transitions": []}, enabled=False)]},
     ]
+    return states + (reel["states"] if reel else [])
 
 
-def enemy():
-    machine = state_machine("NPCStateMachine", enemy_fight_states([]))
-    return humanoid("Enemy", "NPCPrefab", "NPC", "Material/Enemy", 1.0, machine,
-                    extra_root_components=enemy_parameters(),
-                    fight=enemy_weapons({"lowerArmRight": [sword()]}))
+# The enemy's patrol and chase. A real enemy walks its patrol path (PathPoints of the level scene, set
+# per enemy through the "path" override) until the hero comes within CHASE_FROM, chases it on the
+# navigation mesh, and goes back to its patrol once the hero is farther than PATROL_FROM.
+PATROL_TURN = 5.0
+PATROL_FROM = 7.0
+CHASE_FROM = 5.0
+CHASE_SPEED = 3.0  # until the Primary flow first changes; then 1 or 2, drawn per enemy
+CHASE_TURN = 8.0
+CHASE_STOP = 1.0  # the chase stands here, inside the sword's reach
+AGENT = {"_speed": CHASE_SPEED, "_acceleration": 20.0, "_stoppingDistance": 0.0, "_radius": 0.4,
+         "_height": CAPSULE["height"], "_updateRotation": False}
+# What leaves the recover state toward the chase or the patrol once a blow or a fall has played out.
+# The idle stance has no such way: an enemy started there stands and fights what comes into reach.
+TO_PATROL_OR_CHASE = ["toChase", "toPatrol"]
+
+
+def enemy_behaviour_components():
+    """On the enemy's root: what starts its machine and the tuning of its patrol and chase."""
+    return [component("NPCStarter", {"_npc": ref("root")}, id_="starter"),
+            component("PathContainer", {"_path": []}, id_="path"),
+            component("PathFollowParameters", {"_speedRotation": PATROL_TURN, "_maxDistanceToTarget": PATROL_FROM},
+                      id_="patrol"),
+            component("FollowTargetParameters", {"_speedMovement": CHASE_SPEED, "_speedRotation": CHASE_TURN,
+                                                  "_minDistanceToTarget": CHASE_STOP,
+                                                  "_maxDistanceToTarget": CHASE_FROM}, id_="chase")]
+
+
+def enemy_agent():
+    """On the body, which it moves: switched on by the chase only."""
+    return component("NavMeshAgent", AGENT, enabled=False, id_="agent")
+
+
+def patrol_and_chase_states(struck):
+    """Patrol, the machine's first state, and chase. Both can still be struck (`struck`: the fight
+    states' shared ways into death and the fall or rebound), die and strike; the patrol leaves for
+    the chase when the hero is near, the chase for the patrol when it is far again."""
+    to_chase = npc_transition("toChase", "NPCFollowTargetTransition", "chaseState",
+                              {"_npc": ref("root"), "_parameters": ref("chase")})
+    to_patrol = npc_transition("toPatrol", "NPCPathFollowTransition", "patrolState",
+                               {"_npc": ref("root"), "_parameters": ref("patrol")})
+    fight = [ref(t) for t in struck] + [ref("toAttack")]
+    return [
+        {"id": "patrolState", "name": "Patrol",
+         "components": [component("NPCPathFollowState", {"_npc": ref("root"), "_parameters": ref("patrol"),
+                                                         "_container": ref("path"),
+                                                         "_transitions": fight + [ref("toChase")]}, enabled=False),
+                        to_chase]},
+        {"id": "chaseState", "name": "Chase",
+         "components": [component("NPCFollowTargetState", {"_npc": ref("root"), "_agent": ref("agent"),
+                                                           "_parameters": ref("chase"),
+                                                           "_transitions": fight + [ref("toPatrol")]}, enabled=False),
+                        to_patrol]},
+    ]
+
+
+# The shield bearer's rebound: 2 units back and 0.6 up in two thirds of a second, pulled toward the
+# moving goal harder as it goes.
+REBOUND = {"_jumpCurve": [[0, 0], [0.5, 1], [1, 0]], "_reboundCurve": [[0, 0.25], [1, 1]], "_speed": 1.5,
+           "_height": 0.6, "_length": 2.0}
+
+
+def shield_bearer_reel():
+    """A struck shield bearer jumps back (the rebound) and falls as it lands (the fall sees the loss
+    the rebound took), and the fall ends in letting go of the shield, which the first blow leaves on
+    the floor. Wherever an ordinary enemy would fall, a shield bearer rebounds."""
+    toRebound = npc_transition("toRebound", "NPCReboundTransition", "rebound", {"_container": ref("body")})
+    toDrop = npc_transition("toDrop", "NPCDropShieldTransition", "dropShield")
+    return {
+        "from idle": "toRebound",
+        "after the fall": "toDrop",
+        "states": [
+            {"id": "rebound", "name": "Rebound",
+             "components": [component("NPCReboundState", dict(REBOUND, _npc=ref("root"),
+                                                              _transitions=[ref("toDeath"), ref("toFall")]),
+                                      enabled=False), toRebound]},
+            {"id": "dropShield", "name": "DropShield",
+             "components": [component("NPCDropShieldState", {"_npc": ref("root"), "_shield": ref("shield"),
+                                                             "_transitions": [ref("toDeath"), ref("toRecover")]},
+                                      enabled=False), toDrop]},
+        ],
+    }
+
+
+def fist(id_, side):
+    """A fist fighter's fist: a small trigger ball at the end of the lower arm, where the hand is."""
+    return {"id": id_, "name": "Fist" + side, "layer": "NPC", "position": [0, -0.27, 0],
+            "components": [component("Hand", {"_demage": 1.0}),
+                           component("SphereCollider", {"_isTrigger": True, "_radius": 0.15})]}
+
+
+# Carried on the left forearm, its face forward.
+SHIELD = {"size": [0.5, 0.65, 0.06], "position": [0, -0.15, 0.1]}
+
+
+def shield():
+    return {"id": "shield", "name": "Shield", "layer": "NPC", "position": SHIELD["position"],
+            "components": [component("Shield", {"_collider": ref("shield")}),
+                           component("BoxCollider", {"_isTrigger": True, "_size": SHIELD["size"]}),
+                           component("MeshRenderer", {"_mesh": "Box", "_size": SHIELD["size"],
+                                                      "_material": {"asset": "Material/Prop"}})]}
+
+
+def enemy(name="Enemy", health=1.0, weapons=None, attack=None, falls=ENEMY_FALLS, reel=None,
+          controller="Animation/Humanoid", carried=None):
+    """An enemy fighting with `weapons` (bone -> weapon objects), also carrying `carried` (bone ->
+    other objects, drawn with it); see enemy_fight_states for its machine."""
+    # It patrols first, chases the hero that comes near, and fights what comes into reach.
+    struck = ["toDeath", reel["from idle"] if reel else "toFall"]
+    machine = state_machine("NPCStateMachine",
+                            patrol_and_chase_states(struck) + enemy_fight_states([], reel, TO_PATROL_OR_CHASE))
+    fight = enemy_weapons(weapons or {"lowerArmRight": [sword()]})
+    fight["body_components"] = fight["body_components"] + [enemy_agent()]
+    fight["controller"] = controller
+    for bone, objects in (carried or {}).items():
+        fight["carried"].setdefault(bone, []).extend(objects)
+        fight["renderers"] += [o["id"] for o in objects]
+    return humanoid(name, "NPCPrefab", "NPC", "Material/Enemy", health, machine,
+                    extra_root_components=enemy_parameters(attack, falls) + enemy_behaviour_components(),
+                    fight=fight)
+
+
+# A fist's reach is the arm's: it swings once the hero is this close, body to body.
+FIST_ATTACK = dict(ENEMY_ATTACK, _minDistanceToAttack=1.3)
+
+
+def sword_fighter():
+    return enemy("SwordFighter")
+
+
+def fist_fighter():
+    return enemy("FistFighter", weapons={"lowerArmRight": [fist("fistRight", "Right")],
+                                         "lowerArmLeft": [fist("fistLeft", "Left")]}, attack=FIST_ATTACK)
+
+
+def shield_bearer():
+    return enemy("ShieldBearer", health=2.0, reel=shield_bearer_reel(), controller="Animation/ShieldBearer",
+                 carried={"lowerArmLeft": [shield()]})
 
 
 def dump(value, indent=0, lead=0):
@@ -378,3 +523,6 @@ def write(name, prefab):
 
 write("Characters/Hero", hero())
 write("NPC/Enemy", enemy())
+write("NPC/SwordFighter", sword_fighter())
+write("NPC/FistFighter", fist_fighter())
+write("NPC/ShieldBearer", shield_bearer())

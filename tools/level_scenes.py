@@ -11,6 +11,7 @@ name, and the generator loads the scene by it):
       Walls            borders (Wall) and blocks (StaticObstacle), also on Default: no path over them
       Points           LevelPoints -> SpawnPoint, FarCamera, NearCamera (CameraPoint children)
       NPC              NPCContainer listing every enemy below it (instances of NPC/Enemy)
+      Patrols          one object per enemy holding the PathPoints it patrols between
 
 Change the table here, not the scene files, and run:
 
@@ -18,6 +19,7 @@ Change the table here, not the scene files, and run:
 """
 
 import json
+import math
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
@@ -25,6 +27,11 @@ GROUND = {"asset": "Material/Ground"}
 WALL = {"asset": "Material/Wall"}
 PROP = {"asset": "Material/Prop"}
 WALL_HEIGHT = 1.2
+# An enemy patrols across its facing, this far to each side of where it stands, unless the level
+# gives its own patrol (a list of (x, z) points) or GUARD: then it stands where it is placed and fights
+# whatever comes into its reach, without patrolling or chasing (the first level's lone sword fighter).
+GUARD = "guard"
+PATROL_HALF = 1.5
 
 # Per level: sky zenith colour, fog colour, sun colour; floors as (size x, size z, centre x, centre z,
 # top height); blocks as (size x, size z, centre x, centre z, yaw); the spawn (x, z, yaw); enemies as
@@ -32,10 +39,10 @@ WALL_HEIGHT = 1.2
 LEVELS = [
     dict(sky=(0.35, 0.55, 0.85), fog=(0.75, 0.84, 0.93), sun=(1.0, 0.95, 0.85),
          floors=[(16, 16, 0, 0, 0)], blocks=[],
-         spawn=(0, -6, 0), enemies=[(0, 4, 180, 1.0)]),
+         spawn=(0, -6, 0), enemies=[(0, 4, 180, 1.0, GUARD)]),
     dict(sky=(0.42, 0.62, 0.90), fog=(0.80, 0.88, 0.95), sun=(1.0, 0.97, 0.90),
          floors=[(18, 14, 0, 0, 0)], blocks=[(4, 1, -3, 1, 0)],
-         spawn=(-6, -5, 20), enemies=[(4, 4, 200, 1.0), (-4, 5, 160, 1.0)]),
+         spawn=(-6, -5, 20), enemies=[(4, 4, 200, 1.0), (-3, 4, 180, 1.0)]),
     dict(sky=(0.95, 0.62, 0.35), fog=(0.98, 0.80, 0.62), sun=(1.0, 0.78, 0.55),
          floors=[(10, 24, 0, 0, 0)], blocks=[(3, 1, -2, -2, 0), (3, 1, 2, 3, 0)],
          spawn=(0, -10, 0), enemies=[(0, 9, 180, 1.0), (3, 6, 200, 1.0)]),
@@ -79,6 +86,9 @@ def box(oid, name, size, position, material, marker, yaw=0):
         {"type": "MeshRenderer", "fields": {"_mesh": "Box", "_size": list(size), "_material": material}},
         {"type": "BoxCollider", "fields": {"_size": list(size)}},
         {"type": marker}]
+    if marker != "Floor":
+        # Walls and blocks are cut out of the enemies' navigation mesh, tops included.
+        obj["components"].append({"type": "NavMeshObstacle"})
     return obj
 
 
@@ -110,6 +120,38 @@ def height_at(floors, x, z):
     return max(tops)
 
 
+def in_block(blocks, x, z, margin=0.6):
+    # Blocks are rotated by their yaw; test in the block's own frame.
+    for sx, sz, bx, bz, yaw in blocks:
+        a = math.radians(yaw)
+        dx, dz = x - bx, z - bz
+        lx = dx * math.cos(a) - dz * math.sin(a)
+        lz = dx * math.sin(a) + dz * math.cos(a)
+        if abs(lx) <= sx / 2 + margin and abs(lz) <= sz / 2 + margin:
+            return True
+    return False
+
+
+def on_floor(floors, x, z, margin=0.6):
+    return any(abs(x - fx) <= sx / 2 - margin and abs(z - fz) <= sz / 2 - margin for sx, sz, fx, fz, _ in floors)
+
+
+def patrol_points(level, x, z, yaw, given):
+    # Across the facing (a yaw of 0 faces +z), else along it, shortened until both ends stand clear
+    # on the enemy's own floor.
+    if given:
+        return given
+    a = math.radians(yaw)
+    for axis in ((math.cos(a), -math.sin(a)), (math.sin(a), math.cos(a))):
+        for half in (PATROL_HALF, PATROL_HALF * 0.66, PATROL_HALF * 0.33):
+            ends = [(round(x - axis[0] * half, 2), round(z - axis[1] * half, 2)),
+                    (round(x + axis[0] * half, 2), round(z + axis[1] * half, 2))]
+            if all(on_floor(level["floors"], px, pz) and not in_block(level["blocks"], px, pz) and
+                   height_at(level["floors"], px, pz) == height_at(level["floors"], x, z) for px, pz in ends):
+                return ends
+    raise AssertionError(f"no room for a patrol at ({x}, {z})")
+
+
 def camera_point(oid, name, position, offset):
     return {"id": oid, "name": name, "position": list(position),
             "components": [{"type": "CameraPoint", "fields": {"_view": 0, "_offset": list(offset)}}]}
@@ -121,10 +163,22 @@ def scene(number, level):
     wall_objects, (cx, cz, extent) = walls(floors, level["blocks"])
     sx, sz, syaw = level["spawn"]
     enemies = []
-    for i, (x, z, yaw, health) in enumerate(level["enemies"], 1):
+    patrols = []
+    for i, (x, z, yaw, health, *patrol) in enumerate(level["enemies"], 1):
+        overrides = {"health": {"fields": {"_health": health}}}
+        if patrol and patrol[0] == GUARD:
+            overrides["stateMachine"] = {"fields": {"_firstState": {"ref": f"enemy_{i}/idle"}}}
+        else:
+            points = patrol_points(level, x, z, yaw, patrol[0] if patrol else None)
+            point_ids = [f"enemy_{i}_patrol_{k}" for k in range(len(points))]
+            patrols.append({"id": f"enemy_{i}_patrol", "name": f"Enemy{i}Patrol", "children": [
+                {"id": pid, "name": f"Point{k}", "position": [px, height_at(floors, px, pz), pz],
+                 "components": [{"type": "PathPoint"}]}
+                for k, (pid, (px, pz)) in enumerate(zip(point_ids, points))]})
+            overrides["path"] = {"fields": {"_path": [{"ref": pid} for pid in point_ids]}}
         enemies.append({"prefab": "NPC/Enemy", "id": f"enemy_{i}", "name": f"Enemy{i}",
                         "position": [x, height_at(floors, x, z), z], "rotation": [0, yaw, 0],
-                        "overrides": {"health": {"fields": {"_health": health}}}})
+                        "overrides": overrides})
     centre = (cx, 0, cz)
     points = {"id": "points", "name": "Points",
               "components": [{"type": "LevelPoints", "fields": {
@@ -148,7 +202,8 @@ def scene(number, level):
                 {"id": "walls", "name": "Walls", "children": wall_objects},
                 points,
                 {"id": "npc", "name": "NPC", "components": [{"type": "NPCContainer", "fields": {
-                    "_npc": [{"ref": e["id"]} for e in enemies]}}], "children": enemies}]}
+                    "_npc": [{"ref": e["id"]} for e in enemies]}}], "children": enemies},
+                {"id": "patrols", "name": "Patrols", "children": patrols}]}
     return {"objects": [root]}
 
 

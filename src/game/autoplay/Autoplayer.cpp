@@ -1,20 +1,25 @@
 #include "game/autoplay/Autoplayer.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 
 #include <glm/geometric.hpp>
 
+#include "game/foundation/AssetProvider.h"
 #include "game/humanoids/Body.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/HealthContainer.h"
 #include "game/humanoids/InkContainer.h"
 #include "game/humanoids/NPCPrefab.h"
 #include "game/level/CharacterContainer.h"
+#include "game/level/IPlaceDrawing.h"
+#include "game/level/Level.h"
 #include "game/level/LevelContainer.h"
 #include "game/level/LevelPrefab.h"
 #include "game/level/NPCContainer.h"
+#include "game/level/UserGameData.h"
 #include "game/path/PointsContainer.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/DrawingScreen.h"
@@ -28,6 +33,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/nav/NavMeshSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
@@ -82,19 +88,22 @@ void Autoplayer::Frame() {
         break;
     case Phase::Drawing: {
         glm::vec2 screen{0.0f};
-        // The finger goes only where the floor can be seen: a point hidden behind a wall or a
-        // block ends the stroke at the last point it reached.
+        // The finger goes only where the floor can be seen: it passes over a point or two hidden
+        // behind a corner, and a longer hidden stretch (the far side of a block) ends the stroke
+        // at the last point it reached.
         const bool visible = OnScreen(_stroke[_next], screen);
-        const bool last = !visible || _next + 1 == _stroke.size();
+        _hidden = visible ? 0 : _hidden + 1;
         if (visible) _reached = screen;
-        Push(last ? engine::PointerEvent::Up : engine::PointerEvent::Move, _reached);
-        if (visible) ++_next;
+        ++_next;
+        const bool last = _hidden >= HiddenRun || _next == _stroke.size();
+        if (visible || last) Push(last ? engine::PointerEvent::Up : engine::PointerEvent::Move, _reached);
         if (last) {
-            std::printf("autoplay: attempt %d: drew %zu of %zu points from (%.1f, %.1f) towards the enemy at "
-                        "(%.1f, %.1f), ink %.1f\n",
-                        _attempt, _next, _stroke.size(), static_cast<double>(_from.x),
-                        static_cast<double>(_from.z), static_cast<double>(_goal.x),
-                        static_cast<double>(_goal.z), static_cast<double>(_ink));
+            std::printf(
+                "autoplay: attempt %d: drew %zu of %zu points from (%.1f, %.1f) towards (%.1f, %.1f), "
+                "ink %.1f\n",
+                _attempt, _next - static_cast<size_t>(_hidden), _stroke.size(), static_cast<double>(_from.x),
+                static_cast<double>(_from.z), static_cast<double>(_goal.x), static_cast<double>(_goal.z),
+                static_cast<double>(_ink));
             _phase = Phase::Settling;
             _wait = SettleFrames;
         }
@@ -127,8 +136,12 @@ bool Autoplayer::OnScreen(const glm::vec3& point, glm::vec2& screen) const {
     const engine::Ray ray = camera->ScreenPointToRay(projected);
     const auto mask = static_cast<std::uint32_t>(engine::World::Current().Settings().NameToLayer("Ray"));
     engine::RaycastHit hit;
-    return engine::Physics::Raycast(ray.origin, ray.direction, camera->FarClipPlane(), hit, mask) &&
-           glm::distance(hit.point, point) <= VisibleSlack;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, camera->FarClipPlane(), hit, mask) ||
+        glm::distance(hit.point, point) > VisibleSlack)
+        return false;
+    // Near a wall's foot the ray may meet the wall within the slack: that touch would wipe the path.
+    const engine::Collider* collider = hit.collider.Get();
+    return collider && collider->GetGameObject().GetComponent<Environment::Level::IPlaceDrawing>();
 }
 
 bool Autoplayer::LevelReady() {
@@ -150,6 +163,9 @@ bool Autoplayer::PlanStroke() {
     if (hero->PointContainer() && !hero->PointContainer()->Points().empty()) return false;
 
     const glm::vec3 from = hero->Body()->GetTransform().Position();
+    // A stroke that left the hero where it stood met only hidden floor or a wall: step aside to
+    // floor the camera sees before going for the enemy again.
+    _fruitless = _attempt > 0 && glm::distance(from, _from) < 0.3f ? _fruitless + 1 : 0;
     const NPCPrefab* target = nullptr;
     float nearest = std::numeric_limits<float>::max();
     for (const engine::Ref<NPCPrefab>& npc : level->NPCContainer()->NPC()) {
@@ -161,21 +177,44 @@ bool Autoplayer::PlanStroke() {
         }
     }
     if (!target) return false;
-    const glm::vec3 goal = target->Body()->GetTransform().Position();
-    if (nearest <= ReachDistance) {
-        if (!_atEnemy)
-            std::printf("autoplay: frame %ld: the hero stands at the enemy at (%.1f, %.1f); waiting\n",
-                        static_cast<long>(engine::Time::FrameCount()), static_cast<double>(goal.x),
-                        static_cast<double>(goal.z));
-        _atEnemy = true;
-        return false;
-    }
-    _atEnemy = false;
-    Route(from, goal, _route);
+    const float available = hero->Body()->InkContainer()->Ink() - InkReserve;
+    if (_fruitless > 0 && (_fruitless % 2 == 1) && PlanStepAside(from, _fruitless)) {
+        SampleRoute(from, available);
+    } else {
+        const glm::vec3 goal = target->Body()->GetTransform().Position();
+        RouteThrough(from, goal, _route);
+        _goal = goal;
 
+        float length = 0.0f;
+        for (size_t i = 1; i < _route.size(); ++i) length += glm::distance(_route[i - 1], _route[i]);
+        const UserGameData* game = AssetProvider().UserGameData();
+        const Level* current = game ? game->GetLastLevel() : nullptr;
+        const float full = current ? current->Ink() : available;
+        if (length > available && available < full * FullEnough) {
+            if (!_waitingForInk)
+                std::printf("autoplay: frame %ld: %.1f ink for a %.1f stroke; waiting for it to flow back\n",
+                            static_cast<long>(engine::Time::FrameCount()), static_cast<double>(available),
+                            static_cast<double>(length));
+            _waitingForInk = true;
+            return false;
+        }
+        _waitingForInk = false;
+        SampleRoute(from, available);
+    }
+    if (_stroke.size() < 2) return false;
+    _strokeStart = start;
+    _reached = start;
+    _next = 0;
+    _hidden = 0;
+    _from = from;
+    _ink = available + InkReserve;
+    ++_attempt;
+    return true;
+}
+
+void Autoplayer::SampleRoute(const glm::vec3& from, float ink) {
     // Points every PointSpacing along the route, as long as the ink lasts. Drawing starts at the
     // hero's own position, so the first point's distance from it is paid for too.
-    const float ink = hero->Body()->InkContainer()->Ink() - InkReserve;
     _stroke.clear();
     float spent = 0.0f;
     glm::vec3 previous = from;
@@ -193,15 +232,39 @@ bool Autoplayer::PlanStroke() {
             if (along >= length) break;
         }
     }
-    if (_stroke.size() < 2) return false;
-    _strokeStart = start;
-    _reached = start;
-    _next = 0;
-    _from = from;
-    _goal = goal;
-    _ink = ink + InkReserve;
-    ++_attempt;
-    return true;
+}
+
+bool Autoplayer::PlanStepAside(const glm::vec3& from, int tries) {
+    auto& navigation = engine::World::Current().GetSystem<engine::NavMeshSystem>();
+    for (int turn = 0; turn < 8; ++turn) {
+        const float angle = glm::radians(45.0f * static_cast<float>((turn + tries * 3) % 8));
+        const glm::vec3 toward = from + glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * StepAside;
+        const auto onFloor = navigation.NearestPoint(toward, glm::vec3(0.5f, 1.0f, 0.5f));
+        if (!onFloor || !navigation.FindPath(from, *onFloor, _route) || _route.size() < 2) continue;
+        glm::vec2 screen{0.0f};
+        if (!OnScreen(*onFloor, screen)) continue;
+        _goal = *onFloor;
+        return true;
+    }
+    return false;
+}
+
+void Autoplayer::RouteThrough(const glm::vec3& from, const glm::vec3& enemy, std::vector<glm::vec3>& route) {
+    Route(from, enemy, route);
+    // On along the last leg's direction; straight at the enemy when the hero already stands at it.
+    glm::vec3 in = route.size() >= 2 ? route.back() - route[route.size() - 2] : enemy - from;
+    in.y = 0.0f;
+    if (glm::length(in) < 1e-3f) in = glm::vec3(0.0f, 0.0f, 1.0f);
+    glm::vec3 beyond = enemy + glm::normalize(in) * Overrun;
+    // Past the enemy only as far as the floor goes: a wall behind it keeps the stroke at the enemy.
+    auto& navigation = engine::World::Current().GetSystem<engine::NavMeshSystem>();
+    if (const auto onFloor = navigation.NearestPoint(beyond, glm::vec3(0.3f, 1.0f, 0.3f)))
+        beyond = *onFloor;
+    else
+        return;
+    std::vector<glm::vec3> rest;
+    if (!navigation.FindPath(enemy, beyond, rest) || rest.size() < 2) return;
+    route.insert(route.end(), rest.begin() + 1, rest.end());
 }
 
 void Autoplayer::Route(const glm::vec3& from, const glm::vec3& target, std::vector<glm::vec3>& route) {

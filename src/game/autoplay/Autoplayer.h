@@ -11,10 +11,13 @@ class UIWindow;
 
 /// A bot that plays the way a player does, through the pointer alone: it waits for the menu,
 /// clicks Play, then, each time the drawing screen is ready, drags a path from the start circle
-/// across the floor towards the nearest living enemy. The path follows the navigation mesh, so it
-/// bends round walls instead of running into them; it is cut short where the ink would run out, and
-/// the finger lifts early where the floor ahead is hidden from the camera (behind a block), so the
-/// next attempt goes on from where the hero stopped.
+/// across the floor through the nearest living enemy and a little beyond, so the hero's blow lands
+/// as it runs into the enemy and the run does not end standing in reach of its sword. The path
+/// follows the navigation mesh, so it bends round walls instead of running into them. A stroke that
+/// the ink can't carry through the enemy waits for the ink to flow back first (a run that stops
+/// short of an enemy gets the hero killed); one longer than a full gauge is drawn as far as the ink
+/// goes. The finger lifts early where the floor ahead is hidden from the camera (behind a block), so
+/// the next attempt goes on from where the hero stopped.
 ///
 /// Its pointer reports go through engine::Input like a window's, one per frame, so the interface,
 /// the drawing ray and the ink rules treat them as a finger's. It prints one line per attempt.
@@ -26,12 +29,20 @@ public:
     static constexpr float InkReserve = 0.25f;
     /// How far from a route point the drawing ray may meet the floor for the point to count as seen.
     static constexpr float VisibleSlack = 0.2f;
+    /// Route points in a row hidden from the camera (behind a block) that the finger passes over
+    /// before it lifts: a few are the floor's edge behind a corner, more are the far side of a block.
+    static constexpr int HiddenRun = 3;
+    /// How far a stroke that only gets the hero out of a blind spot goes.
+    static constexpr float StepAside = 2.5f;
     /// Frames to wait after a stroke before judging that the hero did not start running.
     static constexpr int SettleFrames = 10;
     /// Frames the menu has been shown before the bot taps Play (again, if a tap went astray).
     static constexpr int ReactionFrames = 20;
-    /// Close enough to fight: bodies this near touch, so drawing closer would only push the enemy.
-    static constexpr float ReachDistance = 1.2f;
+    /// How far past the enemy a stroke runs on: the hero's blow lands on the way through, and the
+    /// run ends out of the reach of the enemy's sword.
+    static constexpr float Overrun = 2.0f;
+    /// Share of a full gauge the ink must have flowed back to before a stroke too long for it.
+    static constexpr float FullEnough = 0.95f;
 
     /// One turn, before each frame: looks at the world and reports at most one pointer event.
     void Frame();
@@ -46,6 +57,13 @@ private:
     bool PlanStroke();
     /// The route from the hero to `target`: the navigation mesh's, or the straight line without one.
     void Route(const glm::vec3& from, const glm::vec3& target, std::vector<glm::vec3>& route);
+    /// A short stroke to floor the camera sees, for a hero whose last stroke came to nothing; the
+    /// direction turns with each try. False when no direction has such floor.
+    bool PlanStepAside(const glm::vec3& from, int tries);
+    /// Points every PointSpacing along `_route` as far as `ink` lasts, into `_stroke`.
+    void SampleRoute(const glm::vec3& from, float ink);
+    /// The route from the hero through `enemy` and Overrun beyond it, along the way it comes in.
+    void RouteThrough(const glm::vec3& from, const glm::vec3& enemy, std::vector<glm::vec3>& route);
     void Push(engine::PointerEvent::Kind kind, glm::vec2 position);
     /// Where the finger must be to touch `point`; false when the camera can't see that point.
     bool OnScreen(const glm::vec3& point, glm::vec2& screen) const;
@@ -54,8 +72,11 @@ private:
     glm::vec2 _pressed{0.0f};
     int _attempt = 0;
     int _wait = 0;
-    /// The hero stands at its target; said once, then the bot waits for the fight.
-    bool _atEnemy = false;
+    /// The ink can't carry the stroke yet; said once per wait.
+    bool _waitingForInk = false;
+    /// Strokes in a row after which the hero stood where it was (all of it hidden, or wiped).
+    int _fruitless = 0;
+    int _hidden = 0;  ///< Hidden route points passed over in a row in this stroke.
     /// The stroke under way: where it starts on screen, then the world points the finger crosses.
     glm::vec2 _strokeStart{0.0f};
     std::vector<glm::vec3> _stroke;

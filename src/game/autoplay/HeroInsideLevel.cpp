@@ -24,7 +24,8 @@ std::optional<std::string> HeroInsideLevel::Check(const PlayFacts& facts) {
     if (!Over(*facts.extent, p, Slack) || p.y > facts.extent->max.y + 10.0f)
         return "the living hero is at " + Where(p) + ", outside the level";
     for (const engine::Bounds& floor : facts.floors)
-        if (Over(floor, p, 0.0f) && p.y < floor.max.y - Slack) {
+        // At a step's foot the hero's middle may already be over the higher slab: only well inside counts.
+        if (Over(floor, p, -StepReach) && p.y < floor.max.y - Slack) {
             char top[32];
             std::snprintf(top, sizeof top, "%.2f", static_cast<double>(floor.max.y));
             return "the living hero is at " + Where(p) + ", below the top of the floor under it (y " + top +

@@ -51,7 +51,7 @@ bool NPCAttack::ReadyToAttack() const {
     const Body* body = npc->Body();
     if (!body || !body->Animator() || !AnimatorExtension::CheckPlayingAnimation(*body->Animator(), Attack))
         return false;
-    return body->HealthContainer()->Health() > 0.0f;
+    return body->HealthContainer() && body->HealthContainer()->Health() > 0.0f;
 }
 
 void NPCAttack::OnWeaponCollision(Weapon& weapon, engine::Collider& other) {

@@ -6,6 +6,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/core/Ref.h"
+
 /// Operations on the lists of points and values that paths, patrols and preview copies pass around.
 class ListExtension {
 public:
@@ -17,6 +19,17 @@ public:
     static void Filling(std::vector<T>& list, float lenght) {
         const std::size_t count = lenght > 0.0f ? static_cast<std::size_t>(std::ceil(lenght)) : 0;
         list = std::vector<T>(count, T{});
+    }
+
+    /// A new list of the world positions of `list`'s placement markers (IPoint), in order; markers
+    /// that are gone are left out.
+    template <class Point>
+    static std::vector<glm::vec3> ConvertToVector(const std::vector<engine::Ref<Point>>& list) {
+        std::vector<glm::vec3> positions;
+        positions.reserve(list.size());
+        for (const engine::Ref<Point>& point : list)
+            if (const Point* p = point.Get()) positions.push_back(p->WorldPosition());
+        return positions;
     }
 
     /// Length of the polyline through `points`: 0 for fewer than two points.

@@ -94,11 +94,14 @@ void AddMesh(const MeshCollider& mesh, std::vector<float>& vertices, std::vector
     }
 }
 
-std::string DescribeSpan(const float* bmin, const float* bmax) {
-    char text[160];
-    std::snprintf(text, sizeof text, "from (%g, %g, %g) to (%g, %g, %g)", bmin[0], bmin[1], bmin[2], bmax[0],
-                  bmax[1], bmax[2]);
+std::string DescribePoint(const float* p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", p[0], p[1], p[2]);
     return text;
+}
+
+std::string DescribeSpan(const float* bmin, const float* bmax) {
+    return "from " + DescribePoint(bmin) + " to " + DescribePoint(bmax);
 }
 
 }  // namespace
@@ -160,10 +163,25 @@ void NavMeshSystem::GatherTriangles(std::vector<float>& vertices, std::vector<in
             !(walkable || obstacle))
             continue;
         const size_t before = triangles.size() / 3;
+        const size_t verticesBefore = vertices.size();
         if (const auto* box = dynamic_cast<const BoxCollider*>(collider))
             AddBox(*box, vertices, triangles);
         else if (const auto* mesh = dynamic_cast<const MeshCollider*>(collider))
             AddMesh(*mesh, vertices, triangles);
+        // Recast's rasterizer works in floats relative to the bounds and crashes on a collider placed
+        // absurdly far away (or at an infinite position), however coarse the grid: such a collider
+        // is bad data and is left out, so the rest of the level is still walked on.
+        const auto far = std::find_if(vertices.begin() + static_cast<long>(verticesBefore), vertices.end(),
+                                      [](float v) { return !(std::fabs(v) <= MaxCoordinate); });
+        if (far != vertices.end()) {
+            const glm::vec3 at = collider->GetTransform().Position();
+            Log::Warning("navigation mesh: '" + collider->GetGameObject().Name() + "' at " +
+                         DescribePoint(&at.x) + " reaches beyond " +
+                         std::to_string(static_cast<long>(MaxCoordinate)) +
+                         " units from the origin; it is left out of the walkable surface");
+            vertices.resize(verticesBefore);
+            triangles.resize(before * 3);
+        }
         obstacles.resize(triangles.size() / 3, 0);
         if (obstacle) std::fill(obstacles.begin() + static_cast<long>(before), obstacles.end(), 1);
     }
@@ -630,12 +648,10 @@ void NavMeshSystem::Apply(NavMeshAgent& agent, dtCrowdAgent& a) {
     const bool turn = agent._updateRotation && glm::dot(velocity, velocity) > 1e-4f;
     if (body) {
         body->MovePosition(position);
-        if (turn) body->MoveRotation(glm::quatLookAt(-glm::normalize(velocity), glm::vec3(0.0f, 1.0f, 0.0f)));
+        if (turn) body->MoveRotation(Transform::LookRotation(velocity));
     } else {
         agent.GetTransform().SetPosition(position);
-        if (turn)
-            agent.GetTransform().SetRotation(
-                glm::quatLookAt(-glm::normalize(velocity), glm::vec3(0.0f, 1.0f, 0.0f)));
+        if (turn) agent.GetTransform().SetRotation(Transform::LookRotation(velocity));
     }
     agent._written = position;
     agent._hasWritten = true;

@@ -60,9 +60,12 @@ class NavMeshSystem final : public WorldSystem {
 public:
     /// Longest path searched, in polygons.
     static constexpr int MaxPathPolygons = 256;
-    /// The most grid cells along either side, and in all, that a build takes: at 0.1 units a cell,
-    /// 1.6 km a side and 400 m square, well past any level; beyond them Build() refuses.
+    /// Behind the settings' maxGridCells: the most cells along either side, and in all, that a build
+    /// takes whatever the settings say; colliders at infinite or absurd positions are refused here.
     static constexpr double MaxGridSide = 16384;
+    /// Static colliders reaching farther from the origin than this (100 km) are left out of the
+    /// surface with a warning: no level is that large, and Recast fails on such coordinates.
+    static constexpr float MaxCoordinate = 1e5f;
     static constexpr double MaxGridCells = 4096.0 * 4096.0;
 
     NavMeshSystem();

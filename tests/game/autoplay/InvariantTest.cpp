@@ -41,10 +41,28 @@ struct InkCase {
 };
 
 TEST(InvariantTest, InkStaysBetweenTheLastSegmentsOverspendAndTheLevelsInk) {
+    // The debt of the emptying segment lasts through the run, after the path is gone.
+    InkWithinLevel rule;
+    PlayFacts facts = Standing();
+    facts.ink = -0.4f;
+    facts.lastSegment = 0.5f;
+    EXPECT_FALSE(rule.Check(facts));
+    facts.lastSegment = 0.0f;
+    EXPECT_FALSE(rule.Check(facts));
+    facts.ink = 0.1f;
+    EXPECT_FALSE(rule.Check(facts));
+    facts.ink = -0.2f;  // paid off: a new debt needs a new segment
+    EXPECT_TRUE(rule.Check(facts));
+
     const InkCase cases[] = {
-        {10.0f, 0.0f, true},  {0.0f, 0.0f, true},   {-0.4f, 0.5f, true},  // the emptying point is paid in
-                                                                          // full
-        {-0.6f, 0.5f, false}, {-0.1f, 0.0f, false}, {10.5f, 0.0f, false}, {NAN, 0.0f, false},
+        {10.0f, 0.0f, true},
+        {0.0f, 0.0f, true},
+        {-0.4f, 0.5f, true},  // the emptying point is paid in
+                              // full
+        {-0.6f, 0.5f, false},
+        {-0.1f, 0.0f, false},
+        {10.5f, 0.0f, false},
+        {NAN, 0.0f, false},
     };
     for (const InkCase& c : cases) {
         PlayFacts facts = Standing();
@@ -63,10 +81,11 @@ struct PlaceCase {
 
 TEST(InvariantTest, ALivingHeroStaysOnTheLevel) {
     const PlaceCase cases[] = {
-        {{0, 0, -6}, true, true},    {{8.9f, 0, 0}, true, true},    // against the wall, past the floor
-        {{0, -0.2f, 0}, true, true}, {{0, -0.4f, 0}, true, false},  // sunk into the floor
-        {{12, 0, 0}, true, false},   {{0, -3, 30}, true, false},
-        {{0, -3, 0}, false, true},  // a ragdoll may fall where it likes
+        {{0, 0, -6}, true, true},       {{8.9f, 0, 0}, true, true},    // against the wall, past the floor
+        {{0, -0.4f, 0}, true, true},    {{0, -0.6f, 0}, true, false},  // sunk into the floor
+        {{12, 0, 0}, true, false},      {{0, -3, 30}, true, false},
+        {{0, -3, 0}, false, true},       // a ragdoll may fall where it likes
+        {{7.8f, -0.8f, 0}, true, true},  // at the foot of a higher slab's edge
     };
     for (const PlaceCase& c : cases) {
         PlayFacts facts = Standing();

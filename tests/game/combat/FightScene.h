@@ -37,11 +37,16 @@ inline json Ref(const std::string& id) {
 /// The shipped enemy, named `name`, standing at `position`, with prefab overrides.
 inline json Enemy(const std::string& name, const glm::vec3& position,
                   const json& overrides = json::object()) {
+    // The fight is tested from the enemy's idle stance, where it neither patrols nor chases, and each
+    // test starts the enemy's machine itself rather than when the hero is announced.
+    json all = {{"stateMachine", {{"fields", {{"_firstState", Ref(name + "/idle")}}}}},
+                {"starter", {{"enabled", false}}}};
+    all.update(overrides);
     return {{"prefab", "NPC/Enemy"},
             {"id", name},
             {"name", name},
             {"position", {position.x, position.y, position.z}},
-            {"overrides", overrides}};
+            {"overrides", all}};
 }
 
 /// Overrides giving the enemy `health`.

@@ -35,32 +35,38 @@ void Place(const Humanoid& humanoid, const glm::vec3& at) {
 }
 
 TEST_F(NPCAttackStateTest, AnEnemyInReachTurnsToTheHeroForHalfASecondThenStrikesAndKillsIt) {
-    Load({Foe({0, 0, 1.3f})});
-    const NPCPrefab& foe = EnemyNamed("Foe");
-    foe.StateMachine()->EnableStateMachine();
-    int frames = 0;
-    while (!InState(foe, "Attack") && frames < 10) {
-        world.Step();
-        ++frames;
-    }
-    ASSERT_TRUE(InState(foe, "Attack") || InState(foe, "Recover"));
-    int aim = 0;
-    while (!Striking(foe) && aim < 120) {
-        world.Step();
-        ++aim;
-    }
-    // 0.5 s of game time, rounded up to whole frames, and the frame the animator takes the trigger.
-    EXPECT_GE(aim, 29);
-    EXPECT_LE(aim, 32);
-    const glm::vec3 toHero = Hero().Body()->GetTransform().Position() - foe.Body()->GetTransform().Position();
-    EXPECT_GT(
-        glm::dot(foe.Body()->GetTransform().Forward(), glm::normalize(glm::vec3(toHero.x, 0, toHero.z))),
-        0.95f)
-        << "it faces the hero";
+    for (const int blow : {0, 1, 2}) {
+        SCOPED_TRACE(blow);
+        engine::World caseWorld;
+        Load({Foe({0, 0, 1.3f})});
+        const NPCPrefab& foe = EnemyNamed("Foe");
+        foe.GetComponent<AttackParameters>()->SetCurrentAnimation(blow);
+        foe.StateMachine()->EnableStateMachine();
+        int frames = 0;
+        while (!InState(foe, "Attack") && frames < 10) {
+            caseWorld.Step();
+            ++frames;
+        }
+        ASSERT_TRUE(InState(foe, "Attack") || InState(foe, "Recover"));
+        int aim = 0;
+        while (!Striking(foe) && aim < 120) {
+            caseWorld.Step();
+            ++aim;
+        }
+        // 0.5 s of game time, rounded up to whole frames, and the frame the animator takes the trigger.
+        EXPECT_GE(aim, 29);
+        EXPECT_LE(aim, 32);
+        EXPECT_EQ(Playing(foe), "Attack" + std::to_string(blow));
+        const glm::vec3 toHero =
+            Hero().Body()->GetTransform().Position() - foe.Body()->GetTransform().Position();
+        EXPECT_GT(
+            glm::dot(foe.Body()->GetTransform().Forward(), glm::normalize(glm::vec3(toHero.x, 0, toHero.z))),
+            0.95f)
+            << "it faces the hero";
 
-    world.Step(60);
-    EXPECT_LE(HealthOf(Hero()), 0.0f) << "the sword reached the hero";
-    EXPECT_FLOAT_EQ(HealthOf(Hero()), 0.0f) << "one blow, one hit";
+        caseWorld.Step(60);
+        EXPECT_FLOAT_EQ(HealthOf(Hero()), 0.0f) << "the sword reached the hero, once";
+    }
 }
 
 TEST_F(NPCAttackStateTest, AHitDuringTheAimCancelsTheBlowAndTheChosenAnimationWaitsForTheNext) {

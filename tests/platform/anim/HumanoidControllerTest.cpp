@@ -47,6 +47,7 @@ constexpr float kFrame = 0.125f;
 struct HumanoidControllerTest : ::testing::Test {
     World world;
     AnimatorController* controller = Assets::Load<AnimatorController>("Animation/Humanoid");
+    AnimatorController* shieldBearer = Assets::Load<AnimatorController>("Animation/ShieldBearer");
 
     Animator* MakeHumanoid(const std::string& name) {
         GameObject* body = GameObject::Create(name);
@@ -75,16 +76,42 @@ TEST_F(HumanoidControllerTest, OffersTheParametersTheGameSets) {
 }
 
 TEST_F(HumanoidControllerTest, EveryStateIsNamedAfterTheClipItPlays) {
-    ASSERT_NE(controller, nullptr);
-    // Preview copies find the state to play by the name of the original's clip.
-    size_t states = 0;
-    for (const AnimatorController::Layer& layer : controller->Layers())
-        for (const AnimatorController::State& state : layer.states) {
-            ++states;
-            ASSERT_NE(state.clip.Get(), nullptr) << state.name;
-            EXPECT_EQ(state.clip->Name(), state.name);
-        }
-    EXPECT_EQ(controller->Clips().size(), states);
+    for (AnimatorController* each : {controller, shieldBearer}) {
+        ASSERT_NE(each, nullptr);
+        SCOPED_TRACE(each->Name());
+        // Preview copies find the state to play by the name of the original's clip.
+        size_t states = 0;
+        for (const AnimatorController::Layer& layer : each->Layers())
+            for (const AnimatorController::State& state : layer.states) {
+                ++states;
+                ASSERT_NE(state.clip.Get(), nullptr) << state.name;
+                EXPECT_EQ(state.clip->Name(), state.name);
+            }
+        EXPECT_EQ(each->Clips().size(), states);
+    }
+}
+
+TEST_F(HumanoidControllerTest, AShieldBearerReelsFromABlowByJumpingBackOrLosingItsShield) {
+    ASSERT_NE(shieldBearer, nullptr);
+    struct Case {
+        int number;
+        const char* trigger;
+        const char* state;
+        const char* tag;
+    };
+    const Case cases[] = {{0, "Fall", "Rebound", "Fall"},
+                          {1, "Fall", "DropShield", "Fall"},
+                          {2, "Attack", "Attack2", "Attack"},
+                          {1, "Dead", "Death1", "Death"}};
+    for (const Case& c : cases) {
+        Animator* a = MakeHumanoid(c.state);
+        a->SetController(shieldBearer);
+        a->SetInteger("Number", c.number);
+        a->SetTrigger(c.trigger);
+        world.Step(1, kFrame);
+        EXPECT_EQ(a->GetCurrentStateInfo(0).ShortName(), c.state);
+        EXPECT_EQ(a->GetCurrentStateInfo(0).Tag(), c.tag) << c.state;
+    }
 }
 
 TEST_F(HumanoidControllerTest, ParametersChooseTheAnimations) {
@@ -118,7 +145,8 @@ TEST_F(HumanoidControllerTest, ParametersChooseTheAnimations) {
          ""},
         {"attack 0", {number(0, "Attack")}, "Attack0", "Attack"},
         {"attack 1", {number(1, "Attack")}, "Attack1", "Attack"},
-        {"attack numbers beyond the last", {number(4, "Attack")}, "Attack1", "Attack"},
+        {"attack 2", {number(2, "Attack")}, "Attack2", "Attack"},
+        {"attack numbers beyond the last", {number(4, "Attack")}, "Attack2", "Attack"},
         {"attack while running",
          {[](Animator& a) { a.SetBool("Run", true); }, number(0, "Attack")},
          "Attack0",
@@ -148,7 +176,7 @@ TEST_F(HumanoidControllerTest, AnAttackOpensAndClosesItsStrikeAndReturnsToWhatTh
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(registered);
     for (const bool running : {false, true})
-        for (const int variant : {0, 1}) {
+        for (const int variant : {0, 1, 2}) {
             Animator* a = MakeHumanoid("attacker");
             auto* probe = a->GetGameObject().AddComponent<HumanoidEventProbe>();
             a->SetBool("Run", running);
@@ -196,7 +224,11 @@ TEST_F(HumanoidControllerTest, TheMannequinNeitherSinksIntoTheGroundNorFloatsAbo
     HumanoidSkeleton& skeleton = *HumanoidSkeleton::BuildStandard(*GameObject::Create("Mannequin"));
     constexpr float kTolerance = 0.03f;
     constexpr float kFlesh = 0.08f;  // a knee or hip on the ground has its joint this high
-    for (const AnimationClip* clip : controller->Clips()) {
+    std::vector<const AnimationClip*> clips = controller->Clips();
+    ASSERT_NE(shieldBearer, nullptr);
+    for (const AnimationClip* clip : shieldBearer->Clips())
+        if (std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.push_back(clip);
+    for (const AnimationClip* clip : clips) {
         const std::string name = clip->Name();
         const bool standing = name != "Run" && name.rfind("Death", 0) != 0;
         float lowestSoleEver = 1.0f;

@@ -123,6 +123,22 @@ TEST_F(NavMeshAgentTest, KeepsToTheSpeedItIsGivenAndSlowsAtOnce) {
     EXPECT_NEAR(Ground(At(*agent), before), 0.2f, 0.02f);
 }
 
+TEST_F(NavMeshAgentTest, TurnsItsBodyOnlyWhenItsOwnTurningIsOn) {
+    for (const bool turning : {true, false}) {
+        SCOPED_TRACE(turning);
+        NavMeshAgent* agent = Walker(turning ? "Turning" : "Straight", {-6, 0, turning ? 3.0f : -3.0f});
+        agent->SetUpdateRotation(turning);
+        world.Step(1);
+        agent->SetDestination({6, 0, turning ? 3.0f : -3.0f});
+        Run(1.0f);
+        const glm::vec3 forward = agent->GetTransform().Forward();
+        if (turning)
+            EXPECT_GT(forward.x, 0.99f) << "it faces the way it walks (+x)";
+        else
+            EXPECT_GT(forward.z, 0.99f) << "game code turns it; the agent leaves it facing +z";
+    }
+}
+
 TEST_F(NavMeshAgentTest, StopsWithinItsStoppingDistance) {
     NavMeshAgent* agent = Walker("Walker", {-6, 0, 0});
     agent->SetStoppingDistance(2.0f);

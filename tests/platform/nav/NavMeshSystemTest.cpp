@@ -112,6 +112,23 @@ TEST_F(NavMeshSystemTest, RebuildsAfterALevelLoads) {
     EXPECT_NE(navigation.PolygonCount(), before);
 }
 
+TEST_F(NavMeshSystemTest, AColliderFarAwayIsLeftOutWithAMessageAndTheRestIsWalkedOn) {
+    testing_support::LogCapture log;
+    for (const float far : {1e10f, -2e5f, 3e38f}) {
+        Load("Far", Scene({Floor, Box("Lost", {far, 0, 0}, {1, 1, 1})}));
+        std::vector<glm::vec3> path;
+        EXPECT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path)) << far;
+        EXPECT_EQ(path.size(), 2u) << far;
+        ASSERT_FALSE(log.warnings.empty()) << far;
+        EXPECT_NE(log.warnings.back().find("navigation mesh: 'Lost' at ("), std::string::npos)
+            << log.warnings.back();
+        EXPECT_NE(log.warnings.back().find("reaches beyond 100000 units from the origin; it is left out"),
+                  std::string::npos)
+            << log.warnings.back();
+        log.warnings.clear();
+    }
+}
+
 TEST_F(NavMeshSystemTest, ObstaclesAreCutOutTopsIncluded) {
     // A plain box is walkable on top (a wide crate); one marked as an obstacle is not.
     std::string crate = Box("Crate", {-3, 0.6f, 3}, {3, 1.2f, 3});
@@ -137,8 +154,9 @@ TEST_F(NavMeshSystemTest, AVastLevelIsSampledCoarselyInsteadOfSlowly) {
 }
 
 TEST_F(NavMeshSystemTest, AColliderFarAwayGivesAMessageInsteadOfAGridTooBigToMake) {
+    // Within the 100 km a collider may reach, but too far for cells the walker fits in.
     testing_support::LogCapture log;
-    for (const float far : {1e10f, 1e6f}) {
+    for (const float far : {5e4f, 9e4f}) {
         Load("Far", Scene({Floor, Box("Lost", {far, 0, 0}, {1, 1, 1})}));
         std::vector<glm::vec3> path;
         EXPECT_FALSE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path)) << far;

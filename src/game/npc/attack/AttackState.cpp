@@ -19,7 +19,7 @@ engine::Routine AttackState::Aim(engine::Ref<engine::Transform> target,
                                  PhysicalEnvironment::PhysicalFlow flow, std::function<void()> done) const {
     const engine::Ref<NPCPrefab> npc = _npc;
     const engine::Ref<AttackParameters> parameters = _parameters;
-    if (!npc || !npc->Body()) co_return;
+    if (!npc || !npc->Body() || !npc->Body()->HealthContainer()) co_return;
     const engine::Ref<HealthContainer> health = npc->Body()->HealthContainer();
     const float startHealth = health->Health();
     float i = 0.0f;

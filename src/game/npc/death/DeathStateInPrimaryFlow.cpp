@@ -32,7 +32,7 @@ void DeathStateInPrimaryFlow::DisableNPC() const {
     NPCPrefab* npc = _npc.Get();
     if (!npc) return;
     StopNPC();
-    // Off the enemies' layer, so neither the hero's attack nor anything meant for enemies meets it.
+    // Off the enemies' layer: what the layer settings keep for living enemies no longer meets it.
     if (Body* body = npc->Body())
         body->GetGameObject().SetLayer(engine::World::Current().Settings().NameToLayer(Default));
     npc->SetEnabled(false);

@@ -1,0 +1,3 @@
+#include "game/npc/chase/FollowTargetParameters.h"
+
+INK_REGISTER(FollowTargetParameters)

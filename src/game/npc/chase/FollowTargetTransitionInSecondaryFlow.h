@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/flows/shadow/ShadowContainer.h"
+#include "game/humanoids/Body.h"
+#include "game/npc/chase/FollowTargetTransition.h"
+
+namespace StateMachines::Humanoids::NPC::Transition::FollowTarget {
+
+/// A preview copy starts its chase when the preview hero's body is near. It waits frame by frame for
+/// the preview hero to exist, and keeps it across its own switching off and on.
+class FollowTargetTransitionInSecondaryFlow : public FollowTargetTransition {
+public:
+    FollowTargetTransitionInSecondaryFlow(NPCPrefab& npc, FollowTargetParameters& parameters);
+
+    void Enable() override;
+    void Disable() override { StopLooking(); }
+
+private:
+    engine::Routine CustomUpdate();
+
+    engine::Ref<ShadowContainer> _container;
+    engine::Ref<::Body> _target;
+};
+
+}  // namespace StateMachines::Humanoids::NPC::Transition::FollowTarget

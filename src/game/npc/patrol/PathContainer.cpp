@@ -1,0 +1,9 @@
+#include "game/npc/patrol/PathContainer.h"
+
+#include "game/foundation/ListExtension.h"
+
+std::vector<glm::vec3> PathContainer::Path() const {
+    return ListExtension::ConvertToVector(_path);
+}
+
+INK_REGISTER(PathContainer)

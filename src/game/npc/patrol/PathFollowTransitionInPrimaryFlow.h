@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/npc/patrol/PathFollowTransition.h"
+#include "platform/core/Transform.h"
+
+namespace StateMachines::Humanoids::NPC::Transition::PathFollow {
+
+/// The real enemy goes back to its patrol when the real hero's body is out of its reach.
+class PathFollowTransitionInPrimaryFlow : public PathFollowTransition {
+public:
+    using PathFollowTransition::PathFollowTransition;
+
+    void Enable() override;
+    void Disable() override;
+
+private:
+    engine::Routine CustomUpdate();
+
+    engine::RoutineHandle _update;
+    engine::Ref<engine::Transform> _target;
+};
+
+}  // namespace StateMachines::Humanoids::NPC::Transition::PathFollow
