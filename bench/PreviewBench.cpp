@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -20,7 +21,10 @@
 namespace {
 
 constexpr int kEnemies = 30;
-constexpr int kRows = 5;  // the enemies stand in a grid before the hero, 2 m apart
+constexpr int kCrossbowEnemies = 6;  // of them, the back row shoots
+constexpr int kRows = 5;             // the enemies stand in a grid before the hero, 2 m apart
+constexpr int kBoxes = 6;            // crates and balls beside the grid
+constexpr int kArrows = 6;           // bolts in flight over the level
 constexpr float kSlowed = 0.2f;
 
 engine::GameObject* Spawn(const std::string& prefab, const glm::vec3& position) {
@@ -30,9 +34,18 @@ engine::GameObject* Spawn(const std::string& prefab, const glm::vec3& position) 
     return engine::Instantiate(*original, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-// The moment the finger goes down in a level with a hero and thirty enemies, each with its skeleton
-// and ragdoll: the one call that slows the Primary flow makes every preview copy. Restoring the flow
-// and the frame that destroys the copies are left out of the timing.
+/// Bolts flying high over the level, far apart, so they touch nothing; those that ran out of life
+/// are shot again.
+void TopUpArrows(std::vector<engine::Ref<engine::GameObject>>& arrows) {
+    for (size_t i = 0; i < arrows.size(); ++i)
+        if (!arrows[i] || arrows[i]->IsDestroyPending())
+            arrows[i] = Spawn("Combat/Arrow", {-12.0f + 4.0f * static_cast<float>(i), 6.0f, -10.0f});
+}
+
+// The moment the finger goes down in a busy level: a hero, thirty enemies each with its skeleton and
+// ragdoll (the back row with crossbows), crates and balls, and bolts in flight. The one call that
+// slows the Primary flow makes every preview copy. Restoring the flow and the frame that destroys
+// the copies are left out of the timing.
 void BM_PreviewBurst(benchmark::State& state) {
     Game::SetState(Game::GameState::Play);
     engine::World world;
@@ -45,10 +58,16 @@ void BM_PreviewBurst(benchmark::State& state) {
     floor->AddComponent<engine::BoxCollider>()->SetSize({60.0f, 1.0f, 60.0f});
     bool spawned = Spawn("Characters/Hero", {0.0f, 0.0f, 0.0f}) != nullptr;
     for (int i = 0; i < kEnemies; ++i)
-        spawned &=
-            Spawn("NPC/Enemy", {2.0f * (i % kRows) - 4.0f, 0.0f, 4.0f + 2.0f * (i / kRows)}) != nullptr;
+        spawned &= Spawn(i >= kEnemies - kCrossbowEnemies ? "NPC/CrossbowEnemy" : "NPC/Enemy",
+                         {2.0f * (i % kRows) - 4.0f, 0.0f, 4.0f + 2.0f * (i / kRows)}) != nullptr;
+    for (int i = 0; i < kBoxes; ++i)
+        spawned &= Spawn(i % 3 == 2 ? "Obstacles/Ball" : "Obstacles/Box",
+                         {8.0f, 0.5f, 4.0f + 2.0f * static_cast<float>(i)}) != nullptr;
+    std::vector<engine::Ref<engine::GameObject>> arrows(kArrows);
+    TopUpArrows(arrows);
+    for (const auto& arrow : arrows) spawned &= static_cast<bool>(arrow);
     if (!spawned) {
-        state.SkipWithError("the humanoid prefabs did not load");
+        state.SkipWithError("the humanoid, obstacle or bolt prefabs did not load");
         return;
     }
     world.Step();  // first frames: every humanoid starts hearing the Primary flow
@@ -69,11 +88,14 @@ void BM_PreviewBurst(benchmark::State& state) {
         PhysicalEnvironment::SetPrimaryFlow(normal);
         world.Step();
         const size_t left = container->GetTransform().Children().size();
+        TopUpArrows(arrows);
+        world.Step();  // a new bolt's first frame
         state.ResumeTiming();
-        if (copies != kEnemies + 1 || left != 0) {
-            state.SkipWithError(("expected one copy per humanoid, all gone after the frame; made " +
-                                 std::to_string(copies) + ", left " + std::to_string(left))
-                                    .c_str());
+        if (copies != kEnemies + 1 + kBoxes + kArrows || left != 0) {
+            state.SkipWithError(
+                ("expected one copy per humanoid, piece and bolt, all gone after the frame; made " +
+                 std::to_string(copies) + ", left " + std::to_string(left))
+                    .c_str());
             break;
         }
     }

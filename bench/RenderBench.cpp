@@ -19,7 +19,11 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/Volume.h"
+#include "platform/render/VolumeProfile.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
@@ -29,6 +33,10 @@
 // a gradient sky, then post-processing. The humanoids are the game's enemy prefab when it loads,
 // else mannequins of the same twelve bone shapes; the label says which. The frame ends with
 // glFinish, so the time is the GPU's work too, not just the commands' submission.
+//
+// With effects:1 the frame also carries what a busy fight adds: sparks bursting over the crowd,
+// arrows in flight with their trails, and the picture halfway through a change of look (the game's
+// play and drawing profiles on two volumes, blended).
 
 using namespace engine;
 
@@ -36,6 +44,8 @@ namespace {
 
 constexpr int kHumanoids = 30;
 constexpr int kColumns = 6;
+constexpr int kBursts = 8;
+constexpr int kArrows = 6;
 
 struct BoneShape {
     HumanBone bone;
@@ -86,10 +96,61 @@ struct CrowdScene {
     Material ground;
     Material body;
     Material sky;
+    Material spark;
+    Material trail;
     std::string humanoids;
 };
 
-bool Build(CrowdScene& s, std::string& error) {
+/// Sparks over the crowd, arrows with trails, and two looks blending.
+void AddEffects(CrowdScene& s) {
+    s.spark.SetShader("Particles/Additive");
+    s.spark.SetColor({1.0f, 0.8f, 0.35f, 1});
+    s.trail.SetShader("Unlit/Transparent");
+    s.trail.SetColor({1.0f, 1.0f, 1.0f, 0.6f});
+    for (int i = 0; i < kBursts; ++i) {
+        GameObject* burst = GameObject::Create("Sparks");
+        burst->GetTransform().SetPosition(
+            {static_cast<float>(i % 4) * 2.5f - 3.75f, 1.2f, static_cast<float>(i / 4) * 3.0f + 1.0f});
+        burst->GetTransform().SetRotation(Transform::LookRotation({0.0f, 1.0f, 0.0f}));
+        auto* particles = burst->AddComponent<ParticleSystem>();
+        particles->SetMaterial(&s.spark);
+        particles->SetLooping(true);
+        particles->SetBurstCount(24);
+        particles->SetRateOverTime(40.0f);
+        particles->SetStartLifetime(0.8f);
+        particles->SetStartSpeed(3.0f);
+        particles->SetStartSize(0.12f);
+        particles->SetShapeAngle(60.0f);
+        particles->SetGravityModifier(0.5f);
+        particles->Play();
+    }
+    for (int i = 0; i < kArrows; ++i) {
+        GameObject* arrow = GameObject::Create("Arrow");
+        auto* mesh = arrow->AddComponent<MeshRenderer>();
+        mesh->SetShape(PrimitiveType::Box);
+        mesh->SetSize({0.04f, 0.04f, 0.6f});
+        mesh->SetMaterial(&s.body);
+        auto* trail = arrow->AddComponent<TrailRenderer>();
+        trail->SetMaterial(&s.trail);
+        trail->SetTime(10.0f);
+        trail->SetStartWidth(0.08f);
+        const float x = static_cast<float>(i) * 1.4f - 3.5f;
+        for (int step = 0; step <= 20; ++step) {
+            const glm::vec3 at(x, 1.4f, static_cast<float>(step) * 0.3f - 2.0f);
+            arrow->GetTransform().SetPosition(at);
+            trail->AddPosition(at);
+        }
+    }
+    const char* looks[] = {"PostProcessing/Game", "PostProcessing/Draw"};
+    for (int i = 0; i < 2; ++i) {
+        auto* volume = GameObject::Create("Look")->AddComponent<Volume>();
+        volume->SetPriority(static_cast<float>(i));
+        volume->SetWeight(i == 0 ? 1.0f : 0.5f);
+        volume->SetProfile(Assets::Load<VolumeProfile>(looks[i]));
+    }
+}
+
+bool Build(CrowdScene& s, bool effects, std::string& error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     s.window = Window::Open({1280, 720, "bench"}, error);
     if (!s.window) return false;
@@ -134,7 +195,8 @@ bool Build(CrowdScene& s, std::string& error) {
             BuildMannequin(*root, &s.body);
         }
     }
-    s.world->Step(3);  // animators pose, meshes are uploaded
+    if (effects) AddEffects(s);
+    s.world->Step(30);  // animators pose, meshes are uploaded, the sparks fill out
     return true;
 }
 
@@ -142,7 +204,8 @@ void BM_RenderFrame(benchmark::State& state) {
     Log::SetMinimumEchoLevel(LogLevel::Error);
     CrowdScene scene;
     std::string error;
-    if (!Build(scene, error)) {
+    const bool effects = state.range(0) != 0;
+    if (!Build(scene, effects, error)) {
         state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
         return;
     }
@@ -152,10 +215,10 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(scene.humanoids);
+    state.SetLabel(scene.humanoids + (effects ? ", sparks, arrow trails, two looks blending" : ""));
     scene.renderer.reset();
     scene.world.reset();
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

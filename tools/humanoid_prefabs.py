@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the humanoid prefabs: the hero assets/prefabs/Characters/Hero.json, the levels' plain enemy
-assets/prefabs/NPC/Enemy.json (a sword fighter) and the three kinds of enemy NPC/SwordFighter,
-NPC/FistFighter and NPC/ShieldBearer (which loses its shield to the first blow).
+assets/prefabs/NPC/Enemy.json (a sword fighter), the three kinds of enemy NPC/SwordFighter,
+NPC/FistFighter and NPC/ShieldBearer (which loses its shield to the first blow), and the crossbow
+enemy NPC/CrossbowEnemy, which shoots bolts from afar under an exclamation mark.
 
 All are the standard mannequin of docs/animation-format.md: a root carrying the humanoid, its
 behaviour machine, and a body object holding health, physics body, capsule, animator, skeleton and
@@ -501,6 +502,112 @@ def shield_bearer():
                  carried={"lowerArmLeft": [shield()]})
 
 
+# The crossbow enemy's tuning: it starts shooting once the hero is nearer than the range (body to
+# body), each aim lasts 1 / speed seconds (shorter than the 0.8 s attack clip, so the bolt leaves while
+# the clip still plays), and the crossbow recharges for the recovery time from the start of each aim.
+CROSSBOW = {"_minDistanceToTarget": 9.0, "_speedAim": 2.0, "_recoveryTime": 2.5}
+# The stay between two visits to the shooting state: a little longer than the aim.
+RELOAD_TIME = 0.6
+# The muzzle, in the body's frame: at chest height and far enough ahead of the capsule that a bolt
+# leaving it never touches its own shooter.
+POINT_SHOT = [0, 1.3, 0.8]
+
+
+def crossbow_weapon():
+    """Held in the right hand like the sword, drawn only: the bolts start at the body's muzzle."""
+    size = [0.5, 0.06, 0.12]
+    return {"id": "crossbow", "name": "Crossbow", "layer": "NPC", "position": [0, -0.28, 0.1],
+            "components": [component("MeshRenderer", {"_mesh": "Box", "_size": size,
+                                                      "_material": {"asset": "Material/Prop"}})]}
+
+
+def exclamation_mark():
+    """The warning over the enemy's head: a canvas of its own whose one window follows the head on
+    screen and fades in while the enemy aims. It catches no pointer, so it never stands in the way of
+    a finger drawing a path under it."""
+    mark = {"id": "mark", "name": "ExclamationMark", "active": False,
+            "components": [
+                component("RectTransform", {"_anchorMin": [0, 0], "_anchorMax": [0, 0], "_pivot": [0.5, 0],
+                                            "_sizeDelta": [70, 70]}),
+                component("CanvasGroup", {"_alpha": 0, "_blocksRaycasts": False}),
+                component("UIWindow"),
+                component("WorldAnchor", {"_target": ref("head"), "_offset": [0, 0.45, 0]})],
+            "children": [
+                {"name": "Disc", "components": [
+                    component("Image", {"_color": [1, 0.8, 0.1, 1], "_cornerRadius": 35, "_raycastTarget": False})]},
+                {"name": "Sign", "components": [
+                    component("Text", {"_text": "!", "_fontSize": 56, "_alignment": 4, "_color": [0.15, 0.1, 0, 1]})]}]}
+    return {"id": "markCanvas", "name": "MarkCanvas",
+            "components": [component("Canvas", {"_referenceResolution": [1080, 1920], "_matchWidthOrHeight": 0.5,
+                                                "_sortingOrder": 5})],
+            "children": [mark]}
+
+
+def crossbow_enemy_states():
+    """Idle until the hero is in range; then it goes round shooting and reloading: each visit to the
+    shooting state fires one bolt if the crossbow is charged (and none otherwise), the reload lets the
+    aim play out, and the hero's range is tested again. A crossbow that charged while the enemy stood
+    idle so fires at once, and then at every recharge. After a fall it recovers and goes round again."""
+    health = {"_container": ref("body")}
+    toDeath = npc_transition("toDeath", "NPCDeathTransition", "death", health)
+    toFall = npc_transition("toFall", "NPCFallTransition", "fall", health)
+    toShot = npc_transition("toShot", "NPCShotWithCrossbowTransition", "shot",
+                            {"_npc": ref("root"), "_minDistanceToTarget": CROSSBOW["_minDistanceToTarget"]})
+    toRecover = npc_transition("toRecover", "IdleTransition", "recover")
+    toReload = npc_transition("toReload", "IdleTransition", "reload")
+    living = [ref("toDeath"), ref("toFall")]
+    return [
+        {"id": "idle", "name": "Idle",
+         "components": [component("IdleState", {"_transitions": living + [ref("toShot")]}, enabled=False),
+                        toDeath, toFall, toShot]},
+        {"id": "shot", "name": "ShotWithCrossbow",
+         "components": [component("NPCShotWithCrossbowState",
+                                  {"_npc": ref("root"), "_crossbow": ref("body"), "_accumulator": ref("accumulator"),
+                                   "_exlamationMark": ref("mark"), "_speedAim": CROSSBOW["_speedAim"],
+                                   "_transitions": living + [ref("toReload")]}, enabled=False),
+                        toReload]},
+        {"id": "reload", "name": "Reload",
+         "components": [component("WaitingState", {"_transitionsInWaiting": living,
+                                                   "_parameters": ref("reloadParameters"),
+                                                   "_humanoid": ref("root"),
+                                                   "_transitions": living + [ref("toShot")]}, enabled=False)]},
+        {"id": "fall", "name": "Fall",
+         "components": [component("NPCFallState", {"_npc": ref("root"), "_parameters": ref("fallParameters"),
+                                                   "_transitions": living + [ref("toRecover")]}, enabled=False),
+                        toRecover]},
+        {"id": "recover", "name": "Recover",
+         "components": [component("WaitingState", {"_transitionsInWaiting": living,
+                                                   "_parameters": ref("recoverParameters"),
+                                                   "_humanoid": ref("root"),
+                                                   "_transitions": living + [ref("toShot")]}, enabled=False)]},
+        {"id": "death", "name": "Death",
+         "components": [component("NPCDeathState", {"_npc": ref("root"), "_parameters": ref("deathParameters"),
+                                                    "_transitions": []}, enabled=False)]},
+    ]
+
+
+def crossbow_enemy():
+    machine = state_machine("NPCStateMachine", crossbow_enemy_states())
+    fight = {
+        "carried": {"lowerArmRight": [crossbow_weapon()]},
+        "body_components": [component("Crossbow", {"_arrowPrefab": {"prefab": "Combat/Arrow"},
+                                                   "_pointShot": ref("pointShot")})],
+        "renderers": ["crossbow"],
+    }
+    point_shot = {"id": "pointShot", "name": "PointShot", "position": POINT_SHOT}
+    prefab = humanoid("CrossbowEnemy", "NPCPrefab", "NPC", "Material/Enemy", 1.0, machine,
+                      extra_root_components=enemy_parameters() + [
+                          # It stands its ground: started once the hero is in, it never patrols or chases.
+                          component("NPCStarter", {"_npc": ref("root")}, id_="starter"),
+                          component("WaitingParameters", {"_waitingTime": RELOAD_TIME}, id_="reloadParameters"),
+                          component("Accumulator", {"_humanoid": ref("root"),
+                                                    "_recoveryTime": CROSSBOW["_recoveryTime"]},
+                                    id_="accumulator")],
+                      body_extras=[point_shot], fight=fight)
+    prefab["root"]["children"].append(exclamation_mark())
+    return prefab
+
+
 def dump(value, indent=0, lead=0):
     """JSON indented by two, with every value that fits on its line (after `lead` characters of key)
     kept on one line."""
@@ -526,3 +633,4 @@ write("NPC/Enemy", enemy())
 write("NPC/SwordFighter", sword_fighter())
 write("NPC/FistFighter", fist_fighter())
 write("NPC/ShieldBearer", shield_bearer())
+write("NPC/CrossbowEnemy", crossbow_enemy())

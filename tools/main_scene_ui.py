@@ -12,6 +12,8 @@ What it writes, each under ids of its own:
   current level's scene beside this one and spawn the hero in it.
 - "screen_flow" and "camera_flow": the screen and camera state machines, which follow the level from
   the menu to its win or defeat.
+- "picture": the post-processing machine and its two volumes, which give the menu, play and drawing
+  their looks.
 
 Running the script replaces those objects and keeps every other object of the scene as it is, so
 change them here, not in the scene file, and run:
@@ -31,7 +33,7 @@ import sys
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "Main.json"
 OWNED_ROOTS = ("canvas", "screens", "audio", "level_generation", "flow_control", "screen_flow",
-               "camera_flow")
+               "camera_flow", "picture")
 OWNED_PREFIX = "backdrop_"
 
 # Palette: deep navy panels, a warm accent for what moves the player on, white text. Elements over
@@ -241,6 +243,41 @@ def menu_screen():
     ])
 
 
+# The enemies left, in the top right corner of both play screens: their number over a gauge that
+# fills as they fall. Each screen has its own, read afresh whenever the screen opens.
+
+def kill_counter(key):
+    count = f"{key}_kill_count"
+    return node("KillCounter", pinned(TOP_RIGHT, [200, 150]), [image(NAVY, radius=40, raycast=False)], [
+        label("Caption", "ENEMIES", 24, box=(200, 34), position=(0, 52), font=BOLD, color=SOFT_WHITE),
+        node("Count", pinned(CENTER, [200, 66]),
+             [text("0", 52, font=BOLD), {"type": "KillCounter", "fields": {"_counter": {"ref": count}}}],
+             position=(0, -1), oid=count),
+        node("KillGauge", pinned(CENTER, [150, 16]), [image(MUTED, radius=8, raycast=False)], [
+            node("KillGaugeFill", stretched(),
+                 [image(CORAL, radius=8, raycast=False, _fillMethod=1, _fillOrigin=0, _fillAmount=0.0),
+                  {"type": "KillIndicator",
+                   "fields": {"_counter": {"ref": count}, "_indicator": {"ref": f"{key}_kill_gauge"}}}],
+                 oid=f"{key}_kill_gauge")], position=(0, -52)),
+    ], position=(-48, -48), oid=f"{key}_kill_counter")
+
+
+# The enemy pointer's frame: the play area inside the screen's edges and below the top row of
+# controls, so the arrow never covers the pause button, the ink gauge or the counter.
+POINTER_INSET = 40
+POINTER_TOP = 230
+
+
+def enemy_pointer():
+    frame = {"type": "RectTransform", "fields": {
+        "_anchorMin": [0, 0], "_anchorMax": [1, 1],
+        "_sizeDelta": [-2 * POINTER_INSET, -(POINTER_TOP + POINTER_INSET)]}}
+    return node("EnemyPointer", frame, [{"type": "Navigation", "fields": {
+        "_container": {"ref": "level_container"}, "_frame": {"ref": "enemy_pointer"},
+        "_arrowPrefab": {"prefab": "UI/NavigationArrow"}}}],
+        position=(0, -(POINTER_TOP - POINTER_INSET) / 2), oid="enemy_pointer")
+
+
 def pause_button(oid):
     return icon_button(oid, "ButtonPause", TOP_LEFT,
                        clicking({"type": "ButtonPause",
@@ -286,6 +323,7 @@ def drawing_screen():
         node("InputScreen", stretched(), [image(CLEAR), {"type": "UITouchArea"}], oid="input_screen"),
         start_area,
         gauge,
+        kill_counter("drawing"),
         pause_button("button_pause"),
     ], fields={"_inputScreen": {"ref": "input_screen"}, "_inputRange": {"ref": "input_range"},
                "_inkIndicator": {"ref": "ink_gauge_fill"}})
@@ -320,7 +358,9 @@ def interface():
         drawing_screen(),
         warning_messages(),
         window("path_follow_screen", "PathFollowScreen", "PathFollowScreen", False,
-               [pause_button("button_pause_path_follow")]),
+               [kill_counter("path_follow"), pause_button("button_pause_path_follow")]),
+        # Under the dialogs, which dim it like the rest of the game.
+        enemy_pointer(),
         outcome_screen("win_screen", "WinScreen", "WinScreen", "VICTORY", GOLD, "LEVEL COMPLETE",
                        pill_button("button_next_level", "ButtonNextLevel", "NEXT LEVEL",
                                    clicking({"type": "ButtonNextLevel"}), (0, -150))),
@@ -574,6 +614,54 @@ def camera_flow():
     ])
 
 
+# Picture: the menu's soft, darkened look, a crisp one while the hero acts, and a cold, drained one
+# while the player draws in the slowed world, cross-fading in a fraction of a second. Drawing also
+# plays its sound and lowers the music under it.
+
+LOOK_MENU_SPEED = 2.0
+LOOK_GAME_SPEED = 3.0
+LOOK_DRAW_SPEED = 4.0
+DRAWING_MUSIC_VOLUME = 0.35
+
+
+def picture():
+    ns = "StateMachines::PostProsessing::"
+    owner = {"_postProsessing": {"ref": "picture"}}
+
+    def look(name, speed):
+        return {**owner, "_profile": {"asset": f"PostProcessing/{name}"}, "_speedChange": speed}
+
+    to_game = {"_menuScreen": {"ref": "menu_screen"}, "_drawingScreen": {"ref": "drawing_screen"}}
+    draw = machine_state("look_draw", ns + "State::ViewPostProsessingInDrawState",
+                         {**look("Draw", LOOK_DRAW_SPEED), "_music": {"ref": "music"},
+                          "_musicVolume": DRAWING_MUSIC_VOLUME},
+                         [("look_draw_to_game", ns + "Transition::ViewPostProsessingInGameTransition", "look_game",
+                           to_game)])
+    draw["components"].append(sounds("Audio/Sfx/Draw"))
+    states = [
+        machine_state("look_idle", "IdleState", {}, [
+            ("look_idle_to_menu", ns + "Transition::ViewPostProsessingInMenuTransition", "look_menu", {})]),
+        machine_state("look_menu", ns + "State::ViewPostProsessingInMenuState", look("Menu", LOOK_MENU_SPEED), [
+            ("look_menu_to_game", ns + "Transition::ViewPostProsessingInGameTransition", "look_game", to_game)]),
+        machine_state("look_game", ns + "State::ViewPostProsessingInGameState", look("Game", LOOK_GAME_SPEED), [
+            ("look_game_to_draw", ns + "Transition::ViewPostProsessingInDrawTransition", "look_draw",
+             {"_screen": {"ref": "drawing_screen"}})]),
+        draw,
+    ]
+    # The incoming look is blended over the current one, so it has the higher priority.
+    volumes = [{"id": "look_volume_current", "name": "CurrentLook",
+                "components": [{"type": "Volume", "fields": {"_weight": 1.0, "_priority": 0}}]},
+               {"id": "look_volume_incoming", "name": "IncomingLook",
+                "components": [{"type": "Volume", "fields": {"_weight": 0.0, "_priority": 1}}]}]
+    # The machine is started by PostProsessing as soon as it is created.
+    return {"id": "picture", "name": "Picture", "components": [
+        {"type": "StateMachine", "enabled": False, "fields": {"_firstState": {"ref": "look_idle"}}},
+        {"type": ns + "PostProsessing", "fields": {
+            "_stateMachine": {"ref": "picture"}, "_volumeOne": {"ref": "look_volume_current"},
+            "_volumeTwo": {"ref": "look_volume_incoming"}}}],
+        "children": volumes + states}
+
+
 def components(obj):
     yield from obj.get("components", [])
     for child in obj.get("children", []):
@@ -640,7 +728,7 @@ def main():
     # A camera or sun that someone else put in the scene is the scene's; ours only stands in for it.
     view = ([] if has_camera(kept) else [camera()]) + ([] if has_sun(kept) else [sun()])
     ours = [interface(), registry(), audio(), *view, level_generation(), flow_control(), screen_flow(),
-            camera_flow()]
+            camera_flow(), picture()]
     taken = {i for obj in kept for i in ids(obj)}
     clashes = sorted(taken & {i for obj in ours for i in ids(obj)})
     if clashes:

@@ -25,9 +25,9 @@ status=$?
 [ $status -eq 1 ] || fail "a broken rule exited with $status: $(cat "$work/stdout" "$work/stderr")"
 [ "$(grep -c '^chaos: ' "$work/stdout")" -eq 1 ] || fail "expected one chaos line: $(cat "$work/stdout")"
 line=$(grep '^chaos: ' "$work/stdout")
-echo "$line" | grep -q '^chaos: seed 3, level Level_1: invariant ink-within-level broken at frame [0-9]*: .*; replay ([0-9]* gestures): inkstride --headless --replay chaos-Level_1-3.json$' ||
+echo "$line" | grep -q '^chaos: seed 3, level Level_1: invariant ink-within-level broken at frame [0-9]*: .*; its replay ([0-9]* gestures) breaks it at frame [0-9]*: inkstride --headless --replay chaos-Level_1-3.json$' ||
     fail "the line: $line"
-frame=$(echo "$line" | sed 's/.*broken at frame \([0-9]*\):.*/\1/')
+frame=$(echo "$line" | sed 's/.*breaks it at frame \([0-9]*\):.*/\1/')
 [ -f "$work/run/chaos-Level_1-3.json" ] || fail "no replay file written"
 grep -q '"invariants":"hold"' "$work/run/chaos-Level_1-3.json" || fail "the replay does not expect the rules to hold"
 

@@ -1,5 +1,6 @@
 #include "game/autoplay/Autoplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -166,40 +167,46 @@ bool Autoplayer::PlanStroke() {
     // A stroke that left the hero where it stood met only hidden floor or a wall: step aside to
     // floor the camera sees before going for the enemy again.
     _fruitless = _attempt > 0 && glm::distance(from, _from) < 0.3f ? _fruitless + 1 : 0;
-    const NPCPrefab* target = nullptr;
-    float nearest = std::numeric_limits<float>::max();
-    for (const engine::Ref<NPCPrefab>& npc : level->NPCContainer()->NPC()) {
-        if (!npc || !npc->Body() || npc->Body()->HealthContainer()->Health() <= 0.0f) continue;
-        const float d = glm::distance(from, npc->Body()->GetTransform().Position());
-        if (d < nearest) {
-            nearest = d;
-            target = npc.Get();
-        }
-    }
-    if (!target) return false;
+    // The living enemies, nearest first.
+    _enemies.clear();
+    for (const engine::Ref<NPCPrefab>& npc : level->NPCContainer()->NPC())
+        if (npc && npc->Body() && npc->Body()->HealthContainer()->Health() > 0.0f)
+            _enemies.push_back(npc->Body()->GetTransform().Position());
+    if (_enemies.empty()) return false;
+    std::sort(_enemies.begin(), _enemies.end(), [&from](const glm::vec3& a, const glm::vec3& b) {
+        return glm::distance(from, a) < glm::distance(from, b);
+    });
+    const float nearest = glm::distance(from, _enemies.front());
     const float available = hero->Body()->InkContainer()->Ink() - InkReserve;
+    const UserGameData* game = AssetProvider().UserGameData();
+    const Level* current = game ? game->GetLastLevel() : nullptr;
+    const float full = current ? current->Ink() : available;
+
     if (_fruitless > 0 && (_fruitless % 2 == 1) && PlanStepAside(from, _fruitless)) {
         SampleRoute(from, available);
-    } else {
-        const glm::vec3 goal = target->Body()->GetTransform().Position();
-        RouteThrough(from, goal, _route);
-        _goal = goal;
-
-        float length = 0.0f;
-        for (size_t i = 1; i < _route.size(); ++i) length += glm::distance(_route[i - 1], _route[i]);
-        const UserGameData* game = AssetProvider().UserGameData();
-        const Level* current = game ? game->GetLastLevel() : nullptr;
-        const float full = current ? current->Ink() : available;
-        if (length > available && available < full * FullEnough) {
-            if (!_waitingForInk)
-                std::printf("autoplay: frame %ld: %.1f ink for a %.1f stroke; waiting for it to flow back\n",
-                            static_cast<long>(engine::Time::FrameCount()), static_cast<double>(available),
-                            static_cast<double>(length));
-            _waitingForInk = true;
-            return false;
-        }
+    } else if (PlanThrough(from, available)) {
         _waitingForInk = false;
         SampleRoute(from, available);
+    } else if (nearest <= Threatened && PlanRetreat(from, available)) {
+        // No enemy can be run through with this ink, and one is coming: keep out of its reach
+        // while the ink flows back.
+        SampleRoute(from, available);
+    } else if (available >= full * FullEnough) {
+        // Farther than a full gauge goes: towards the nearest as far as it goes, but never to a stop
+        // within its reach.
+        Route(from, _enemies.front(), _route);
+        float length = 0.0f;
+        for (size_t i = 1; i < _route.size(); ++i) length += glm::distance(_route[i - 1], _route[i]);
+        _goal = _enemies.front();
+        SampleRoute(from, std::min(available, length - KeepAway));
+    } else {
+        if (!_waitingForInk)
+            std::printf(
+                "autoplay: frame %ld: %.1f ink is not enough to run through an enemy; waiting for it to "
+                "flow back\n",
+                static_cast<long>(engine::Time::FrameCount()), static_cast<double>(available));
+        _waitingForInk = true;
+        return false;
     }
     if (_stroke.size() < 2) return false;
     _strokeStart = start;
@@ -234,6 +241,44 @@ void Autoplayer::SampleRoute(const glm::vec3& from, float ink) {
     }
 }
 
+bool Autoplayer::PlanThrough(const glm::vec3& from, float ink) {
+    // The nearest enemy that a stroke of this ink runs through and past.
+    for (const glm::vec3& enemy : _enemies) {
+        RouteThrough(from, enemy, _route);
+        float length = 0.0f;
+        for (size_t i = 1; i < _route.size(); ++i) length += glm::distance(_route[i - 1], _route[i]);
+        if (length <= ink) {
+            _goal = enemy;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Autoplayer::PlanRetreat(const glm::vec3& from, float ink) {
+    auto& navigation = engine::World::Current().GetSystem<engine::NavMeshSystem>();
+    const float reach = std::min(ink, RetreatLength);
+    float best = -1.0f;
+    glm::vec3 away{0.0f};
+    for (int turn = 0; turn < 8; ++turn) {
+        const float angle = glm::radians(45.0f * static_cast<float>(turn));
+        const glm::vec3 toward = from + glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * reach;
+        const auto onFloor = navigation.NearestPoint(toward, glm::vec3(0.5f, 1.0f, 0.5f));
+        glm::vec2 screen{0.0f};
+        if (!onFloor || !OnScreen(*onFloor, screen)) continue;
+        float clearance = std::numeric_limits<float>::max();
+        for (const glm::vec3& enemy : _enemies)
+            clearance = std::min(clearance, glm::distance(*onFloor, enemy));
+        if (clearance > best) {
+            best = clearance;
+            away = *onFloor;
+        }
+    }
+    if (best < 0.0f || !navigation.FindPath(from, away, _route) || _route.size() < 2) return false;
+    _goal = away;
+    return true;
+}
+
 bool Autoplayer::PlanStepAside(const glm::vec3& from, int tries) {
     auto& navigation = engine::World::Current().GetSystem<engine::NavMeshSystem>();
     for (int turn = 0; turn < 8; ++turn) {
@@ -255,16 +300,24 @@ void Autoplayer::RouteThrough(const glm::vec3& from, const glm::vec3& enemy, std
     glm::vec3 in = route.size() >= 2 ? route.back() - route[route.size() - 2] : enemy - from;
     in.y = 0.0f;
     if (glm::length(in) < 1e-3f) in = glm::vec3(0.0f, 0.0f, 1.0f);
-    glm::vec3 beyond = enemy + glm::normalize(in) * Overrun;
-    // Past the enemy only as far as the floor goes: a wall behind it keeps the stroke at the enemy.
+    // Past the enemy as far as the floor goes: straight on if it can, else turning a little either
+    // way (a wall or a block behind the enemy), and at least a body's length on.
     auto& navigation = engine::World::Current().GetSystem<engine::NavMeshSystem>();
-    if (const auto onFloor = navigation.NearestPoint(beyond, glm::vec3(0.3f, 1.0f, 0.3f)))
-        beyond = *onFloor;
-    else
-        return;
+    const glm::vec3 ahead = glm::normalize(in);
     std::vector<glm::vec3> rest;
-    if (!navigation.FindPath(enemy, beyond, rest) || rest.size() < 2) return;
-    route.insert(route.end(), rest.begin() + 1, rest.end());
+    for (const float length : {Overrun, Overrun * 0.75f, Overrun * 0.5f}) {
+        for (const float turn : {0.0f, 35.0f, -35.0f, 70.0f, -70.0f}) {
+            const float a = glm::radians(turn);
+            const glm::vec3 dir{ahead.x * std::cos(a) - ahead.z * std::sin(a), 0.0f,
+                                ahead.x * std::sin(a) + ahead.z * std::cos(a)};
+            const auto onFloor = navigation.NearestPoint(enemy + dir * length, glm::vec3(0.2f, 1.0f, 0.2f));
+            if (!onFloor || glm::distance(*onFloor, enemy) < length * 0.8f) continue;
+            if (navigation.FindPath(enemy, *onFloor, rest) && rest.size() >= 2) {
+                route.insert(route.end(), rest.begin() + 1, rest.end());
+                return;
+            }
+        }
+    }
 }
 
 void Autoplayer::Route(const glm::vec3& from, const glm::vec3& target, std::vector<glm::vec3>& route) {

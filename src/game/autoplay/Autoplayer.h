@@ -41,6 +41,12 @@ public:
     /// How far past the enemy a stroke runs on: the hero's blow lands on the way through, and the
     /// run ends out of the reach of the enemy's sword.
     static constexpr float Overrun = 2.0f;
+    /// An enemy this near comes for a hero that waits for its ink: the hero gets out of its way.
+    static constexpr float Threatened = 4.0f;
+    /// A stroke that can't reach an enemy ends at least this far from it, out of its sword's reach.
+    static constexpr float KeepAway = 3.0f;
+    /// How far a retreat from a coming enemy goes, ink allowing.
+    static constexpr float RetreatLength = 4.0f;
     /// Share of a full gauge the ink must have flowed back to before a stroke too long for it.
     static constexpr float FullEnough = 0.95f;
 
@@ -60,6 +66,10 @@ private:
     /// A short stroke to floor the camera sees, for a hero whose last stroke came to nothing; the
     /// direction turns with each try. False when no direction has such floor.
     bool PlanStepAside(const glm::vec3& from, int tries);
+    /// The route through the nearest enemy that `ink` carries through and past; false when none.
+    bool PlanThrough(const glm::vec3& from, float ink);
+    /// A stroke to the seen floor farthest from every enemy within RetreatLength; false when none.
+    bool PlanRetreat(const glm::vec3& from, float ink);
     /// Points every PointSpacing along `_route` as far as `ink` lasts, into `_stroke`.
     void SampleRoute(const glm::vec3& from, float ink);
     /// The route from the hero through `enemy` and Overrun beyond it, along the way it comes in.
@@ -86,4 +96,5 @@ private:
     glm::vec3 _goal{0.0f};
     float _ink = 0.0f;
     std::vector<glm::vec3> _route;
+    std::vector<glm::vec3> _enemies;  ///< Where the living enemies stand, nearest first.
 };

@@ -31,6 +31,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Assets.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -89,8 +90,9 @@ void PlayFacts::Gather(long frame, PlayFacts& facts) {
     facts.heroPosition = body ? body->GetTransform().Position() : glm::vec3(0.0f);
     const auto* follow =
         hero ? hero->GetGameObject().GetComponentInChildren<CharacterPathFollowState>(true) : nullptr;
-    facts.heroRunning = follow && follow->IsActiveAndEnabled();
     facts.pathPoints = hero && hero->PointContainer() ? hero->PointContainer()->Points().size() : 0;
+    // The machine stays in its follow state after a run; the run itself ends when the path is emptied.
+    facts.heroRunning = follow && follow->IsActiveAndEnabled() && facts.pathPoints > 0;
     facts.lastSegment = facts.pathPoints >= 2
                             ? glm::distance(hero->PointContainer()->Points()[facts.pathPoints - 2],
                                             hero->PointContainer()->Points().back())
@@ -123,6 +125,9 @@ void PlayFacts::Gather(long frame, PlayFacts& facts) {
     }
 
     facts.startArea.reset();
+    facts.drawingOpaque = false;
+    const engine::Camera* camera = engine::Camera::Main();
+    facts.camera = camera ? std::optional<glm::vec3>(camera->GetTransform().Position()) : std::nullopt;
     const ScreensInMainScene* screens = ScreensInMainScene::Instance();
     if (const DrawingScreen* drawing = screens ? screens->DrawingScreen() : nullptr;
         drawing && WindowUp(*drawing) && StartAreaTakesTouches(*drawing))

@@ -26,7 +26,7 @@ struct PlayFacts {
     bool hero = false;
     bool heroAlive = false;
     glm::vec3 heroPosition{0.0f};
-    /// The hero is running a drawn path (its follow state is current).
+    /// The hero is running a drawn path (its follow state is current and the path not yet emptied).
     bool heroRunning = false;
     std::optional<float> ink;
     /// The points of the hero's path: drawn and not yet run, or being run.
@@ -47,6 +47,10 @@ struct PlayFacts {
     bool playerCanAct = false;
     /// The drawing screen's start area on screen, while it is up and takes a press.
     std::optional<engine::Rect> startArea;
+    /// The drawing screen has faded in fully (a person waits for that before drawing).
+    bool drawingOpaque = false;
+    /// Where the main camera is; the floor under a finger moves with it.
+    std::optional<glm::vec3> camera;
     /// The windows up, for messages ("running screen", "drawing screen without its start area").
     std::string screensUp;
 

@@ -92,6 +92,7 @@ engine::SessionReport PlaySession::Report() {
     if (body) {
         report.hero = body->GetTransform().Position();
         if (body->InkContainer()) report.ink = body->InkContainer()->Ink();
+        if (body->HealthContainer()) report.health = body->HealthContainer()->Health();
     }
 
     // The screen flow's rules: won when no enemy has health left, lost when the hero has none.

@@ -31,10 +31,11 @@ std::optional<std::string> StrokesDraw::Check(const PlayFacts& facts) {
             const bool judged = _held == 0 && facts.startArea &&
                                 facts.startArea->Contains(pointer.position) && facts.hero &&
                                 facts.heroAlive && !facts.heroRunning && facts.pathPoints == 0 && facts.ink &&
-                                *facts.ink >= InkNeeded;
+                                *facts.ink >= InkNeeded && facts.drawingOpaque && facts.camera &&
+                                _lastCamera && glm::distance(*facts.camera, *_lastCamera) < CameraRest;
             ++_held;
             _stroke.reset();
-            if (judged) _stroke = Stroke{pointer.pointerId, facts.frame, 0.0f, std::nullopt};
+            if (judged) _stroke = Stroke{pointer.pointerId, facts.frame, 0.0f, 0, std::nullopt, facts.camera};
             continue;
         }
         if (pointer.kind == engine::PointerEvent::Up) {
@@ -52,14 +53,18 @@ std::optional<std::string> StrokesDraw::Check(const PlayFacts& facts) {
         }
         if (_stroke->last) _stroke->covered += glm::distance(*_stroke->last, *floor);
         _stroke->last = floor;
+        ++_stroke->moves;
     }
+    _lastCamera = facts.camera;
     if (!_stroke) return std::nullopt;
-    // Anything over the drawing screen (pause, settings) ends the judging of this stroke.
-    if (!facts.startArea || !facts.heroAlive) {
+    // Anything over the drawing screen (pause, settings) or a camera on the move ends the judging.
+    if (!facts.startArea || !facts.heroAlive || !facts.camera ||
+        glm::distance(*facts.camera, *_stroke->camera) >= CameraRest) {
         _stroke.reset();
         return std::nullopt;
     }
-    if (_stroke->covered < Reach || facts.pathPoints >= 2 || facts.heroRunning) return std::nullopt;
+    if (_stroke->covered < Reach || _stroke->moves < Moves || facts.pathPoints >= 2 || facts.heroRunning)
+        return std::nullopt;
     const long pressed = _stroke->pressed;
     _stroke.reset();
     return "the stroke pressed on the start area at frame " + std::to_string(pressed) +

@@ -31,7 +31,7 @@ void GenerateEnvironment::GeneratorLevel() {
     const std::string where = "'" + GetGameObject().Name() + "' (GenerateEnvironment)";
     const UserGameData* data = _userGameData.Get();
     if (!data) return Refuse(where + ": _userGameData names no asset, so there is no level to build");
-    const Level* last = data->GetLastLevel();
+    const ::Level* last = data->GetLastLevel();
     if (!last) return Refuse(where + ": the player's progress lists no level to build");
     const LevelPrefab* prefab = last->LevelPrefab();
     if (!prefab)

@@ -16,8 +16,10 @@
 #include "platform/app/ScriptShrinker.h"
 #include "platform/app/Window.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Random.h"
 #include "platform/core/RunMode.h"
 #include "platform/core/World.h"
@@ -29,6 +31,21 @@
 namespace engine {
 
 namespace {
+
+/// Whether an object called `name`, active or not and at any depth, is in a loaded scene.
+bool InTree(const GameObject& object, const std::string& name) {
+    if (object.Name() == name) return true;
+    for (const Transform* child : object.GetTransform().Children())
+        if (InTree(child->GetGameObject(), name)) return true;
+    return false;
+}
+
+bool InLoadedScenes(const World& world, const std::string& name) {
+    for (const auto& scene : world.Scenes())
+        for (const GameObject* root : scene->Roots())
+            if (InTree(*root, name)) return true;
+    return false;
+}
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 // Saves that failed before this run began (tests run several in one process) are not its own.
@@ -196,6 +213,9 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
     if (replay || options.autoplay) {
         report = session ? session->Report() : SessionReport{};
         report->frames = frames;
+        if (replay)
+            for (const std::string& name : replay->expect.Gone())
+                if (InLoadedScenes(world, name)) report->present.push_back(name);
     }
     // Whatever --level changed is put back before the shutdown saves the player's files.
     if (session) session->Finish();
@@ -350,12 +370,15 @@ int Application::RunChaos(const CommandLineOptions& options) {
     const std::string file = "chaos-" + run.level + "-" + std::to_string(options.chaosSeed) + ".json";
     std::string error;
     const bool saved = WriteChaosReplay(file, options, run.level, written, lastFrames, error);
+    std::string replay = "the replay can't be written: " + error;
+    if (saved)
+        replay = "its replay (" + std::to_string(ScriptShrinker::Gestures(written).size()) +
+                 " gestures) breaks it at frame " +
+                 std::to_string(reproduced ? check.broken->frame : broken.frame) +
+                 ": inkstride --headless --replay " + file;
     std::printf("chaos: seed %u, level %s: %s; %s\n", options.chaosSeed,
                 run.report.level.empty() ? "-" : run.report.level.c_str(), broken.Line().c_str(),
-                saved ? ("replay (" + std::to_string(ScriptShrinker::Gestures(written).size()) +
-                         " gestures): " + "inkstride --headless --replay " + file)
-                            .c_str()
-                      : ("the replay can't be written: " + error).c_str());
+                replay.c_str());
     std::fflush(stdout);
     return 1;
 }

@@ -31,8 +31,11 @@ public:
     /// Scripts a failed --chaos run tries at most while it drops gestures from its replay.
     static constexpr int ChaosShrinkChecks = 400;
 
-    /// Returns the process exit code: 0 on a normal end, 1 when the game's data can't be loaded or
-    /// a replay's expectation does not hold, 2 for a bad command line (an unknown --level included).
+    /// Returns the process exit code: 0 on a normal end; 1 when the game's data can't be loaded, a
+    /// scene or level is refused in a run nobody watches (headless, replay, chaos, autoplay,
+    /// offscreen), a save of the player's files failed, or a replay's expectation does not hold; 2
+    /// for a bad command line (an unknown --level included). In a window a refused level is shown
+    /// in a message box and the run goes on at the menu.
     static int Main(int argc, const char* const* argv);
     /// Headless with --headless; otherwise in a window (SDL_VIDEODRIVER=offscreen: one nobody sees),
     /// falling back to headless when the machine has no display at all.

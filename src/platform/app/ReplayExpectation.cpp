@@ -1,5 +1,6 @@
 #include "platform/app/ReplayExpectation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -81,6 +82,18 @@ std::optional<ReplayExpectation> ReplayExpectation::FromJson(const json& expect,
         } else if (key == "inkAtLeast" || key == "inkAtMost") {
             if (!ReadNumber(value, key.c_str(), number, problem)) return std::nullopt;
             (key == "inkAtLeast" ? out._inkAtLeast : out._inkAtMost) = number;
+        } else if (key == "healthAtLeast" || key == "healthAtMost") {
+            if (!ReadNumber(value, key.c_str(), number, problem)) return std::nullopt;
+            (key == "healthAtLeast" ? out._healthAtLeast : out._healthAtMost) = number;
+        } else if (key == "gone") {
+            bool good = value.is_array();
+            for (size_t i = 0; good && i < value.size(); ++i)
+                good = value[i].is_string() && !value[i].get_ref<const std::string&>().empty();
+            if (!good) {
+                problem = "'gone' must be a list of object names";
+                return std::nullopt;
+            }
+            for (const json& name : value) out._gone.push_back(name.get<std::string>());
         } else if (key == "invariants") {
             if (!value.is_string() || value.get_ref<const std::string&>() != "hold") {
                 problem = "'invariants' must be \"hold\"";
@@ -119,6 +132,16 @@ std::optional<std::string> ReplayExpectation::Check(const SessionReport& report)
         Add(failures, "ink " + Fixed(*report.ink) + ", expected at least " + Fixed(*_inkAtLeast));
     if (report.ink && _inkAtMost && !(*report.ink <= *_inkAtMost))
         Add(failures, "ink " + Fixed(*report.ink) + ", expected at most " + Fixed(*_inkAtMost));
+    if ((_healthAtLeast || _healthAtMost) && !report.health) Add(failures, "no health to compare (no hero)");
+    if (report.health && _healthAtLeast && !(*report.health >= *_healthAtLeast))
+        Add(failures,
+            "hero's health " + Fixed(*report.health) + ", expected at least " + Fixed(*_healthAtLeast));
+    if (report.health && _healthAtMost && !(*report.health <= *_healthAtMost))
+        Add(failures,
+            "hero's health " + Fixed(*report.health) + ", expected at most " + Fixed(*_healthAtMost));
+    for (const std::string& name : report.present)
+        if (std::find(_gone.begin(), _gone.end(), name) != _gone.end())
+            Add(failures, "'" + name + "' still there, expected it gone");
     if (failures.empty()) return std::nullopt;
     return failures;
 }

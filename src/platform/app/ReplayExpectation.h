@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
@@ -13,10 +14,13 @@ namespace engine {
 /// What a replay promises about the end of its run, checked against the game's report:
 ///
 ///     "expect": {"level": "Level_1", "outcome": "none", "heroNear": [0, 0, 2], "within": 0.5,
-///                "inkAtLeast": 2.5, "inkAtMost": 9, "invariants": "hold"}
+///                "inkAtLeast": 2.5, "inkAtMost": 9, "healthAtLeast": 0.1, "healthAtMost": 0.5,
+///                "gone": ["Box"], "invariants": "hold"}
 ///
 /// Every key is optional; an empty expectation always holds. "within" (default 0.5 world units)
-/// belongs to "heroNear" and is the largest straight-line distance accepted. "invariants": "hold"
+/// belongs to "heroNear" and is the largest straight-line distance accepted. "healthAtLeast" and
+/// "healthAtMost" bound the hero's health at the end; "gone" names objects that must no longer be in
+/// the loaded scenes (the application looks them up, see SessionReport::present). "invariants": "hold"
 /// asks for the game's rules of play (those the --chaos player checks) to hold in every frame of
 /// the run; the application watches them, this class only carries the promise.
 class ReplayExpectation {
@@ -29,6 +33,8 @@ public:
 
     /// The run must keep every rule of play in every frame.
     bool InvariantsHold() const { return _invariantsHold; }
+    /// The names of the objects that must be gone at the end.
+    const std::vector<std::string>& Gone() const { return _gone; }
 
 private:
     bool _invariantsHold = false;
@@ -38,6 +44,9 @@ private:
     float _within = 0.5f;
     std::optional<float> _inkAtLeast;
     std::optional<float> _inkAtMost;
+    std::optional<float> _healthAtLeast;
+    std::optional<float> _healthAtMost;
+    std::vector<std::string> _gone;
 };
 
 }  // namespace engine

@@ -28,6 +28,19 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, const std::st
         error = source + ": " + why;
         return std::nullopt;
     }
+    // Every value is checked before it is taken, but a reader of outside data must not end the
+    // program on a JSON error it did not foresee: any left is the file's fault, said as such.
+    try {
+        return FromDocument(document, source, error);
+    } catch (const json::exception& e) {
+        error = source + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<ReplayFile> ReplayFile::FromDocument(const nlohmann::json& document, const std::string& source,
+                                                   std::string& error) {
+    using nlohmann::json;
     if (!document.is_object() || !document.contains("events")) {
         error = source + ": expected {\"events\": [...]}, optionally with \"level\", \"frames\", \"screen\" "
                          "and \"expect\"";

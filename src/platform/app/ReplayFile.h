@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/app/ReplayExpectation.h"
 #include "platform/input/ScriptedInput.h"
 
@@ -42,6 +44,10 @@ public:
     /// The screen the replay was made on, when it says.
     std::optional<glm::ivec2> screen;
     ReplayExpectation expect;
+
+private:
+    static std::optional<ReplayFile> FromDocument(const nlohmann::json& document, const std::string& source,
+                                                  std::string& error);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -22,6 +23,10 @@ struct SessionReport {
     std::optional<glm::vec3> hero;
     /// The hero's ink, once there is a hero.
     std::optional<float> ink;
+    /// The hero's health, once there is a hero.
+    std::optional<float> health;
+    /// Of the objects a replay expects to be gone, those still in the loaded scenes (by name).
+    std::vector<std::string> present;
 
     /// "none", "win" or "defeat": the words of the summary line and of replay expectations.
     static std::string_view OutcomeName(Outcome outcome);

@@ -1,7 +1,5 @@
 #include "platform/core/JsonText.h"
 
-#include <cstring>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileSystem.h"
@@ -44,9 +42,17 @@ bool JsonText::Parse(std::string_view text, nlohmann::json& out, std::string& wh
         why = "not valid JSON at byte " + std::to_string(e.byte);
         return false;
     } catch (const nlohmann::json::out_of_range& e) {
-        // The one the parser throws is a number too big for a double (1e400).
-        why = std::string("a number out of range (") +
-              (std::strchr(e.what(), ']') ? std::strchr(e.what(), ']') + 2 : e.what()) + ")";
+        // The one the parser throws is a number too big for a double: "... parsing '1e400'". It
+        // carries no position, so the number's first appearance in the text gives it.
+        const std::string what = e.what();
+        const size_t open = what.find('\''), close = what.rfind('\'');
+        const std::string number = open < close ? what.substr(open + 1, close - open - 1) : std::string();
+        why = "a number out of range";
+        if (!number.empty()) {
+            why += " (" + number + ")";
+            if (const size_t at = text.find(number); at != std::string_view::npos)
+                why += " at byte " + std::to_string(at + 1);
+        }
         return false;
     } catch (const nlohmann::json::exception& e) {
         why = std::string("not valid JSON (") + e.what() + ")";

@@ -11,7 +11,9 @@
 #include "game/audio/ToggleSoundSetting.h"
 #include "game/foundation/IOutputTheSound.h"
 #include "game/level/UserSettings.h"
+#include "game/picture/ViewPostProsessingInDrawState.h"
 #include "game/ui/ButtonPlay.h"
+#include "game/ui/NavigationArrow.h"
 #include "game/ui/UICastomToggle.h"
 #include "game/ui/UIWindow.h"
 #include "platform/audio/AudioMixer.h"
@@ -220,6 +222,16 @@ TEST_F(MainSceneSoundTest, PressingPlaySoundsOneClickOnTheSharedPlayerAndNothing
     EXPECT_EQ(effects->OutputGroup(), "Sound");
 }
 
+/// Switches and the enemy pointer's arrival ping, the drawing look rises with its own sound, every
+/// other control clicks.
+std::string KindOfClip(const IOutputTheSound& asker) {
+    if (dynamic_cast<const UICastomToggle*>(&asker) || dynamic_cast<const NavigationArrow*>(&asker))
+        return "Toggle";
+    if (dynamic_cast<const StateMachines::PostProsessing::State::ViewPostProsessingInDrawState*>(&asker))
+        return "Draw";
+    return "Click";
+}
+
 TEST_F(MainSceneSoundTest, EveryControlThatAsksForASoundIsAnsweredWithItsKindOfClip) {
     // Every window open at once, so every control has been created.
     for (engine::GameObject* object : Objects())
@@ -241,7 +253,7 @@ TEST_F(MainSceneSoundTest, EveryControlThatAsksForASoundIsAnsweredWithItsKindOfC
         asker->OutputtingSound.Raise();
         const Clips sounding = SoundingOn(effects);
         ASSERT_EQ(sounding.size(), before + 1);
-        EXPECT_EQ(sounding.back(), dynamic_cast<const UICastomToggle*>(asker) ? "Toggle" : "Click");
+        EXPECT_EQ(sounding.back(), KindOfClip(*asker));
     }
 }
 

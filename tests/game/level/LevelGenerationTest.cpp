@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "game/humanoids/Body.h"
 #include "game/level/CharacterContainer.h"
@@ -99,7 +101,11 @@ TEST(LevelGenerationTest, LevelThenHeroAtTheSpawnPointWithTheLevelsInkAndFullHea
 TEST(LevelGenerationTest, WithEveryLevelPassedTheLastLevelIsGenerated) {
     RealAssets files;
     files.Write("scenes/Generator.json", GeneratorScene);
-    for (int n = 1; n <= 10; ++n)
+    // Every level the game lists, each passed and with its number for ink.
+    std::ifstream progress(files.Dir() / "resources/User/UserProgress.json");
+    const int count = static_cast<int>(nlohmann::json::parse(progress)["fields"]["_levels"].size());
+    ASSERT_GE(count, 10);
+    for (int n = 1; n <= count; ++n)
         files.Write(
             "resources/Levels/Level_" + std::to_string(n) + ".json",
             R"({"type": "Level", "fields": {"_passed": true, "_levelPrefab": {"prefab": "Levels/Level_)" +
@@ -107,8 +113,8 @@ TEST(LevelGenerationTest, WithEveryLevelPassedTheLastLevelIsGenerated) {
     engine::World world;
     const Generation g = Generate(world);
     ASSERT_TRUE(g.level && g.hero);
-    EXPECT_EQ(g.level->GetGameObject().Name(), "Level_10");
-    EXPECT_EQ(g.inkAtCharacter, 10.0f);
+    EXPECT_EQ(g.level->GetGameObject().Name(), "Level_" + std::to_string(count));
+    EXPECT_EQ(g.inkAtCharacter, static_cast<float>(count));
 }
 
 TEST(LevelGenerationTest, AMissingReferenceOrARefusedLevelSceneIsReportedNotFollowed) {

@@ -20,7 +20,8 @@ namespace {
 // has somewhere to stand and there is someone to beat, and no two levels look alike.
 TEST(LevelScenesTest, EveryLevelLoadsWithItsRootSpawnPointEnemiesAndALookOfItsOwn) {
     std::set<std::vector<float>> looks;
-    for (int n = 1; n <= 10; ++n) {
+    constexpr int kLevels = 11;
+    for (int n = 1; n <= kLevels; ++n) {
         const std::string name = "Level_" + std::to_string(n);
         SCOPED_TRACE(name);
         engine::World world;
@@ -68,7 +69,7 @@ TEST(LevelScenesTest, EveryLevelLoadsWithItsRootSpawnPointEnemiesAndALookOfItsOw
         const glm::vec4 sky = look->Sky()->Color();
         looks.insert({sky.r, sky.g, sky.b, look->Fog().r, look->Fog().g, look->Fog().b});
     }
-    EXPECT_EQ(looks.size(), 10u);
+    EXPECT_EQ(looks.size(), static_cast<size_t>(kLevels));
 }
 
 }  // namespace

@@ -67,12 +67,12 @@ TEST(UserGameDataTest, HeroInUseIsTheFirstMarkedOrElseTheLast) {
 }
 
 // The game's own data: the level list the generator walks and the heroes it can spawn.
-TEST(UserGameDataTest, ShippedProgressListsTenLevelsInOrderAndAPlayableHero) {
+TEST(UserGameDataTest, ShippedProgressListsElevenLevelsInOrderAndAPlayableHero) {
     engine::World world;
     auto* data = engine::Assets::Load<UserGameData>("User/UserGameData");
     auto* progress = engine::Assets::Load<UserProgress>("User/UserProgress");
     ASSERT_TRUE(data && progress);
-    ASSERT_EQ(progress->Levels().size(), 10u);
+    ASSERT_EQ(progress->Levels().size(), 11u);
     float previousInk = 0.0f;
     for (size_t i = 0; i < progress->Levels().size(); ++i) {
         const Level* level = progress->Levels()[i].Get();

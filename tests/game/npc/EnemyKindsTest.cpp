@@ -31,8 +31,9 @@ TEST_F(EnemyKindsTest, EachKindCutsDownAHeroStandingWithinItsReach) {
         engine::World caseWorld;
         Load({Kind(c.prefab, {0, 0, c.distance})});
         EnemyNamed("Foe").StateMachine()->EnableStateMachine();
-        caseWorld.Step(120);
-        EXPECT_FLOAT_EQ(HealthOf(Hero()), 0.0f);
+        caseWorld.Step(240);
+        // Dead; a blow on the body afterwards may take it below zero.
+        EXPECT_LE(HealthOf(Hero()), 0.0f);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/DrawingScreen.h"
 #include "game/ui/MenuScreen.h"
+#include "game/ui/NavigationArrow.h"
 #include "game/ui/ScreensInMainScene.h"
 #include "game/ui/UITouchArea.h"
 #include "game/ui/UIWindow.h"
@@ -121,6 +122,8 @@ TEST_F(MainSceneInterfaceTest, EveryWindowsButtonsAndLabelsFitTheScreenWithoutOv
         uitest::ScreenSize size(shape.width, shape.height);
         const engine::Rect screen{0.0f, 0.0f, float(shape.width), float(shape.height)};
         for (const UIWindow* window : Windows()) {
+            // The enemy pointer is a window with an icon alone; NavigationTest keeps it on screen.
+            if (dynamic_cast<const NavigationArrow*>(window)) continue;
             const std::vector<engine::GameObject*> controls = Controls(*window);
             SCOPED_TRACE(window->GetGameObject().Name() + " at " + std::to_string(shape.width) + "x" +
                          std::to_string(shape.height));

@@ -89,14 +89,14 @@ TEST_F(MainSceneScreenFlowTest, NextLevelReportsTheCompletedLevelThenMarksItOrRe
         int passedAfter;  ///< Levels 1 to this one are passed afterwards, no other.
     };
     const std::vector<Case> cases = {
-        {"the 7th of 10", 6, "events:event:Level_7_Completed", 7},
-        {"the 10th with all others passed", 9, "events:event:Level_10_Completed", 6},
+        {"the 7th of 11", 6, "events:event:Level_7_Completed", 7},
+        {"the 11th with all others passed", 10, "events:event:Level_11_Completed", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<engine::Ref<Level>>& levels =
             engine::Assets::Load<UserProgress>("User/UserProgress")->Levels();
-        ASSERT_EQ(levels.size(), 10u);
+        ASSERT_EQ(levels.size(), 11u);
         for (size_t i = 0; i < levels.size(); ++i) levels[i]->SetPassed(int(i) < c.passedBefore);
         Named("WinScreen")->GetComponent<WinScreen>()->Open(3.0f);
         const size_t before = analytics_test::JournalCalls().size();

@@ -51,6 +51,20 @@ struct ExpectCase {
     std::optional<std::string> failure;
 };
 
+/// A hero at the origin with `health` left.
+SessionReport Hurt(float health) {
+    SessionReport report = At({0, 0, 0}, 5);
+    report.health = health;
+    return report;
+}
+
+/// A run whose end still had the objects called `present`, of those its replay asked after.
+SessionReport Still(std::vector<std::string> present) {
+    SessionReport report = At({0, 0, 0}, 5);
+    report.present = std::move(present);
+    return report;
+}
+
 TEST(ReplayFileTest, ExpectationsHoldOrSayWhatDiffers) {
     using Outcome = SessionReport::Outcome;
     SessionReport empty;
@@ -68,6 +82,12 @@ TEST(ReplayFileTest, ExpectationsHoldOrSayWhatDiffers) {
         {R"({"inkAtLeast": 2, "inkAtMost": 3})", At({0, 0, 0}, 3.5f), "ink 3.50, expected at most 3.00"},
         {R"({"inkAtLeast": 4, "outcome": "win"})", At({0, 0, 0}, 3.5f),
          "outcome none, expected win; ink 3.50, expected at least 4.00"},
+        {R"({"healthAtLeast": 0.1, "healthAtMost": 0.5})", Hurt(0.5f), std::nullopt},
+        {R"({"healthAtMost": 0.5})", Hurt(1.0f), "hero's health 1.00, expected at most 0.50"},
+        {R"({"healthAtLeast": 0.1})", Hurt(0.0f), "hero's health 0.00, expected at least 0.10"},
+        {R"({"healthAtMost": 0.5})", empty, "no health to compare (no hero)"},
+        {R"({"gone": ["Box", "Crate"]})", At({0, 0, 0}, 5), std::nullopt},
+        {R"({"gone": ["Box", "Crate"]})", Still({"Crate"}), "'Crate' still there, expected it gone"},
     };
     for (const ExpectCase& c : cases) {
         const ReplayFile replay = Read(std::string(R"({"events": [], "expect": )") + c.expect + "}");
@@ -99,8 +119,12 @@ TEST(ReplayFileTest, BadReplayFilesNameTheFileAndWhatIsWrong) {
          "r.json: 'within' must be a distance of at least 0"},
         {R"({"events": [], "expect": {"inkAtMost": "lots"}})", "r.json: 'inkAtMost' must be a number"},
         {R"({"events": [], "expect": {"score": 3}})", "r.json: unknown key 'score' in 'expect'"},
+        {R"({"events": [], "expect": {"healthAtMost": "half"}})", "r.json: 'healthAtMost' must be a number"},
+        {R"({"events": [], "expect": {"gone": "Box"}})", "r.json: 'gone' must be a list of object names"},
+        {R"({"events": [], "expect": {"gone": ["Box", ""]}})",
+         "r.json: 'gone' must be a list of object names"},
         {R"({"events": [], "frames": 1e400})",
-         "r.json: a number out of range (number overflow parsing '1e400')"},
+         "r.json: a number out of range (1e400) at byte 26"},
         {R"({"events": [{"frame": 2147483600, "type": "down", "x": 1, "y": 1}]})",
          "r.json: entry 0: 'frame' must be at most 1000000000"},
         {R"({"events": [], "expect": {"invariants": true}})", "r.json: 'invariants' must be \"hold\""},

@@ -15,8 +15,8 @@ namespace {
 
 TEST(JsonTextTest, EveryKindOfBadTextIsAMessageNotAThrow) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"x": 1e400})", "a number out of range (number overflow parsing '1e400')"},
-        {R"([-1e400])", "a number out of range (number overflow parsing '-1e400')"},
+        {R"({"x": 1e400})", "a number out of range (1e400) at byte 7"},
+        {R"([-1e400])", "a number out of range (-1e400) at byte 2"},
         {R"({"x": )", "not valid JSON at byte 7"},
         {"\xff", "not valid JSON at byte 1"},
         {std::string(30000, '[') + std::string(30000, ']'), "nested more than 256 levels deep"},

@@ -225,7 +225,7 @@ TEST(ScriptedInputTest, BadReplayDataGivesOneMessageNamingFileAndEntry) {
     const BadCase cases[] = {
         {R"({"events": [)", "r.json: not valid JSON at byte 13"},
         {R"({"events": [{"frame": 0, "type": "down", "x": 1e400, "y": 1}]})",
-         "r.json: a number out of range (number overflow parsing '1e400')"},
+         "r.json: a number out of range (1e400) at byte 47"},
         {std::string(30000, '[') + std::string(30000, ']'), "r.json: nested more than 256 levels deep"},
         {R"([])", "r.json: expected {\"events\": [...]} and nothing else at the top level"},
         {R"({"events": [], "speed": 2})",

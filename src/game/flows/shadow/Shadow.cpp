@@ -2,6 +2,7 @@
 
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
+#include "game/level/DynamicObstacle.h"
 #include "platform/core/Log.h"
 
 ShadowContainer* ShadowRegistry::Container() {
@@ -21,8 +22,11 @@ void ShadowRegistry::Register(engine::GameObject& obj) {
         container->AddNpc(*npc);
         return;
     }
-    // The moving obstacles (AddObstacle), then the bonuses (AddBonus), are tried here once their
-    // classes exist.
+    if (auto* obstacle = obj.GetComponent<Environment::Level::Obstacle::DynamicObstacle>()) {
+        container->AddObstacle(*obstacle);
+        return;
+    }
+    // The bonuses (AddBonus) are tried here once their class exists.
     if (::CharacterPrefab* character = obj.GetComponent<::CharacterPrefab>())
         container->SetCharacter(character);
 }

@@ -2,6 +2,7 @@
 
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
+#include "game/level/DynamicObstacle.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Cloner.h"
 
@@ -24,10 +25,15 @@ void ShadowContainer::AddNpc(::NPCPrefab& npc) {
     _npc.emplace_back(&npc);
 }
 
+void ShadowContainer::AddObstacle(Environment::Level::Obstacle::DynamicObstacle& dynamicObstacle) {
+    _obstacles.emplace_back(&dynamicObstacle);
+}
+
 void ShadowContainer::Clear() {
     ClearCharacter();
     ClearNPC();
-    // The obstacles' copies, then the bonuses', follow here once their classes exist.
+    ClearObstacle();
+    // The bonuses' copies follow here once the bonus class exists.
 }
 
 void ShadowContainer::ClearCharacter() {
@@ -36,6 +42,10 @@ void ShadowContainer::ClearCharacter() {
 
 void ShadowContainer::ClearNPC() {
     DestroyAll(_npc);
+}
+
+void ShadowContainer::ClearObstacle() {
+    DestroyAll(_obstacles);
 }
 
 INK_REGISTER(ShadowContainer)

@@ -8,6 +8,9 @@
 // Only declared: the families derive from Shadow<T>, whose header includes this one.
 class CharacterPrefab;
 class NPCPrefab;
+namespace Environment::Level::Obstacle {
+class DynamicObstacle;
+}
 
 /// The one registry of the preview copies that exist at a time, and the scene object they are placed
 /// under. Enemies of the preview world find the hero's copy here, the camera follows it while the
@@ -25,6 +28,8 @@ public:
     void SetCharacter(::CharacterPrefab* character);
     /// Registers an enemy's copy; registering one twice is not checked.
     void AddNpc(::NPCPrefab& npc);
+    /// Registers a moving obstacle's copy (a box, a ball, an arrow); twice is not checked.
+    void AddObstacle(Environment::Level::Obstacle::DynamicObstacle& dynamicObstacle);
 
     /// Destroys every registered copy and empties the lists. The hero's copy stays referenced and
     /// reads as none once its destruction has taken effect.
@@ -33,9 +38,12 @@ public:
     void ClearCharacter();
     /// Destroys the enemies' copies and forgets them.
     void ClearNPC();
+    /// Destroys the moving obstacles' copies and forgets them.
+    void ClearObstacle();
 
 private:
     engine::Ref<::CharacterPrefab> _character;
     std::vector<engine::Ref<::NPCPrefab>> _npc;
-    // The obstacles' and bonuses' copies get their lists here when their classes exist.
+    std::vector<engine::Ref<Environment::Level::Obstacle::DynamicObstacle>> _obstacles;
+    // The bonuses' copies get their list here when the bonus class exists.
 };

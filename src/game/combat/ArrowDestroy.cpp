@@ -1,0 +1,26 @@
+#include "game/combat/ArrowDestroy.h"
+
+#include "game/flows/PhysicalEnvironment.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Cloner.h"
+
+void ArrowDestroy::OnActivated() {
+    if (Arrow* arrow = _arrow.Get()) arrow->Trigger.Subscribe(this, &ArrowDestroy::OnTrigger);
+}
+
+void ArrowDestroy::OnDeactivated() {
+    if (Arrow* arrow = _arrow.Get()) arrow->Trigger.Unsubscribe(this, &ArrowDestroy::OnTrigger);
+}
+
+void ArrowDestroy::OnFrame() {
+    const Arrow* arrow = _arrow.Get();
+    if (!arrow) return;
+    _time += engine::Time::DeltaTime() * PhysicalEnvironment::GetFlow(arrow->PhysicalFlow()).TimeScale;
+    if (_lifeTime <= _time) engine::Destroy(&GetGameObject());
+}
+
+void ArrowDestroy::OnTrigger(engine::Collider&) {
+    if (Arrow* arrow = _arrow.Get()) engine::Destroy(&arrow->GetGameObject());
+}
+
+INK_REGISTER(ArrowDestroy)

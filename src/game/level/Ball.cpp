@@ -1,0 +1,3 @@
+#include "game/level/Ball.h"
+
+INK_REGISTER(Environment::Level::Obstacle::Ball)

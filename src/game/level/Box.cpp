@@ -1,0 +1,3 @@
+#include "game/level/Box.h"
+
+INK_REGISTER(Environment::Level::Obstacle::Box)

@@ -1,0 +1,3 @@
+#include "game/level/DynamicObstacle.h"
+
+INK_REGISTER(Environment::Level::Obstacle::DynamicObstacle)

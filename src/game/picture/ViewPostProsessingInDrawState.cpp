@@ -1,0 +1,18 @@
+#include "game/picture/ViewPostProsessingInDrawState.h"
+
+namespace StateMachines::PostProsessing::State {
+
+void ViewPostProsessingInDrawState::OnActivated() {
+    _postProsessing->ChangeProfile(_profile.Get(), _speedChange);
+    OutputtingSound.Raise();
+    _music->SetVolume(_musicVolume);
+}
+
+void ViewPostProsessingInDrawState::OnDeactivated() {
+    // On unloading the main scene the music may already be gone.
+    if (Music* music = _music.Get()) music->SetVolume(Music::DefaultVolumeMusic);
+}
+
+}  // namespace StateMachines::PostProsessing::State
+
+INK_REGISTER(StateMachines::PostProsessing::State::ViewPostProsessingInDrawState)
