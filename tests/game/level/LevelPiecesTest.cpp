@@ -18,8 +18,8 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/scene/Cloner.h"
-#include "platform/scene/ProjectSettings.h"
 #include "support/TestAssets.h"
 
 namespace {
