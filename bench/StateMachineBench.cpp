@@ -12,10 +12,10 @@
 #include "game/foundation/State.h"
 #include "game/foundation/StateMachine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
-#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
-#include "platform/scene/LoadContext.h"
+#include "platform/core/LoadContext.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace {

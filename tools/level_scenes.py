@@ -32,10 +32,14 @@ WALL_HEIGHT = 1.2
 # whatever comes into its reach, without patrolling or chasing (the first level's lone sword fighter).
 GUARD = "guard"
 PATROL_HALF = 1.5
+# What an enemy is, when not the plain sword fighter: the later levels bring in the fist fighter,
+# who swings from closer, and the shield bearer, who takes two blows and jumps back from the first.
+FIST = "NPC/FistFighter"
+SHIELD = "NPC/ShieldBearer"
 
 # Per level: sky zenith colour, fog colour, sun colour; floors as (size x, size z, centre x, centre z,
 # top height); blocks as (size x, size z, centre x, centre z, yaw); the spawn (x, z, yaw); enemies as
-# (x, z, yaw, health).
+# (x, z, yaw, health), then optionally its kind (FIST or SHIELD) and its patrol (points or GUARD).
 LEVELS = [
     dict(sky=(0.35, 0.55, 0.85), fog=(0.75, 0.84, 0.93), sun=(1.0, 0.95, 0.85),
          floors=[(16, 16, 0, 0, 0)], blocks=[],
@@ -45,30 +49,30 @@ LEVELS = [
          spawn=(-6, -5, 20), enemies=[(4, 4, 200, 1.0), (-3, 4, 180, 1.0)]),
     dict(sky=(0.95, 0.62, 0.35), fog=(0.98, 0.80, 0.62), sun=(1.0, 0.78, 0.55),
          floors=[(10, 24, 0, 0, 0)], blocks=[(3, 1, -2, -2, 0), (3, 1, 2, 3, 0)],
-         spawn=(0, -10, 0), enemies=[(0, 9, 180, 1.0), (3, 6, 200, 1.0)]),
+         spawn=(0, -10, 0), enemies=[(0, 9, 180, 1.0), (3, 6, 200, 1.0, FIST)]),
     dict(sky=(0.25, 0.35, 0.60), fog=(0.45, 0.52, 0.68), sun=(0.80, 0.85, 1.0),
          floors=[(20, 20, 0, 0, 0)], blocks=[(1, 6, 0, 0, 45), (1.2, 1.2, -5, 5, 30), (1.2, 1.2, 5, -3, 10)],
          spawn=(-7, -7, 45), enemies=[(6, 6, 225, 1.0), (6, -6, 300, 1.5), (-6, 6, 135, 1.0)]),
     dict(sky=(0.55, 0.80, 0.70), fog=(0.72, 0.90, 0.82), sun=(1.0, 1.0, 0.88),
          floors=[(12, 12, -6, 0, 0), (12, 12, 6, 0, 0.4)], blocks=[(1, 4, 0, 4, 0)],
-         spawn=(-9, -3, 90), enemies=[(8, 3, 270, 1.0), (6, -3, 250, 1.0), (3, 0, 270, 1.5)]),
+         spawn=(-9, -3, 90), enemies=[(8, 3, 270, 1.0), (6, -3, 250, 1.0), (3, 0, 270, 2.0, SHIELD)]),
     dict(sky=(0.60, 0.40, 0.70), fog=(0.78, 0.62, 0.82), sun=(1.0, 0.85, 0.95),
          floors=[(22, 10, 0, 0, 0)], blocks=[(1, 4, -4, 1, 0), (1, 4, 4, -1, 0)],
          spawn=(-9, 0, 90), enemies=[(9, 0, 270, 1.5), (2, 3, 240, 1.0), (6, -3, 300, 1.0)]),
     dict(sky=(0.20, 0.25, 0.40), fog=(0.32, 0.35, 0.48), sun=(0.70, 0.75, 1.0),
          floors=[(18, 18, 0, 0, 0), (6, 6, 0, 11, 0.5)], blocks=[(6, 1, -4, 3, 0), (6, 1, 4, 3, 0)],
-         spawn=(0, -7, 0), enemies=[(0, 11, 180, 2.0), (-5, 6, 160, 1.0), (5, 6, 200, 1.0), (0, 2, 180, 1.0)]),
+         spawn=(0, -7, 0), enemies=[(0, 11, 180, 2.0, SHIELD), (-5, 6, 160, 1.0), (5, 6, 200, 1.0), (0, 2, 180, 1.0, FIST)]),
     dict(sky=(0.90, 0.85, 0.55), fog=(0.95, 0.92, 0.75), sun=(1.0, 0.92, 0.70),
          floors=[(24, 24, 0, 0, 0)], blocks=[(2, 2, -5, -5, 15), (2, 2, 5, 5, 30), (2, 2, -5, 5, 45), (2, 2, 5, -5, 60)],
-         spawn=(0, 0, 0), enemies=[(0, 9, 180, 1.0), (9, 0, 270, 1.0), (-9, 0, 90, 1.0), (0, -9, 0, 1.5)]),
+         spawn=(0, 0, 0), enemies=[(0, 9, 180, 1.0), (9, 0, 270, 1.0, FIST), (-9, 0, 90, 1.0), (0, -9, 0, 2.0, SHIELD)]),
     dict(sky=(0.30, 0.60, 0.75), fog=(0.55, 0.78, 0.85), sun=(0.95, 1.0, 1.0),
          floors=[(8, 26, -5, 0, 0), (8, 8, 3, 9, 0), (8, 8, 3, -9, 0)], blocks=[(1, 10, -1, 0, 0)],
-         spawn=(-5, -11, 0), enemies=[(3, 9, 270, 1.5), (3, -9, 90, 1.5), (-5, 11, 180, 1.0), (-5, 4, 180, 1.0)]),
+         spawn=(-5, -11, 0), enemies=[(3, 9, 270, 2.0, SHIELD), (3, -9, 90, 1.5), (-5, 11, 180, 1.0), (-5, 4, 180, 1.0, FIST)]),
     dict(sky=(0.55, 0.15, 0.20), fog=(0.45, 0.22, 0.25), sun=(1.0, 0.60, 0.50),
          floors=[(26, 20, 0, 0, 0), (8, 6, 0, 12, 0.5)],
          blocks=[(8, 1, -6, -2, 0), (8, 1, 6, 2, 0), (1.5, 1.5, 0, 6, 45), (1.2, 1.2, -8, 6, 0)],
-         spawn=(-10, -8, 30), enemies=[(0, 12, 180, 3.0), (-6, 5, 160, 1.5), (6, 5, 200, 1.5),
-                                       (8, -5, 270, 1.0), (-2, 0, 180, 1.0)]),
+         spawn=(-10, -8, 30), enemies=[(0, 12, 180, 3.0, SHIELD), (-6, 5, 160, 1.5), (6, 5, 200, 1.5),
+                                       (8, -5, 270, 1.0, FIST), (-2, 0, 180, 1.0, FIST)]),
 ]
 
 
@@ -164,7 +168,9 @@ def scene(number, level):
     sx, sz, syaw = level["spawn"]
     enemies = []
     patrols = []
-    for i, (x, z, yaw, health, *patrol) in enumerate(level["enemies"], 1):
+    for i, (x, z, yaw, health, *rest) in enumerate(level["enemies"], 1):
+        kind = rest.pop(0) if rest and rest[0] in (FIST, SHIELD) else "NPC/Enemy"
+        patrol = rest
         overrides = {"health": {"fields": {"_health": health}}}
         if patrol and patrol[0] == GUARD:
             overrides["stateMachine"] = {"fields": {"_firstState": {"ref": f"enemy_{i}/idle"}}}
@@ -176,7 +182,7 @@ def scene(number, level):
                  "components": [{"type": "PathPoint"}]}
                 for k, (pid, (px, pz)) in enumerate(zip(point_ids, points))]})
             overrides["path"] = {"fields": {"_path": [{"ref": pid} for pid in point_ids]}}
-        enemies.append({"prefab": "NPC/Enemy", "id": f"enemy_{i}", "name": f"Enemy{i}",
+        enemies.append({"prefab": kind, "id": f"enemy_{i}", "name": f"Enemy{i}",
                         "position": [x, height_at(floors, x, z), z], "rotation": [0, yaw, 0],
                         "overrides": overrides})
     centre = (cx, 0, cz)

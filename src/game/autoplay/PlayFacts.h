@@ -8,8 +8,8 @@
 #include <glm/vec3.hpp>
 
 #include "platform/input/PointerEvent.h"
-#include "platform/render/Bounds.h"
-#include "platform/ui/Rect.h"
+#include "platform/core/Bounds.h"
+#include "platform/core/Rect.h"
 
 class DrawingScreen;
 class UIWindow;

@@ -13,9 +13,9 @@
 #include "game/level/ProgressDataSystem.h"
 #include "game/level/UserProgress.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/scene/Assets.h"
-#include "platform/scene/Scene.h"
 
 namespace {
 

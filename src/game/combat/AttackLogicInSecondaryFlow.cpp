@@ -4,7 +4,7 @@
 #include "game/humanoids/IDamageable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/scene/ProjectSettings.h"
+#include "platform/core/ProjectSettings.h"
 
 void AttackLogicInSecondaryFlow::Enable() {
     if (Environment::Area* area = _area.Get())

@@ -1,6 +1,6 @@
 #include "game/foundation/CameraExtension.h"
 
-#include "platform/render/GeometryUtility.h"
+#include "platform/core/GeometryUtility.h"
 
 bool CameraExtension::IsObjectVisible(const engine::Camera& camera, const engine::Renderer& renderer) {
     return engine::GeometryUtility::TestPlanesAABB(camera.FrustumPlanes(), renderer.Bounds());

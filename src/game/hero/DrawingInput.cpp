@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "game/ui/InkIndicator.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/ProjectSettings.h"
 
 bool DrawingInput::InkSpent(const DrawingScreen* screen) {
     const InkIndicator* gauge = screen ? screen->InkIndicator() : nullptr;

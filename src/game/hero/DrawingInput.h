@@ -3,9 +3,9 @@
 #include <glm/vec3.hpp>
 
 #include "game/ui/DrawingScreen.h"
+#include "platform/core/Ray.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Ray.h"
 
 /// What the hero's and the preview hero's drawing share: the drawing window's touch areas, its ink
 /// gauge and the ray from the camera through the finger.

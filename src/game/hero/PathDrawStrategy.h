@@ -8,10 +8,10 @@
 #include "game/level/UserGameData.h"
 #include "game/path/PointsContainer.h"
 #include "game/ui/DrawingScreen.h"
+#include "platform/core/Ray.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Ray.h"
 
 namespace StateMachines::Humanoids::Character::State::PathDraw {
 

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/Cloner.h"
-#include "platform/scene/ProjectSettings.h"
+#include "platform/core/ProjectSettings.h"
 
 namespace Environment::Level {
 

@@ -12,8 +12,8 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Plane.h"
-#include "platform/render/Ray.h"
+#include "platform/core/Plane.h"
+#include "platform/core/Ray.h"
 #include "platform/ui/RectTransform.h"
 
 /// Decides every frame whether the player needs the enemy pointer: while no living enemy is in

@@ -4,6 +4,10 @@
 #include <iterator>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/FieldTraits.h"
+
 namespace engine {
 
 namespace {
@@ -67,6 +71,32 @@ float AnimationCurve::Evaluate(float time) const {
     const float c2 = 3.0f * rise - 2.0f * m0 - m1;
     const float c3 = -2.0f * rise + m0 + m1;
     return k0.value + s * (m0 + s * (c2 + s * c3));
+}
+
+bool FieldTraits<AnimationCurve, void>::Load(AnimationCurve& v, const nlohmann::json& j, LoadContext&,
+                                             std::string& error) {
+    if (!j.is_array()) {
+        error = "expected an array of keys [time, value] or [time, value, in, out], got " +
+                reflection::Describe(j);
+        return false;
+    }
+    std::vector<Keyframe> explicitKeys;
+    std::vector<std::pair<float, float>> smoothKeys;
+    for (const auto& k : j) {
+        float f[4] = {};
+        const size_t n = k.is_array() ? k.size() : 0;
+        if ((n != 2 && n != 4) || !LoadNumbers(k, f, n, error)) {
+            error = "a curve key is [time, value] or [time, value, in, out], got " + reflection::Describe(k);
+            return false;
+        }
+        if (n == 4)
+            explicitKeys.push_back(Keyframe{f[0], f[1], f[2], f[3]});
+        else
+            smoothKeys.emplace_back(f[0], f[1]);
+    }
+    v = AnimationCurve(std::move(explicitKeys));
+    for (auto [t, value] : smoothKeys) v.AddKey(t, value);
+    return true;
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -34,6 +37,19 @@ private:
     void SmoothTangent(std::size_t index);
 
     std::vector<Keyframe> _keys;
+};
+
+class LoadContext;
+class CopyContext;
+template <class V, class Enable>
+struct FieldTraits;
+
+/// Curves in files are arrays of keys: [time, value] (smooth tangents computed) or
+/// [time, value, in, out].
+template <>
+struct FieldTraits<AnimationCurve, void> {
+    static bool Load(AnimationCurve& v, const nlohmann::json& j, LoadContext&, std::string& error);
+    static void Copy(AnimationCurve& d, const AnimationCurve& s, const CopyContext&) { d = s; }
 };
 
 }  // namespace engine

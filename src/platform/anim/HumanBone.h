@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/scene/FieldTraits.h"
+#include "platform/core/FieldTraits.h"
 
 namespace engine {
 

@@ -13,20 +13,20 @@
 #include <unistd.h>
 
 #include "platform/app/GameSession.h"
-#include "platform/app/RunMode.h"
 #include "platform/app/ScriptShrinker.h"
 #include "platform/app/Window.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Random.h"
+#include "platform/core/RunMode.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/scene/ProjectSettings.h"
-#include "platform/scene/Scene.h"
 
 namespace engine {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/app/RunMode.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -11,6 +10,7 @@
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunMode.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 

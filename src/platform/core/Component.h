@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Routine.h"
-#include "platform/scene/Reflection.h"
 
 namespace engine {
 
@@ -27,7 +28,10 @@ public:
     Component() = default;
     ~Component() override;
 
-    GameObject& GetGameObject() const { return *_gameObject; }
+    GameObject& GetGameObject() const {
+        INK_ASSERT(_gameObject, "a component is used before it was added to an object");
+        return *_gameObject;
+    }
     Transform& GetTransform() const;
 
     bool Enabled() const { return _enabled; }

@@ -12,7 +12,40 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace engine {
+
+namespace {
+std::filesystem::path& AssetsRootOverride() {
+    static std::filesystem::path root;
+    return root;
+}
+}  // namespace
+
+std::filesystem::path FileSystem::AssetsRoot() {
+    if (!AssetsRootOverride().empty()) return AssetsRootOverride();
+    if (const char* env = std::getenv("INKSTRIDE_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    std::vector<std::filesystem::path> candidates;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto dir = exe.parent_path();
+        candidates = {dir / "assets", dir / ".." / "assets", dir / ".." / ".." / "assets"};
+    }
+    candidates.push_back(std::filesystem::current_path(ec) / "assets");
+#ifdef INKSTRIDE_SOURCE_DIR
+    candidates.push_back(std::filesystem::path(INKSTRIDE_SOURCE_DIR) / "assets");
+#endif
+    for (const auto& c : candidates)
+        if (std::filesystem::is_regular_file(c / "ProjectSettings.json", ec))
+            return std::filesystem::weakly_canonical(c, ec);
+    return "assets";
+}
+
+void FileSystem::SetAssetsRoot(std::filesystem::path root) {
+    AssetsRootOverride() = std::move(root);
+}
 
 namespace fs = std::filesystem;
 

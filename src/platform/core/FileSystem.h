@@ -16,6 +16,13 @@ public:
     /// An empty path goes back to the default.
     static void SetDataDirectory(const std::filesystem::path& directory);
 
+    /// The game's assets folder: the one set with SetAssetsRoot, else $INKSTRIDE_ASSETS, else the
+    /// first "assets" beside or above the program (or in the working directory, or the source tree)
+    /// that holds a ProjectSettings.json.
+    static std::filesystem::path AssetsRoot();
+    /// An empty path goes back to looking for it.
+    static void SetAssetsRoot(std::filesystem::path root);
+
     static bool Exists(const std::filesystem::path& path);
 
     /// The file's bytes exactly, or nothing when it cannot be read (missing, not a regular file, …).

@@ -1,9 +1,8 @@
 #include "platform/core/GameObject.h"
 
-#include <cassert>
-
+#include "platform/core/Assert.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
-#include "platform/scene/Scene.h"
 
 INK_REGISTER(engine::GameObject)
 
@@ -96,7 +95,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
-    assert(type.isComponent && type.create);
+    INK_ASSERT(type.isComponent && type.create,
+               "only a registered, constructible component class can be added");
     auto* c = static_cast<Component*>(type.create());
     AttachComponent(std::unique_ptr<Component>(c));
     return c;

@@ -1,6 +1,6 @@
 #include "platform/core/Object.h"
 
-#include "platform/scene/Reflection.h"
+#include "platform/core/Reflection.h"
 
 namespace engine {
 
@@ -35,15 +35,21 @@ Object::~Object() {
     --g_liveCount;
 }
 
-size_t Object::LiveCount() { return g_liveCount; }
+size_t Object::LiveCount() {
+    return g_liveCount;
+}
 
 const TypeInfo& Object::StaticType() {
     static const TypeInfo& info = TypeBuilder<Object>::Build("engine::Object");
     return info;
 }
 
-const TypeInfo& Object::GetType() const { return StaticType(); }
+const TypeInfo& Object::GetType() const {
+    return StaticType();
+}
 
-std::string Object::ToString() const { return _name + " (" + GetType().name + ")"; }
+std::string Object::ToString() const {
+    return _name + " (" + GetType().name + ")";
+}
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <type_traits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ public:
     T* Get() const { return _ptr && Object::IsAlive(_slot, _generation) ? _ptr : nullptr; }
     T* operator->() const {
         T* p = Get();
-        assert(p && "dereferencing a Ref that reads as none");
+        INK_ASSERT(p, "dereferencing a Ref that reads as none");
         return p;
     }
     T& operator*() const { return *operator->(); }

@@ -6,7 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/core/GameObject.h"
-#include "platform/scene/Scene.h"
+#include "platform/core/Scene.h"
 
 INK_REGISTER(engine::Transform)
 
@@ -51,7 +51,8 @@ glm::quat Transform::LookRotation(const glm::vec3& forward, const glm::vec3& up)
     if (len < 1e-6f) return glm::quat(1, 0, 0, 0);
     const glm::vec3 f = forward / len;
     glm::vec3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f) r = glm::cross(std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), f);
+    if (glm::length(r) < 1e-6f)
+        r = glm::cross(std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), f);
     r = glm::normalize(r);
     const glm::vec3 u = glm::cross(f, r);
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
@@ -73,11 +74,14 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     return _world;
 }
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const glm::vec3& position) {
-    SetLocalPosition(_parent ? glm::vec3(glm::inverse(_parent->LocalToWorldMatrix()) * glm::vec4(position, 1.0f))
-                             : position);
+    SetLocalPosition(_parent
+                         ? glm::vec3(glm::inverse(_parent->LocalToWorldMatrix()) * glm::vec4(position, 1.0f))
+                         : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -88,10 +92,18 @@ void Transform::SetRotation(const glm::quat& rotation) {
     SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation);
 }
 
-glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
-glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+    return ToEuler(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromEuler(degrees));
+}
+glm::vec3 Transform::LocalEulerAngles() const {
+    return ToEuler(_localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(FromEuler(degrees));
+}
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
     _localPosition = position;
@@ -115,9 +127,15 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
     SetPosition(position);
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     const glm::vec3 dir = target - Position();
@@ -155,7 +173,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _parent = parent;
     if (parent) {
         parent->_children.push_back(this);
-        if (parent->GetGameObject()._scene != self._scene) self.SetSceneRecursive(parent->GetGameObject()._scene);
+        if (parent->GetGameObject()._scene != self._scene)
+            self.SetSceneRecursive(parent->GetGameObject()._scene);
     } else if (self._scene) {
         self._scene->AddRoot(&self);
     }

@@ -1,18 +1,14 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/core/Assert.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
+#include "platform/core/Scene.h"
 #include "platform/core/WorldSystem.h"
-#include "platform/scene/Assets.h"
-#include "platform/scene/AsyncOperation.h"
-#include "platform/scene/ProjectSettings.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneLoader.h"
 
 namespace engine {
 
@@ -21,31 +17,19 @@ World* g_current = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 64;
 }  // namespace
 
-struct World::PendingSceneLoad {
-    std::string name;
-    bool additive = false;
-    bool async = false;
-    int stage = 0;  // 0 queued, 1 built and waiting for activation (async only)
-    std::shared_ptr<AsyncOperation> operation;
-    std::vector<GameObject*> roots;
-};
-
 World::World() {
     _previous = g_current;
     g_current = this;
     _settings = std::make_unique<ProjectSettings>();
     std::string error;
-    if (!_settings->Load(Assets::Root() / "ProjectSettings.json", error)) Log::Error(error);
+    if (!_settings->Load(FileSystem::AssetsRoot() / "ProjectSettings.json", error)) Log::Error(error);
     _clock.fixedDeltaTime = _settings->FixedDeltaTime();
     _clock.maximumDeltaTime = _settings->MaximumDeltaTime();
-    _assets = std::make_unique<Assets>();
 }
 
 World::~World() {
     Shutdown();
-    for (auto& load : _sceneLoads)
-        for (GameObject* root : load->roots) delete root;
-    _sceneLoads.clear();
+    for (WorldSystem* system : _systems) system->WorldEnding();
     _routines.Clear();
     _systems.clear();
     _ownedSystems.clear();
@@ -54,7 +38,7 @@ World::~World() {
 }
 
 World& World::Current() {
-    assert(g_current && "no world is running");
+    INK_ASSERT(g_current, "no world is running");
     return *g_current;
 }
 
@@ -277,7 +261,7 @@ void World::EndOfFrame() {
             Log::Warning(o->ToString() + " is an asset and lives for the whole run; not destroyed");
     }
     _destroyQueue.clear();
-    AdvanceSceneLoads();
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->AfterDestruction();
     if (_hooksDirty) CompactHooks();
 }
 
@@ -397,28 +381,7 @@ void World::ActivateScene(Scene& scene, std::vector<GameObject*>& roots) {
         if (root) root->RefreshActive(true);
 }
 
-namespace {
-bool BuildSceneFile(const std::string& name, std::vector<GameObject*>& roots, std::string& error) {
-    const std::string path = Assets::ScenePath(name).string();
-    if (path.empty()) {
-        error = "'" + name + "' is not a scene name (letters, digits, '_', '-', no folders)";
-        return false;
-    }
-    nlohmann::json doc;
-    if (!SceneLoader::ReadJson(path, doc, error)) return false;
-    return SceneLoader::BuildScene(doc, path, roots, error);
-}
-}  // namespace
-
-bool World::LoadSceneNow(const std::string& name, bool additive, std::string* error) {
-    std::vector<GameObject*> roots;
-    std::string why;
-    if (!BuildSceneFile(name, roots, why)) {
-        Log::Error("scene '" + name + "' not loaded: " + why);
-        ReportRefusedScene("scene '" + name + "' not loaded: " + why);
-        if (error) *error = why;
-        return false;
-    }
+void World::InstallScene(const std::string& name, bool additive, std::vector<GameObject*>& roots) {
     if (!additive) {
         std::vector<Scene*> old;
         for (auto& s : _scenes)
@@ -430,63 +393,8 @@ bool World::LoadSceneNow(const std::string& name, bool additive, std::string* er
     if (!additive || !_activeScene) _activeScene = scene;
     scene->_loaded = true;
     ActivateScene(*scene, roots);
-    return true;
 }
 
-void World::ReportRefusedScene(std::string message) {
-    _refusedScenes.push_back(std::move(message));
-}
-
-std::shared_ptr<AsyncOperation> World::QueueSceneLoad(const std::string& name, bool additive, bool async) {
-    auto load = std::make_unique<PendingSceneLoad>();
-    load->name = name;
-    load->additive = additive;
-    load->async = async;
-    load->operation = std::make_shared<AsyncOperation>();
-    auto op = load->operation;
-    _sceneLoads.push_back(std::move(load));
-    return op;
-}
-
-void World::AdvanceSceneLoads() {
-    if (_sceneLoads.empty()) return;
-    // Loads queued by the code they run wait for the next frame.
-    std::vector<std::unique_ptr<PendingSceneLoad>> loads;
-    loads.swap(_sceneLoads);
-    for (auto& load : loads) {
-        AsyncOperation& op = *load->operation;
-        if (load->stage == 0) {
-            std::string error;
-            if (!BuildSceneFile(load->name, load->roots, error)) {
-                Log::Error("scene '" + load->name + "' not loaded: " + error);
-                ReportRefusedScene("scene '" + load->name + "' not loaded: " + error);
-                op._error = error;
-                op._done = true;
-                op._progress = 1.0f;
-                continue;
-            }
-            if (load->async) {
-                // An asynchronous load shows its progress for a frame before the scene goes live.
-                load->stage = 1;
-                op._progress = 0.9f;
-                _sceneLoads.push_back(std::move(load));
-                continue;
-            }
-        }
-        if (!load->additive) {
-            std::vector<Scene*> old;
-            for (auto& s : _scenes)
-                if (s.get() != _persistentScene) old.push_back(s.get());
-            for (Scene* s : old) UnloadScene(*s);
-        }
-        _scenes.push_back(std::make_unique<Scene>(load->name));
-        Scene* scene = _scenes.back().get();
-        if (!load->additive || !_activeScene) _activeScene = scene;
-        scene->_loaded = true;
-        ActivateScene(*scene, load->roots);
-        op._progress = 1.0f;
-        op._done = true;
-    }
-}
+void World::ReportRefusedScene(std::string message) { _refusedScenes.push_back(std::move(message)); }
 
 }  // namespace engine

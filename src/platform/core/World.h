@@ -45,7 +45,8 @@ public:
     Clock& GetClock() { return _clock; }
     const Clock& GetClock() const { return _clock; }
     RoutineScheduler& Routines() { return _routines; }
-    Assets& GetAssets() { return *_assets; }
+    /// The shared assets by resource path (kept by the scene layer, see scene/Assets.cpp).
+    Assets& GetAssets();
     const ProjectSettings& Settings() const { return *_settings; }
 
     /// Destroys `object` at the end of the frame (after `delay` seconds of game time, if given).
@@ -99,9 +100,14 @@ public:
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
     void SetActiveScene(Scene* scene) { _activeScene = scene; }
     /// Queues a load that completes at the end of the frame (asynchronous ones over a few frames).
+    /// The queue is the scene layer's SceneLoadQueue; this forwards to it.
     std::shared_ptr<AsyncOperation> QueueSceneLoad(const std::string& name, bool additive, bool async);
     /// Loads a scene now, outside the frame (start-up and tests). Returns false with `error` on bad data.
+    /// Forwards to the scene layer's SceneLoadQueue.
     bool LoadSceneNow(const std::string& name, bool additive, std::string* error = nullptr);
+    /// Makes freshly built `roots` a live scene called `name`; a non-additive one first unloads
+    /// every scene but the persistent one. For the scene loader.
+    void InstallScene(const std::string& name, bool additive, std::vector<GameObject*>& roots);
     /// Records that a scene (or a level the game generates from one) was refused with `message`,
     /// already logged. Runs that nobody watches end on it with a failure status; a window shows it.
     void ReportRefusedScene(std::string message);
@@ -124,7 +130,6 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void RunDestroyedCode(GameObject& object);
-    void AdvanceSceneLoads();
     void UnloadScene(Scene& scene);
     void ActivateScene(Scene& scene, std::vector<GameObject*>& roots);
     void CompactHooks();
@@ -134,7 +139,8 @@ private:
     Clock _clock;
     RoutineScheduler _routines;
     std::unique_ptr<ProjectSettings> _settings;
-    std::unique_ptr<Assets> _assets;
+    // Made by the scene layer on first use; destroyed after every system, as assets outlive them.
+    std::unique_ptr<Assets, void (*)(Assets*)> _assets{nullptr, nullptr};
     std::vector<WorldSystem*> _systems;
     struct OwnedSystem {
         const void* key;  // SystemKey of the class it was made as
@@ -159,8 +165,6 @@ private:
         double due;
     };
     std::vector<Delayed> _delayedDestroy;
-    struct PendingSceneLoad;
-    std::vector<std::unique_ptr<PendingSceneLoad>> _sceneLoads;
     std::vector<std::string> _refusedScenes;
     bool _quitRequested = false;
     bool _shutDown = false;

@@ -17,8 +17,14 @@ public:
     virtual void PhysicsStep(float /*dt*/) {}
     /// Step 6: animators advance, then drawing.
     virtual void LateFrame(float /*dt*/) {}
+    /// Step 7, right after destruction took effect and before any system's EndFrame: scene loads
+    /// complete here.
+    virtual void AfterDestruction() {}
     /// Step 7, after destruction took effect.
     virtual void EndFrame() {}
+    /// The world is closing: every object is gone, systems are about to be destroyed. Drop what
+    /// was built for the world but never went live.
+    virtual void WorldEnding() {}
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Assert.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/JsonText.h"
 
@@ -249,7 +249,7 @@ json ScriptedInput::ToEvents() const {
 }
 
 void ScriptedInput::Insert(Entry entry) {
-    assert(entry.frame >= 0 && "scripted frames count from 0");
+    INK_ASSERT(entry.frame >= 0, "scripted frames count from 0");
     if (_deferOrder) {
         _entries.push_back(std::move(entry));
         return;

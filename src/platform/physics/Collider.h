@@ -6,8 +6,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/Component.h"
-#include "platform/render/Bounds.h"
 
 class btCollisionObject;
 class btCollisionShape;

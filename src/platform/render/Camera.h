@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/render/Plane.h"
-#include "platform/render/Ray.h"
+#include "platform/core/Plane.h"
+#include "platform/core/Ray.h"
 
 namespace engine {
 

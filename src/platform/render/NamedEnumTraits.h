@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "platform/scene/FieldTraits.h"
+#include "platform/core/FieldTraits.h"
 
 namespace engine {
 
@@ -16,32 +18,20 @@ namespace engine {
 template <class E>
 struct EnumNames;
 
+/// The index of the value named by `j` (a name from `names`, or its number); false with the list
+/// of valid names in `error` otherwise. `what` names the kind of value for the message.
+bool LoadNamedValue(size_t& index, const nlohmann::json& j, std::span<const std::string_view> names,
+                    std::string_view what, std::string& error);
+
 /// Loads an enumeration from data by its value's name ("Sphere"), or by its number, so that scene
 /// files stay readable; unknown names fail the load with the list of valid ones.
 template <class E>
 struct NamedEnumTraits {
     static bool Load(E& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        const auto& names = EnumNames<E>::names;
-        if (j.is_string()) {
-            const std::string name = j.get<std::string>();
-            for (size_t i = 0; i < names.size(); ++i)
-                if (names[i] == name) {
-                    v = static_cast<E>(i);
-                    return true;
-                }
-            error = "unknown " + std::string(EnumNames<E>::what) + " '" + name + "' (one of " + List() + ")";
-            return false;
-        }
-        if (j.is_number_integer()) {
-            const long long n = j.get<long long>();
-            if (n >= 0 && n < static_cast<long long>(names.size())) {
-                v = static_cast<E>(n);
-                return true;
-            }
-        }
-        error = "expected a " + std::string(EnumNames<E>::what) + " (one of " + List() + "), got " +
-                reflection::Describe(j);
-        return false;
+        size_t index = 0;
+        if (!LoadNamedValue(index, j, EnumNames<E>::names, EnumNames<E>::what, error)) return false;
+        v = static_cast<E>(index);
+        return true;
     }
     static void Copy(E& d, const E& s, const CopyContext&) { d = s; }
 
@@ -49,13 +39,6 @@ struct NamedEnumTraits {
     static std::string_view Name(E value) {
         const auto i = static_cast<size_t>(value);
         return i < EnumNames<E>::names.size() ? EnumNames<E>::names[i] : std::string_view("?");
-    }
-
-private:
-    static std::string List() {
-        std::string list;
-        for (std::string_view n : EnumNames<E>::names) list += (list.empty() ? "" : ", ") + std::string(n);
-        return list;
     }
 };
 

@@ -4,9 +4,9 @@
 
 #include <glm/vec4.hpp>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Bounds.h"
 #include "platform/render/Material.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Object.h"
-#include "platform/scene/Reflection.h"
+#include "platform/core/Reflection.h"
 
 namespace engine {
 

@@ -4,19 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/World.h"
 #include "platform/scene/Asset.h"
-#include "platform/scene/LoadContext.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace engine {
 
 namespace {
-std::filesystem::path& RootOverride() {
-    static std::filesystem::path root;
-    return root;
-}
-
 std::vector<std::pair<std::string, Assets::Loader>>& Loaders() {
     static std::vector<std::pair<std::string, Assets::Loader>> loaders;
     return loaders;
@@ -46,26 +43,12 @@ Assets::~Assets() {
 }
 
 std::filesystem::path Assets::Root() {
-    if (!RootOverride().empty()) return RootOverride();
-    if (const char* env = std::getenv("INKSTRIDE_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    std::vector<std::filesystem::path> candidates;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const auto dir = exe.parent_path();
-        candidates = {dir / "assets", dir / ".." / "assets", dir / ".." / ".." / "assets"};
-    }
-    candidates.push_back(std::filesystem::current_path(ec) / "assets");
-#ifdef INKSTRIDE_SOURCE_DIR
-    candidates.push_back(std::filesystem::path(INKSTRIDE_SOURCE_DIR) / "assets");
-#endif
-    for (const auto& c : candidates)
-        if (std::filesystem::is_regular_file(c / "ProjectSettings.json", ec))
-            return std::filesystem::weakly_canonical(c, ec);
-    return "assets";
+    return FileSystem::AssetsRoot();
 }
 
-void Assets::SetRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
+void Assets::SetRoot(std::filesystem::path root) {
+    FileSystem::SetAssetsRoot(std::move(root));
+}
 
 std::filesystem::path Assets::ScenePath(const std::string& name) {
     if (!IsSafeRelative(name) || name.find('/') != std::string::npos) return {};
@@ -130,11 +113,12 @@ Object* Assets::LoadObject(const std::string& path, std::string& error) {
     if (auto* asset = dynamic_cast<Asset*>(raw)) asset->_path = path;
     LoadContext ctx;
     ctx.file = jsonFile.string();
+    ctx.ExpectRequired(*raw);
     if (doc.contains("fields") && !SceneLoader::LoadFields(*raw, *type, doc["fields"], ctx, error)) {
         _objects.erase(path);
         return nullptr;
     }
-    if (!ctx.ResolveReferences(error)) {
+    if (!ctx.ResolveReferences(error) || !ctx.CheckRequired(error)) {
         _objects.erase(path);
         return nullptr;
     }
@@ -187,4 +171,20 @@ const std::unordered_map<std::string, Object*>* Assets::PrefabIds(const std::str
     return it == _prefabs.end() ? nullptr : &it->second->ids;
 }
 
+Assets& World::GetAssets() {
+    if (!_assets) _assets = {new Assets(), [](Assets* assets) { delete assets; }};
+    return *_assets;
+}
+
+namespace reflection {
+
+Object* LoadAsset(const std::string& path, std::string& error) {
+    return World::Current().GetAssets().LoadObject(path, error);
+}
+
+Object* LoadPrefab(const std::string& name, std::string& error) {
+    return World::Current().GetAssets().LoadPrefab(name, error);
+}
+
+}  // namespace reflection
 }  // namespace engine

@@ -14,7 +14,7 @@ public:
     const std::string& Error() const { return _error; }
 
 private:
-    friend class World;
+    friend class SceneLoadQueue;
     bool _done = false;
     float _progress = 0.0f;
     std::string _error;

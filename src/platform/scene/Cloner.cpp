@@ -1,8 +1,8 @@
 #include "platform/scene/Cloner.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
-#include "platform/scene/Scene.h"
 
 namespace engine {
 
@@ -121,6 +121,8 @@ GameObject* Instantiate(const GameObject& original, const glm::vec3& position, c
     return detail::InstantiateImpl(original, &position, &rotation, parent, nullptr, nullptr);
 }
 
-void Destroy(Object* object, float delay) { World::Current().Destroy(object, delay); }
+void Destroy(Object* object, float delay) {
+    World::Current().Destroy(object, delay);
+}
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/CopyContext.h"
 #include "platform/core/GameObject.h"
-#include "platform/scene/CopyContext.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ namespace detail {
 /// before any of the copy's life-cycle code can start other copies.
 GameObject* InstantiateImpl(const GameObject& original, const glm::vec3* position, const glm::quat* rotation,
                             Transform* parent, const Object* wanted, Object** mapped);
-}
+}  // namespace detail
 
 template <class T>
 T* Instantiate(const T& component, Transform* parent) {

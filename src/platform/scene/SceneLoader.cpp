@@ -6,12 +6,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonText.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/ProjectSettings.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
-#include "platform/scene/LoadContext.h"
-#include "platform/scene/ProjectSettings.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace engine {
 
@@ -225,6 +225,7 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
                          ApplyObjectProperties(*obj, it.value(), ctx, error);
                 } else if (auto* comp = dynamic_cast<Component*>(target)) {
                     ctx.component = comp->GetType().name;
+                    ctx.ExpectRequired(*comp);
                     ok = CheckKeys(it.value(), {"enabled", "fields"}, "a component override", ctx, error) &&
                          ApplyComponentProperties(*comp, it.value(), ctx, error);
                     ctx.component.clear();
@@ -275,6 +276,7 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
                 }
                 Component* c = go->AddComponent(*type);
                 ctx.component = type->name;
+                ctx.ExpectRequired(*c);
                 if (ce.contains("id")) {
                     const std::string cid = IdText(ce["id"]);
                     std::string why;
@@ -330,7 +332,7 @@ bool SceneLoader::BuildScene(const json& document, const std::string& file, std:
             if (!go) return cleanup();
             built.push_back(go);
         }
-        if (!ctx.ResolveReferences(error)) return cleanup();
+        if (!ctx.ResolveReferences(error) || !ctx.CheckRequired(error)) return cleanup();
     } catch (const json::exception& e) {
         error = ctx.Where() + ": " + e.what();
         return cleanup();
@@ -350,7 +352,7 @@ GameObject* SceneLoader::BuildPrefab(const json& document, const std::string& fi
     std::unique_ptr<GameObject> root;
     try {
         root.reset(BuildObject(document["root"], nullptr, ctx, "", error));
-        if (!root || !ctx.ResolveReferences(error)) return nullptr;
+        if (!root || !ctx.ResolveReferences(error) || !ctx.CheckRequired(error)) return nullptr;
     } catch (const json::exception& e) {
         error = ctx.Where() + ": " + e.what();
         return nullptr;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/scene/AsyncOperation.h"
-#include "platform/scene/Scene.h"
 
 namespace engine {
 

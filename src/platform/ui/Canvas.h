@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/ui/Rect.h"
+#include "platform/core/Rect.h"
 
 namespace engine {
 

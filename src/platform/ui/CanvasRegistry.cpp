@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -74,6 +76,37 @@ void CanvasRegistry::Emit(GameObject& object, const Rect& rect, const glm::mat4&
     element.alpha = state.alpha;
     element.blocksRaycasts = state.blocksRaycasts;
     element.interactable = state.interactable;
+}
+
+void CanvasRegistry::BuildDrawList(UiDrawList& out) {
+    out.Clear();
+    Collect(_elements);
+    for (const UIElement& element : _elements) {
+        if (!element.graphic) continue;
+        glm::vec4 color = element.graphic->Color();
+        color.a *= element.alpha;
+        if (color.a <= 0.0f) continue;
+        element.graphic->BuildMesh(element, _mesh);
+        if (_mesh.vertices.empty()) continue;
+        UiDrawItem item;
+        item.color = color;
+        item.atlas = _mesh.atlas;
+        if (!_mesh.atlas) {
+            if (const auto* image = dynamic_cast<const Image*>(element.graphic)) {
+                const glm::vec2 unitsToPixels(glm::length(glm::vec2(element.toScreen[0])),
+                                              glm::length(glm::vec2(element.toScreen[1])));
+                item.rectSize = element.rect.Size() * unitsToPixels;
+                item.cornerRadius =
+                    std::min(image->CornerRadius() * std::min(unitsToPixels.x, unitsToPixels.y),
+                             0.5f * std::min(item.rectSize.x, item.rectSize.y));
+                item.sprite = &image->Sprite();
+            }
+        }
+        item.firstVertex = static_cast<uint32_t>(out.vertices.size());
+        item.vertexCount = static_cast<uint32_t>(_mesh.vertices.size());
+        out.vertices.insert(out.vertices.end(), _mesh.vertices.begin(), _mesh.vertices.end());
+        out.items.push_back(item);
+    }
 }
 
 }  // namespace engine

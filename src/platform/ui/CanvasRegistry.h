@@ -6,6 +6,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/WorldSystem.h"
+#include "platform/render/UiDrawList.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIElement.h"
 
@@ -16,7 +17,7 @@ class GameObject;
 
 /// The active canvases of a world, and the walk that lays their trees out for drawing and for
 /// pointer hits. Canvases enter and leave it themselves as they are activated and deactivated.
-class CanvasRegistry final : public WorldSystem {
+class CanvasRegistry final : public WorldSystem, public UiDrawSource {
 public:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
@@ -26,6 +27,10 @@ public:
     /// Reuses `out`'s storage.
     void Collect(std::vector<UIElement>& out);
 
+    /// The drawing of every collected element that shows something: its graphic's triangles and
+    /// colour, faded by its canvas groups; images add their sprite and rounded corners.
+    void BuildDrawList(UiDrawList& out) override;
+
 private:
     void Walk(GameObject& object, const Rect& parentRect, const glm::mat4& parentToScreen,
               CanvasGroup::State state, std::vector<UIElement>& out) const;
@@ -34,6 +39,8 @@ private:
 
     std::vector<Ref<Canvas>> _canvases;  // in activation order
     std::vector<Canvas*> _sorted;
+    std::vector<UIElement> _elements;  // BuildDrawList's scratch, kept between frames
+    UIMesh _mesh;
 };
 
 }  // namespace engine

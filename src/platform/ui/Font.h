@@ -9,8 +9,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/ui/FontAtlas.h"
-#include "platform/ui/Rect.h"
+#include "platform/core/Rect.h"
+#include "platform/render/FontAtlas.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/TextLayout.h"
 

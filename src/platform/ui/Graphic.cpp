@@ -1,10 +1,10 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/UIMesh.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIElement.h"
-#include "platform/ui/UIMesh.h"
 
 INK_REGISTER(engine::Graphic)
 

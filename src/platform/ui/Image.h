@@ -5,9 +5,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Rect.h"
+#include "platform/render/UIMesh.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/UIMesh.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/render/UIMesh.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIElement.h"
-#include "platform/ui/UIMesh.h"
 
 INK_REGISTER(engine::Text)
 

@@ -4,7 +4,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/ui/Rect.h"
+#include "platform/core/Rect.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/LoadContext.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/TypeInfo.h"
 
 namespace camera_test {
 

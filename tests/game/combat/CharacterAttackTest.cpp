@@ -5,7 +5,7 @@
 #include "FightScene.h"
 #include "game/combat/CharacterSoundAttack.h"
 #include "platform/core/World.h"
-#include "platform/scene/ProjectSettings.h"
+#include "platform/core/ProjectSettings.h"
 
 namespace fight_test {
 namespace {

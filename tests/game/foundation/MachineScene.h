@@ -11,8 +11,8 @@
 #include "game/foundation/StateMachine.h"
 #include "game/foundation/Transition.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
-#include "platform/scene/Scene.h"
 #include "support/TestAssets.h"
 
 namespace machine_test {

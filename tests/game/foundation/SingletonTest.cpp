@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/Singleton.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace foundation_tests {
 

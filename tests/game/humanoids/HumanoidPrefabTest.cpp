@@ -8,11 +8,11 @@
 #include "game/hero/CharacterStateMachine.h"
 #include "game/npc/NPCStateMachine.h"
 #include "platform/anim/HumanoidSkeleton.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/ProjectSettings.h"
 
 namespace humanoid_test {
 namespace {

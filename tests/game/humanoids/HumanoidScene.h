@@ -11,8 +11,8 @@
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
-#include "platform/scene/Scene.h"
 #include "support/TestAssets.h"
 
 namespace humanoid_test {

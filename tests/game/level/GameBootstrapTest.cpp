@@ -10,9 +10,9 @@
 #include "game/level/UserProgress.h"
 #include "game/level/UserSettings.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
-#include "platform/scene/Scene.h"
 #include "support/TestAssets.h"
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/flows/PhysicalEnvironment.h"
+#include "game/flows/shadow/ShadowContainer.h"
 #include "game/flows/shadow/ShadowScene.h"
 #include "game/level/Box.h"
 #include "game/level/DestroyArea.h"
@@ -16,7 +18,8 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/ProjectSettings.h"
+#include "platform/core/ProjectSettings.h"
+#include "platform/scene/Cloner.h"
 #include "support/TestAssets.h"
 
 namespace {
@@ -31,7 +34,7 @@ int Layer(const char* name) {
 struct PiecesFixture : ::testing::Test {
     shadow_test::NormalFlows normal;
     testing_support::TestAssets files;
-    bool copied = (files.CopyShipped({"resources"}), true);
+    bool copied = (files.CopyShipped({"resources", "prefabs"}), true);
     engine::World world;
 
     void SetUp() override {
@@ -91,6 +94,46 @@ TEST_F(SpaceTest, ACrateBouncesOffTheZoneOnceThenFallsThroughWhileAnEnemyKeepsSt
     EXPECT_LT(crate->GetTransform().Position().y, -3.0f);
     EXPECT_LT(crate->Velocity().y, -5.0f);
     EXPECT_NEAR(enemy->GetTransform().Position().y, 0.5f, 0.1f);
+}
+
+using DynamicObstacleTest = PiecesFixture;
+
+TEST_F(DynamicObstacleTest, ASlidingCrateFreezesInThePreviewWhileItsCopySlidesOnAndIsClearedWithThePreview) {
+    GameObject::Create("Environment")->AddComponent<PhysicalEnvironment>();
+    ShadowContainer* container = GameObject::Create("Shadows")->AddComponent<ShadowContainer>();
+    GameObject* floor = Block("Floor", {0.0f, -0.5f, 0.0f});
+    floor->GetComponent<engine::BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
+    floor->SetActive(true);
+    std::string error;
+    const GameObject* prefab = world.GetAssets().LoadPrefab("Obstacles/Box", error);
+    ASSERT_NE(prefab, nullptr) << error;
+    GameObject* go = engine::Instantiate(*prefab, {0.0f, 0.5f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    go->SetName("Crate");
+    auto* body = go->GetComponent<engine::Rigidbody>();
+    auto* crate = go->GetComponent<Environment::Level::Obstacle::Box>();
+    ASSERT_TRUE(body && crate);
+    world.Step(30);
+    body->SetVelocity({2.0f, 0.0f, 0.0f});
+    world.Step();
+
+    shadow_test::ShadowFixture::SlowPrimary(0.0f);
+    ASSERT_EQ(container->GetTransform().Children().size(), 1u);
+    GameObject& copy = container->GetTransform().Children()[0]->GetGameObject();
+    EXPECT_EQ(copy.Name(), "Crate(Shadow)");
+    EXPECT_EQ(copy.Layer(), Layer("Shadow"));
+    EXPECT_EQ(copy.GetComponent<Environment::Level::Obstacle::Box>()->PhysicalFlow(),
+              PhysicalEnvironment::PhysicalFlow::Secondary);
+    const engine::Ref<GameObject> watched(&copy);
+    const glm::vec3 frozenAt = crate->GetTransform().Position();
+    world.Step(30);
+    ASSERT_TRUE(watched);
+    EXPECT_GT(copy.GetTransform().Position().x, frozenAt.x + 0.2f) << "the copy slides on";
+    EXPECT_NEAR(crate->GetTransform().Position().x, frozenAt.x, 0.05f)
+        << "neither moving nor pushed by its copy";
+
+    shadow_test::ShadowFixture::SlowPrimary(1.0f);
+    world.Step();
+    EXPECT_FALSE(watched) << "cleared with the preview";
 }
 
 using DestroyAreaTest = PiecesFixture;

@@ -8,10 +8,10 @@
 #include "game/humanoids/NPCPrefab.h"
 #include "game/level/LevelParameters.h"
 #include "game/level/LevelPrefab.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {

@@ -165,6 +165,25 @@ TEST_F(NPCShotWithCrossbowTest, APreviewCopyOfTheEnemyShootsOnlyIntoThePreview) 
     EXPECT_FLOAT_EQ(HealthOf(Hero()), 1.0f);
 }
 
+TEST_F(NPCShotWithCrossbowTest, OnlyAHeroWithinTheRangeSetsTheEnemyShooting) {
+    const struct {
+        float distance;
+        bool shoots;
+    } cases[] = {{8.9f, true}, {9.1f, false}, {12.0f, false}};  // the range is 9
+    for (const auto& c : cases) {
+        engine::World world;
+        NPCPrefab& archer = Start(*this, Crossbowman("Archer", {0, 0, c.distance}));
+        bool left = false;
+        for (int i = 0; i < 90 && !left; ++i) {
+            world.Step();
+            left = !InState(archer, "Idle");
+        }
+        EXPECT_EQ(left, c.shoots) << "hero " << c.distance << " away: "
+                                  << glm::distance(archer.Body()->GetTransform().Position(),
+                                                   Hero().Body()->GetTransform().Position());
+    }
+}
+
 using AccumulatorTest = FightFixture;
 
 TEST_F(AccumulatorTest, ChargesStrictlyAfterItsRecoveryTimeOfTheEnemysFlowAndSaysSoEveryFrame) {

@@ -16,9 +16,9 @@
 #include "game/path/PointsContainer.h"
 #include "game/ui/DrawingScreen.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/scene/Scene.h"
 #include "support/SceneLookup.h"
 #include "support/TestAssets.h"
 

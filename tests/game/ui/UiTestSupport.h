@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
-#include "platform/scene/Scene.h"
 #include "support/SceneLookup.h"
 #include "support/TestAssets.h"
 

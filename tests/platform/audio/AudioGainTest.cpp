@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/app/RunMode.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RunMode.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "support/AudioTestSupport.h"

@@ -17,7 +17,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Cloner.h"
-#include "platform/scene/ProjectSettings.h"
+#include "platform/core/ProjectSettings.h"
 #include "support/TestAssets.h"
 
 namespace engine {

@@ -5,10 +5,10 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/ProjectSettings.h"
 
 namespace physics_test {
 

@@ -5,9 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/GeometryUtility.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GeometryUtility.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Cloner.h"
 

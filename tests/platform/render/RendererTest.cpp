@@ -8,12 +8,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
-#include "platform/scene/Scene.h"
 #include "support/TestAssets.h"
 
 using namespace engine;

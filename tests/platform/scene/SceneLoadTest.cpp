@@ -2,10 +2,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Assets.h"
-#include "platform/scene/ProjectSettings.h"
 #include "platform/scene/SceneManager.h"
 #include "support/Recorder.h"
 #include "support/TestAssets.h"
@@ -44,10 +44,23 @@ public:
     }
 };
 
+// A component that can't work without its target: the field is declared required.
+class Guard : public Component {
+    INK_OBJECT(Guard, Component)
+
+public:
+    Ref<GameObject> target;
+    Ref<Tuning> tuning;
+    static void Reflect(FieldList<Guard>& f) {
+        f.Add("target", &Guard::target, Required).Add("tuning", &Guard::tuning);
+    }
+};
+
 }  // namespace
 
 INK_REGISTER(Tuning)
 INK_REGISTER(Holder)
+INK_REGISTER(Guard)
 
 namespace {
 
@@ -172,6 +185,49 @@ TEST_F(SceneLoadTest, BadDataFailsWithOneMessageAndLoadsNothing) {
             EXPECT_NE(error.find(m), std::string::npos) << error << "\n  lacks: " << m;
         EXPECT_EQ(world.Scenes().size(), 1u) << "nothing half-loaded: " << c.scene;
         EXPECT_TRUE(Calls().empty());
+    }
+}
+
+TEST_F(SceneLoadTest, ASceneThatLeavesARequiredReferenceUnsetIsRefusedNamingTheField) {
+    files.Write("prefabs/Post.json", R"({"root": {"id": "post", "name": "Post", "children": [
+        {"id": "spot", "name": "Spot"},
+        {"name": "Watch", "components": [{"type": "Guard", "id": "guard", "fields": {"target": {"ref": "spot"}}}]}]}})");
+    files.Write("prefabs/Unwatched.json",
+                R"({"root": {"name": "Unwatched", "components": [{"type": "Guard"}]}})");
+    struct Case {
+        const char* scene;
+        const char* message;  // empty: the scene loads
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "Gate", "components": [{"type": "Guard"}]}]})",
+         "Bad.json: object 'Gate', component Guard, field target: a required reference is not set"},
+        {R"({"objects": [{"name": "Gate", "components": [{"type": "Guard", "fields": {"target": null,
+            "tuning": {"asset": "Tuning/Fast"}}}]}]})",
+         "Bad.json: object 'Gate', component Guard, field target: a required reference is not set"},
+        {R"({"objects": [{"id": "hall", "name": "Hall"},
+            {"name": "Gate", "components": [{"type": "Guard", "fields": {"target": {"ref": "hall"}}}]}]})",
+         ""},
+        {R"({"objects": [{"prefab": "Post", "id": "p"}]})", ""},
+        {R"({"objects": [{"prefab": "Post", "id": "p", "overrides": {"guard": {"fields": {"target": null}}}}]})",
+         "Bad.json: object 'Post', component Guard, field target: a required reference is not set"},
+        {R"({"objects": [{"prefab": "Unwatched"}]})", "Unwatched.json: object 'Unwatched', component Guard, "
+                                                      "field target: a required reference is not set"},
+    };
+    for (const Case& c : cases) {
+        files.Write("scenes/Bad.json", c.scene);
+        World world;
+        Log::SetEcho(false);
+        std::string error;
+        const bool loaded = world.LoadSceneNow("Bad", false, &error);
+        Log::SetEcho(true);
+        if (!*c.message) {
+            EXPECT_TRUE(loaded) << error;
+            continue;
+        }
+        EXPECT_FALSE(loaded) << c.scene;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error << "\n  lacks: " << c.message;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+        EXPECT_TRUE(world.Scenes().empty()) << "nothing half-loaded: " << c.scene;
     }
 }
 

@@ -8,8 +8,8 @@
 #include "UiTestScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/render/UIMesh.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UIMesh.h"
 
 namespace engine {
 namespace {

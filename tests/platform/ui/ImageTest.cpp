@@ -8,7 +8,7 @@
 #include "UiTestScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/ui/UIMesh.h"
+#include "platform/render/UIMesh.h"
 
 namespace engine {
 namespace {

@@ -5,10 +5,10 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Rect.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
 
 namespace uitest {

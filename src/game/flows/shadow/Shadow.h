@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -17,16 +16,17 @@
 #include "game/foundation/RendererExtension.h"
 #include "game/foundation/RigidbodyExtension.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Cloner.h"
-#include "platform/scene/ProjectSettings.h"
 
 /// What the preview does outside the template, in Shadow.cpp: filing a copy by family needs the family
 /// classes, which derive from Shadow<T> themselves and so cannot be complete in this header.
@@ -114,7 +114,7 @@ public:
             component.SetPhysicalFlow(PhysicalEnvironment::PhysicalFlow::Secondary);
             const engine::Transform& source = component.GetTransform();
             ShadowContainer* container = ShadowContainer::Instance();
-            assert(container && "a level with flow-aware objects needs a ShadowContainer");
+            INK_ASSERT(container, "a level with flow-aware objects needs a ShadowContainer");
             Shadow* copy = engine::Instantiate(component, source.Position(), source.Rotation(),
                                                &container->GetTransform());
             component.SetPhysicalFlow(PhysicalEnvironment::PhysicalFlow::Primary);

@@ -4,7 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/scene/ProjectSettings.h"
+#include "platform/core/ProjectSettings.h"
 
 namespace StateMachines::Humanoids::NPC::State::Death {
 

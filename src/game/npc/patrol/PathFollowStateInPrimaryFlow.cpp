@@ -19,9 +19,11 @@ PathFollowStateInPrimaryFlow::PathFollowStateInPrimaryFlow(
     parameters.SetPath(path);
     const float length = ListExtension::Distance(path);
     const float random = engine::Random::Range(5.0f, 7.0f);
-    // The length divides the pace: without two points apart there is no patrol to walk, which is
-    // told when the enemy first means to patrol.
+    // The length divides the pace: without two points apart there is no patrol to walk. No points at
+    // all is a guard, who stands where it was placed; points that make no path are a slip in the
+    // level, told when the enemy first means to patrol.
     _walkable = length > 0.0f;
+    _told = path.empty();
     parameters.SetSpeedMovement(_walkable ? std::clamp(length, 0.0f, 3.0f) * 0.1f / length * random : 0.0f);
 }
 

@@ -10,11 +10,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
+#include "platform/core/GeometryUtility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GeometryUtility.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -31,7 +31,6 @@
 #include "platform/render/gl/GlSky.h"
 #include "platform/render/gl/GlUiRenderer.h"
 #include "platform/scene/Assets.h"
-#include "platform/ui/CanvasRegistry.h"
 
 namespace engine {
 
@@ -158,7 +157,7 @@ void GlRenderer::Render() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _screen.x, _screen.y);
     _post->Draw(_target.ColorTexture(), Volume::Blend());
-    if (CanvasRegistry* canvases = _world.FindSystem<CanvasRegistry>()) _ui->Draw(*canvases, _screen);
+    if (UiDrawSource* interface = _world.FindSystem<UiDrawSource>()) _ui->Draw(*interface, _screen);
     _meshes.EndFrame();
 }
 

@@ -7,7 +7,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/render/Plane.h"
+#include "platform/core/Plane.h"
 
 namespace engine {
 

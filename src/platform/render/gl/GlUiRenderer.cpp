@@ -10,12 +10,9 @@
 #include <stb_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/FontAtlas.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/scene/Assets.h"
-#include "platform/ui/CanvasRegistry.h"
-#include "platform/ui/FontAtlas.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
 
 namespace engine {
 
@@ -134,9 +131,9 @@ unsigned int GlUiRenderer::SpriteTexture(const std::string& path) {
     return texture;
 }
 
-void GlUiRenderer::Draw(CanvasRegistry& canvases, glm::ivec2 screenSize) {
-    canvases.Collect(_elements);
-    if (_elements.empty()) return;
+void GlUiRenderer::Draw(UiDrawSource& source, glm::ivec2 screenSize) {
+    source.BuildDrawList(_list);
+    if (_list.items.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -147,35 +144,21 @@ void GlUiRenderer::Draw(CanvasRegistry& canvases, glm::ivec2 screenSize) {
     glActiveTexture(GL_TEXTURE0);
     _vertices.clear();
     _batchTexture = 0;
-    for (const UIElement& element : _elements) Append(element);
+    for (const UiDrawItem& item : _list.items) Append(item);
     Flush();
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
-void GlUiRenderer::Append(const UIElement& element) {
-    if (!element.graphic) return;
-    glm::vec4 color = element.graphic->Color();
-    color.a *= element.alpha;
-    if (color.a <= 0.0f) return;
-    element.graphic->BuildMesh(element, _mesh);
-    if (_mesh.vertices.empty()) return;
-
+void GlUiRenderer::Append(const UiDrawItem& item) {
     float kind = 0.0f;
     unsigned int texture = 0;
-    glm::vec2 rectSize(0.0f);
-    float radius = 0.0f;
-    if (_mesh.atlas) {
+    if (item.atlas) {
         kind = 2.0f;
-        texture = AtlasTexture(*_mesh.atlas);
-    } else if (const auto* image = dynamic_cast<const Image*>(element.graphic)) {
-        const glm::vec2 unitsToPixels(glm::length(glm::vec2(element.toScreen[0])),
-                                      glm::length(glm::vec2(element.toScreen[1])));
-        rectSize = element.rect.Size() * unitsToPixels;
-        radius = std::min(image->CornerRadius() * std::min(unitsToPixels.x, unitsToPixels.y),
-                          0.5f * std::min(rectSize.x, rectSize.y));
-        if (!image->Sprite().empty()) texture = SpriteTexture(image->Sprite());
+        texture = AtlasTexture(*item.atlas);
+    } else if (item.sprite && !item.sprite->empty()) {
+        texture = SpriteTexture(*item.sprite);
         if (texture) kind = 1.0f;
     }
     // Flat colour needs no texture, so it joins whatever batch is open.
@@ -183,8 +166,11 @@ void GlUiRenderer::Append(const UIElement& element) {
         Flush();
         _batchTexture = texture;
     }
-    for (const UIVertex& v : _mesh.vertices)
-        _vertices.push_back({v.position, v.uv, color, rectSize, std::max(radius, 0.0f), kind});
+    const float radius = std::max(item.cornerRadius, 0.0f);
+    for (uint32_t i = item.firstVertex, end = item.firstVertex + item.vertexCount; i < end; ++i) {
+        const UIVertex& v = _list.vertices[i];
+        _vertices.push_back({v.position, v.uv, item.color, item.rectSize, radius, kind});
+    }
 }
 
 void GlUiRenderer::Flush() {

@@ -8,18 +8,16 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/UiDrawList.h"
 #include "platform/render/gl/GlVertexStream.h"
-#include "platform/ui/UIElement.h"
-#include "platform/ui/UIMesh.h"
 
 namespace engine {
 
-class CanvasRegistry;
 class GlProgram;
 struct FontAtlas;
 
-/// Draws the interface over the bound target: every active canvas's elements in their order, in
-/// screen pixels. Images are flat colour or their sprite, with corners rounded by a distance test
+/// Draws the interface over the bound target: the items of the interface's draw list in their
+/// order, in screen pixels. Images are flat colour or their sprite, with corners rounded by a distance test
 /// against their full rectangle; text samples its font atlas for coverage. Colours are straight
 /// (not premultiplied) alpha throughout, blended over what is there. Consecutive elements that
 /// need the same texture go out in one draw.
@@ -30,7 +28,7 @@ public:
     GlUiRenderer(const GlUiRenderer&) = delete;
     GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
-    void Draw(CanvasRegistry& canvases, glm::ivec2 screenSize);
+    void Draw(UiDrawSource& source, glm::ivec2 screenSize);
 
 private:
     struct Vertex {
@@ -43,7 +41,7 @@ private:
     };
 
     GlUiRenderer() = default;
-    void Append(const UIElement& element);
+    void Append(const UiDrawItem& item);
     void Flush();
     unsigned int AtlasTexture(const FontAtlas& atlas);
     /// The sprite's texture, 0 when it can't be read (reported once; the image shows flat colour).
@@ -53,8 +51,7 @@ private:
     int _screenLocation = -1;
     GlVertexStream _stream;
 
-    std::vector<UIElement> _elements;
-    UIMesh _mesh;
+    UiDrawList _list;
     std::vector<Vertex> _vertices;
     unsigned int _batchTexture = 0;
 

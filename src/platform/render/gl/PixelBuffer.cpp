@@ -1,13 +1,13 @@
 #include "platform/render/gl/PixelBuffer.h"
 
-#include <cassert>
-
 #include <stb_image_write.h>
+
+#include "platform/core/Assert.h"
 
 namespace engine {
 
 glm::u8vec4 PixelBuffer::At(int x, int y) const {
-    assert(x >= 0 && y >= 0 && x < width && y < height);
+    INK_ASSERT(x >= 0 && y >= 0 && x < width && y < height, "pixel outside the buffer");
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }

@@ -1,7 +1,7 @@
 #include "game/flows/shadow/ShadowScene.h"
 
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/Time.h"
-#include "platform/scene/ProjectSettings.h"
 #include "platform/scene/SceneManager.h"
 
 namespace shadow_test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/ProjectSettings.h"
+#include "platform/core/ProjectSettings.h"
 
 #include <string>
 #include <vector>

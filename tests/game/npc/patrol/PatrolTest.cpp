@@ -12,6 +12,7 @@
 #include "game/npc/patrol/PathFollowParameters.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/LogCapture.h"
 
 namespace npc_test {
 namespace {
@@ -139,6 +140,29 @@ TEST_F(PatrolPaceTest, AnEnemyWhoseStarterIsOffBeforeTheHeroNeverStarts) {
     Run(0.5f);
     EXPECT_EQ(StateOf(*a), "");
     EXPECT_EQ(StateOf(*EnemyNamed("B")), "Patrol");
+}
+
+}  // namespace
+}  // namespace npc_test
+
+namespace npc_test {
+namespace {
+
+// An enemy given no patrol stands guard where it is placed; one given points that make no path is
+// a slip in the level, told once.
+TEST_F(NpcScene, AGuardWithoutPatrolPointsStandsStillQuietlyWhileAPathOfOnePointIsTold) {
+    testing_support::LogCapture log;
+    Load({Enemy("Guard", -4, 2, 90, {}), Enemy("Lost", 4, 2, 90, {{4, 2}})});
+    SpawnHero(0, -7);
+    AnnounceHero();
+    const glm::vec3 guard = BodyAt(*EnemyNamed("Guard"));
+    Run(1.0f);
+    EXPECT_LT(glm::distance(BodyAt(*EnemyNamed("Guard")), guard), 1e-3f);
+    std::vector<std::string> patrols;
+    for (const std::string& error : log.errors)
+        if (error.find("PathPoints") != std::string::npos) patrols.push_back(error);
+    ASSERT_EQ(patrols.size(), 1u);
+    EXPECT_NE(patrols.front().find("enemy 'Lost'"), std::string::npos) << patrols.front();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/scene/TypeInfo.h"
+#include "platform/core/TypeInfo.h"
 
 #include <unordered_map>
 
@@ -44,6 +44,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     return nullptr;
 }
 
-const std::vector<const TypeInfo*>& TypeRegistry::All() { return GetRegistry().all; }
+const std::vector<const TypeInfo*>& TypeRegistry::All() {
+    return GetRegistry().all;
+}
 
 }  // namespace engine

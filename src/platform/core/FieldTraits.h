@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -10,13 +10,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "platform/anim/AnimationCurve.h"
+#include "platform/core/CopyContext.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/Ref.h"
-#include "platform/scene/CopyContext.h"
-#include "platform/scene/LoadContext.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/core/TypeInfo.h"
 
 namespace engine {
 
@@ -33,6 +32,38 @@ Object* LoadPrefab(const std::string& name, std::string& error);  ///< The prefa
 glm::quat EulerToQuat(const glm::vec3& degrees);
 std::string Describe(const nlohmann::json& value);
 const char* TypeNameOf(const Object* object);
+
+// The JSON side of the loaders below, out of line so that a header declaring reflected fields needs
+// only the forward-declaring JSON header. Each fills `error` (without the field's name) on failure.
+bool LoadBool(bool& v, const nlohmann::json& j, std::string& error);
+/// A whole number within [min, max].
+bool LoadInteger(long long& v, long long min, unsigned long long max, const nlohmann::json& j,
+                 std::string& error);
+bool LoadFloat(double& v, const nlohmann::json& j, std::string& error);
+/// An enumeration's number (not checked against its values).
+bool LoadEnumNumber(long long& v, const nlohmann::json& j, std::string& error);
+bool LoadString(std::string& v, const nlohmann::json& j, std::string& error);
+bool LoadQuaternion(glm::quat& v, const nlohmann::json& j, std::string& error);
+
+/// A reference as written in a file: null, an id of the same file, or a shared asset or prefab
+/// (already loaded into `target`; `kind` and `name` say which, for messages).
+struct ReferenceText {
+    enum Kind { Null, Id, Shared } kind = Null;
+    std::string id;
+    std::string sharedKind;
+    std::string name;
+    Object* target = nullptr;
+};
+bool ReadReference(const nlohmann::json& j, ReferenceText& out, std::string& error);
+
+/// The number of elements of an array, false when `j` is not one.
+bool ArraySize(const nlohmann::json& j, size_t& size, std::string& error);
+const nlohmann::json& ArrayElement(const nlohmann::json& j, size_t index);
+/// Calls member(context, key, value) for each key of an object in order, stopping at the first
+/// false; false when `j` is not an object.
+bool ForEachMember(const nlohmann::json& j, void* context,
+                   bool (*member)(void* context, const std::string& key, const nlohmann::json& value),
+                   std::string& error);
 
 /// `object` as a T, or nullptr. Every copied reference goes through here, so a class that declares
 /// its own reflected type is matched by walking the type chain, which is much cheaper than
@@ -74,12 +105,7 @@ struct FieldTraits;
 template <>
 struct FieldTraits<bool> {
     static bool Load(bool& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (!j.is_boolean()) {
-            error = "expected true or false, got " + reflection::Describe(j);
-            return false;
-        }
-        v = j.get<bool>();
-        return true;
+        return reflection::LoadBool(v, j, error);
     }
     static void Copy(bool& d, const bool& s, const CopyContext&) { d = s; }
 };
@@ -87,24 +113,17 @@ struct FieldTraits<bool> {
 template <class V>
 struct FieldTraits<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
     static bool Load(V& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (!j.is_number()) {
-            error = "expected a number, got " + reflection::Describe(j);
-            return false;
-        }
         if constexpr (std::is_integral_v<V>) {
-            if (!j.is_number_integer()) {
-                error = "expected a whole number, got " + reflection::Describe(j);
+            long long n = 0;
+            if (!reflection::LoadInteger(n, static_cast<long long>(std::numeric_limits<V>::min()),
+                                         static_cast<unsigned long long>(std::numeric_limits<V>::max()), j,
+                                         error))
                 return false;
-            }
-            auto n = j.get<long long>();
-            if (n < static_cast<long long>(std::numeric_limits<V>::min()) ||
-                (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<V>::max()))) {
-                error = "number " + std::to_string(n) + " is out of range";
-                return false;
-            }
             v = static_cast<V>(n);
         } else {
-            v = j.get<V>();
+            double d = 0.0;
+            if (!reflection::LoadFloat(d, j, error)) return false;
+            v = static_cast<V>(d);
         }
         return true;
     }
@@ -114,11 +133,9 @@ struct FieldTraits<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_
 template <class V>
 struct FieldTraits<V, std::enable_if_t<std::is_enum_v<V>>> {
     static bool Load(V& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (!j.is_number_integer()) {
-            error = "expected the enumeration's number, got " + reflection::Describe(j);
-            return false;
-        }
-        v = static_cast<V>(j.get<long long>());
+        long long n = 0;
+        if (!reflection::LoadEnumNumber(n, j, error)) return false;
+        v = static_cast<V>(n);
         return true;
     }
     static void Copy(V& d, const V& s, const CopyContext&) { d = s; }
@@ -127,12 +144,7 @@ struct FieldTraits<V, std::enable_if_t<std::is_enum_v<V>>> {
 template <>
 struct FieldTraits<std::string> {
     static bool Load(std::string& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (!j.is_string()) {
-            error = "expected a string, got " + reflection::Describe(j);
-            return false;
-        }
-        v = j.get<std::string>();
-        return true;
+        return reflection::LoadString(v, j, error);
     }
     static void Copy(std::string& d, const std::string& s, const CopyContext&) { d = s; }
 };
@@ -156,19 +168,7 @@ struct FieldTraits<glm::vec<N, float, glm::defaultp>> {
 template <>
 struct FieldTraits<glm::quat> {
     static bool Load(glm::quat& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        float f[4] = {};
-        if (j.is_array() && j.size() == 4) {
-            if (!LoadNumbers(j, f, 4, error)) return false;
-            v = glm::normalize(glm::quat(f[3], f[0], f[1], f[2]));
-            return true;
-        }
-        if (!LoadNumbers(j, f, 3, error)) {
-            error = "expected Euler angles [x, y, z] in degrees or a quaternion [x, y, z, w], got " +
-                    reflection::Describe(j);
-            return false;
-        }
-        v = reflection::EulerToQuat(glm::vec3(f[0], f[1], f[2]));
-        return true;
+        return reflection::LoadQuaternion(v, j, error);
     }
     static void Copy(glm::quat& d, const glm::quat& s, const CopyContext&) { d = s; }
 };
@@ -178,26 +178,15 @@ struct FieldTraits<glm::quat> {
 template <class T>
 struct FieldTraits<Ref<T>> {
     static bool Load(Ref<T>& v, const nlohmann::json& j, LoadContext& ctx, std::string& error) {
-        if (j.is_null()) {
+        reflection::ReferenceText text;
+        if (!reflection::ReadReference(j, text, error)) return false;
+        if (text.kind == reflection::ReferenceText::Null) {
             v.Reset();
             return true;
         }
-        if (!j.is_object() || j.size() != 1) {
-            error = "expected null, {\"ref\": id}, {\"asset\": path} or {\"prefab\": name}, got " +
-                    reflection::Describe(j);
-            return false;
-        }
-        auto it = j.begin();
-        const std::string& kind = it.key();
-        const nlohmann::json& val = it.value();
-        if (kind == "ref") {
-            if (!val.is_string() && !val.is_number_integer()) {
-                error = "a ref id must be a string or a whole number, got " + reflection::Describe(val);
-                return false;
-            }
-            std::string id = val.is_string() ? val.get<std::string>() : std::to_string(val.get<long long>());
+        if (text.kind == reflection::ReferenceText::Id) {
             Ref<T>* slot = &v;
-            ctx.DeferReference(id, [slot, id](Object* target, std::string& why) {
+            ctx.DeferReference(text.id, [slot, id = text.id](Object* target, std::string& why) {
                 T* t = reflection::CastTo<T>(target);
                 if (!t) {
                     why = "id '" + id + "' is a " + reflection::TypeNameOf(target) +
@@ -209,25 +198,14 @@ struct FieldTraits<Ref<T>> {
             });
             return true;
         }
-        if (kind == "asset" || kind == "prefab") {
-            if (!val.is_string()) {
-                error = "an " + kind + " reference must be a string, got " + reflection::Describe(val);
-                return false;
-            }
-            std::string name = val.get<std::string>();
-            Object* target =
-                kind == "asset" ? reflection::LoadAsset(name, error) : reflection::LoadPrefab(name, error);
-            if (!target) return false;
-            T* t = reflection::CastTo<T>(target);
-            if (!t) {
-                error = kind + " '" + name + "' is a " + reflection::TypeNameOf(target) + ", not the field's type";
-                return false;
-            }
-            v.Reset(t);
-            return true;
+        T* t = reflection::CastTo<T>(text.target);
+        if (!t) {
+            error = text.sharedKind + " '" + text.name + "' is a " + reflection::TypeNameOf(text.target) +
+                    ", not the field's type";
+            return false;
         }
-        error = "unknown reference kind '" + kind + "' (use ref, asset or prefab)";
-        return false;
+        v.Reset(t);
+        return true;
     }
     static void Copy(Ref<T>& d, const Ref<T>& s, const CopyContext& ctx) {
         Object* source = s.GetObject();
@@ -242,15 +220,13 @@ struct FieldTraits<Ref<T>> {
 template <class V>
 struct FieldTraits<std::vector<V>> {
     static bool Load(std::vector<V>& v, const nlohmann::json& j, LoadContext& ctx, std::string& error) {
-        if (!j.is_array()) {
-            error = "expected an array, got " + reflection::Describe(j);
-            return false;
-        }
+        size_t size = 0;
+        if (!reflection::ArraySize(j, size, error)) return false;
         // Sized once up front: deferred references keep pointers to the elements.
         v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            if (!FieldTraits<V>::Load(v[i], j[i], ctx, error)) {
+        v.resize(size);
+        for (size_t i = 0; i < size; ++i) {
+            if (!FieldTraits<V>::Load(v[i], reflection::ArrayElement(j, i), ctx, error)) {
                 error = "element " + std::to_string(i) + ": " + error;
                 return false;
             }
@@ -261,36 +237,6 @@ struct FieldTraits<std::vector<V>> {
         d.resize(s.size());
         for (size_t i = 0; i < s.size(); ++i) FieldTraits<V>::Copy(d[i], s[i], ctx);
     }
-};
-
-/// Curves are arrays of keys: [time, value] (smooth tangents computed) or [time, value, in, out].
-template <>
-struct FieldTraits<AnimationCurve> {
-    static bool Load(AnimationCurve& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (!j.is_array()) {
-            error = "expected an array of keys [time, value] or [time, value, in, out], got " +
-                    reflection::Describe(j);
-            return false;
-        }
-        std::vector<Keyframe> explicitKeys;
-        std::vector<std::pair<float, float>> smoothKeys;
-        for (const auto& k : j) {
-            float f[4] = {};
-            const size_t n = k.is_array() ? k.size() : 0;
-            if ((n != 2 && n != 4) || !LoadNumbers(k, f, n, error)) {
-                error = "a curve key is [time, value] or [time, value, in, out], got " + reflection::Describe(k);
-                return false;
-            }
-            if (n == 4)
-                explicitKeys.push_back(Keyframe{f[0], f[1], f[2], f[3]});
-            else
-                smoothKeys.emplace_back(f[0], f[1]);
-        }
-        v = AnimationCurve(std::move(explicitKeys));
-        for (auto [t, value] : smoothKeys) v.AddKey(t, value);
-        return true;
-    }
-    static void Copy(AnimationCurve& d, const AnimationCurve& s, const CopyContext&) { d = s; }
 };
 
 /// Plain records with a static ReflectRecord(RecordFields<R>&) load as JSON objects, field by field.
@@ -317,7 +263,9 @@ public:
 };
 
 template <class R>
-concept IsRecord = requires(RecordFields<R>& f) { R::ReflectRecord(f); };
+concept IsRecord = requires(RecordFields<R>& f) {
+    R::ReflectRecord(f);
+};
 
 template <class R>
 struct FieldTraits<R, std::enable_if_t<IsRecord<R>>> {
@@ -330,25 +278,29 @@ struct FieldTraits<R, std::enable_if_t<IsRecord<R>>> {
         return fields;
     }
     static bool Load(R& r, const nlohmann::json& j, LoadContext& ctx, std::string& error) {
-        if (!j.is_object()) {
-            error = "expected an object, got " + reflection::Describe(j);
-            return false;
-        }
-        const auto& fields = Fields();
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const typename RecordFields<R>::Entry* entry = nullptr;
-            for (const auto& e : fields.entries)
-                if (it.key() == e.name) entry = &e;
-            if (!entry) {
-                error = "unknown key '" + it.key() + "'";
-                return false;
-            }
-            if (!entry->load(r, it.value(), ctx, error)) {
-                error = it.key() + ": " + error;
-                return false;
-            }
-        }
-        return true;
+        struct Reading {
+            R& record;
+            LoadContext& ctx;
+            std::string& error;
+        } reading{r, ctx, error};
+        return reflection::ForEachMember(
+            j, &reading,
+            [](void* context, const std::string& key, const nlohmann::json& value) {
+                auto& [record, loadContext, why] = *static_cast<Reading*>(context);
+                const typename RecordFields<R>::Entry* entry = nullptr;
+                for (const auto& e : Fields().entries)
+                    if (key == e.name) entry = &e;
+                if (!entry) {
+                    why = "unknown key '" + key + "'";
+                    return false;
+                }
+                if (!entry->load(record, value, loadContext, why)) {
+                    why = key + ": " + why;
+                    return false;
+                }
+                return true;
+            },
+            error);
     }
     static void Copy(R& d, const R& s, const CopyContext& ctx) {
         for (const auto& e : Fields().entries) e.copy(d, s, ctx);

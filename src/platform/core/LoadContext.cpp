@@ -1,4 +1,7 @@
-#include "platform/scene/LoadContext.h"
+#include "platform/core/LoadContext.h"
+
+#include "platform/core/Object.h"
+#include "platform/core/TypeInfo.h"
 
 namespace engine {
 
@@ -33,6 +36,27 @@ bool LoadContext::ResolveReferences(std::string& error) {
         }
     }
     _pending.clear();
+    return true;
+}
+
+void LoadContext::ExpectRequired(Object& target) {
+    bool any = false;
+    target.GetType().ForEachField([&](const FieldInfo& f) { any = any || (f.flags & Required); });
+    if (any) _required.push_back(Expected{&target, Where()});
+}
+
+bool LoadContext::CheckRequired(std::string& error) {
+    for (const Expected& e : _required) {
+        std::string missing;
+        e.target->GetType().ForEachField([&](const FieldInfo& f) {
+            if (missing.empty() && (f.flags & Required) && f.IsUnsetReference(*e.target)) missing = f.name;
+        });
+        if (!missing.empty()) {
+            error = e.where + ", field " + missing + ": a required reference is not set";
+            return false;
+        }
+    }
+    _required.clear();
     return true;
 }
 

@@ -20,6 +20,9 @@ enum FieldFlags : uint32_t {
     SceneData = 0,
     /// A runtime field that is copied with its object but never read from files.
     CopiedOnly = 1u << 0,
+    /// A reference the object can't work without: a scene, prefab or asset file that leaves it
+    /// unset (absent, null) is refused at load. Only for Ref<T> fields.
+    Required = 1u << 1,
 };
 
 /// One reflected field of a class. The same declaration serves the file loader and Instantiate.
@@ -33,6 +36,8 @@ struct FieldInfo {
                       std::string& error) const = 0;
     /// Copies the field from `source` to `target`, redirecting references into the copied tree.
     virtual void Copy(Object& target, const Object& source, const CopyContext& ctx) const = 0;
+    /// True when the field is a reference that reads as none on `target`.
+    virtual bool IsUnsetReference(const Object& target) const = 0;
 };
 
 /// Which life-cycle hooks a component class overrides, so the frame loop only visits those.
@@ -81,6 +86,8 @@ template <class C>
 class FieldList;
 
 template <class C>
-concept HasReflect = requires(FieldList<C>& f) { C::Reflect(f); };
+concept HasReflect = requires(FieldList<C>& f) {
+    C::Reflect(f);
+};
 
 }  // namespace engine

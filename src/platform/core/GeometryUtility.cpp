@@ -1,4 +1,4 @@
-#include "platform/render/GeometryUtility.h"
+#include "platform/core/GeometryUtility.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Bounds.h"
+#include "platform/core/Bounds.h"
 
 using namespace engine;
 

@@ -31,9 +31,10 @@ public:
     const std::string& StartScene() const { return _startScene; }
 
 private:
-    std::array<std::string, LayerCount> _layers{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
-    std::vector<std::string> _tags{"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player",
-                                   "GameController"};
+    std::array<std::string, LayerCount> _layers{"Default", "TransparentFX", "Ignore Raycast",
+                                                "",        "Water",         "UI"};
+    std::vector<std::string> _tags{"Untagged",   "Respawn", "Finish",        "EditorOnly",
+                                   "MainCamera", "Player",  "GameController"};
     std::array<uint32_t, LayerCount> _collides{};
     float _fixedDeltaTime = 0.02f;
     float _maximumDeltaTime = 1.0f / 3.0f;

@@ -1,4 +1,4 @@
-#include "platform/scene/ProjectSettings.h"
+#include "platform/core/ProjectSettings.h"
 
 #include "platform/core/JsonText.h"
 

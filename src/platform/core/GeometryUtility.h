@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "platform/render/Bounds.h"
-#include "platform/render/Plane.h"
+#include "platform/core/Bounds.h"
+#include "platform/core/Plane.h"
 
 namespace engine {
 

@@ -31,6 +31,12 @@ public:
     /// Resolves every deferred reference; on failure fills `error` with a full message.
     bool ResolveReferences(std::string& error);
 
+    /// Remembers an object or component of this file (with where it is read, for messages) whose
+    /// required references CheckRequired looks at once everything is resolved.
+    void ExpectRequired(Object& target);
+    /// False with a full message when a remembered object leaves a required reference unset.
+    bool CheckRequired(std::string& error);
+
     /// "file: object 'X', component Y, field _z" for error messages.
     std::string Where() const;
 
@@ -42,6 +48,11 @@ private:
     };
     std::unordered_map<std::string, Object*> _ids;
     std::vector<Pending> _pending;
+    struct Expected {
+        Object* target;
+        std::string where;
+    };
+    std::vector<Expected> _required;
 };
 
 }  // namespace engine
