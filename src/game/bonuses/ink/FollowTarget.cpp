@@ -5,11 +5,11 @@
 #include "game/bonuses/ink/InkBody.h"
 #include "game/humanoids/IDamageable.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/ProjectSettings.h"
 
 namespace Bonuses::Ink::FollowTarget {
 

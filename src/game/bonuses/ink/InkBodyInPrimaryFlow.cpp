@@ -9,9 +9,9 @@
 #include "game/level/Level.h"
 #include "game/level/UserGameData.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/ProjectSettings.h"
 
 namespace Bonuses::Ink {
 

@@ -3,8 +3,8 @@
 #include "game/bonuses/ink/FollowTargetInPrimaryFlow.h"
 #include "game/bonuses/ink/FollowTargetInSecondaryFlow.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
-#include "platform/scene/ProjectSettings.h"
 
 namespace Bonuses::Ink::FollowTarget {
 
