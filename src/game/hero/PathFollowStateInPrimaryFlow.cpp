@@ -6,6 +6,9 @@
 namespace StateMachines::Humanoids::Character::State::PathFollow {
 
 void PathFollowStateInPrimaryFlow::Follow() {
+    // A stopped flow (the pause) moves nothing: asking the body to stand where it already is, step
+    // after step, only fights the physics that holds it on the floor.
+    if (!(PhysicalEnvironment::PrimaryFlow().FixedDeltaTime > 0.0f)) return;
     // Taken before the advance, so the first step stands the hero on the start of its path.
     const float time = Progress();
     _time += _speedMovement * PhysicalEnvironment::PrimaryFlow().FixedDeltaTime;
