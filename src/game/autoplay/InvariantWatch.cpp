@@ -1,5 +1,6 @@
 #include "game/autoplay/InvariantWatch.h"
 
+#include "game/autoplay/DeadEnemyStaysDown.h"
 #include "game/autoplay/DeadHeroNeverRuns.h"
 #include "game/autoplay/HeroInsideLevel.h"
 #include "game/autoplay/InkWithinLevel.h"
@@ -7,6 +8,7 @@
 #include "game/autoplay/PlayerCanActAgain.h"
 #include "game/autoplay/PlayerFilesValid.h"
 #include "game/autoplay/StrokesDraw.h"
+#include "game/autoplay/WinFollowsLastDeath.h"
 
 InvariantWatch::InvariantWatch() {
     _rules.push_back(std::make_unique<NoErrorLogged>());
@@ -15,6 +17,8 @@ InvariantWatch::InvariantWatch() {
     _rules.push_back(std::make_unique<DeadHeroNeverRuns>());
     _rules.push_back(std::make_unique<PlayerCanActAgain>());
     _rules.push_back(std::make_unique<StrokesDraw>());
+    _rules.push_back(std::make_unique<DeadEnemyStaysDown>());
+    _rules.push_back(std::make_unique<WinFollowsLastDeath>());
     _rules.push_back(std::make_unique<PlayerFilesValid>());
 }
 

@@ -4,17 +4,20 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/foundation/StateMachine.h"
 #include "game/hero/CharacterPathFollowState.h"
 #include "game/humanoids/Body.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/HealthContainer.h"
 #include "game/humanoids/InkContainer.h"
+#include "game/humanoids/NPCPrefab.h"
 #include "game/level/CharacterContainer.h"
 #include "game/level/Floor.h"
 #include "game/level/Ground.h"
 #include "game/level/Level.h"
 #include "game/level/LevelContainer.h"
 #include "game/level/LevelPrefab.h"
+#include "game/level/NPCContainer.h"
 #include "game/level/ProgressDataSystem.h"
 #include "game/level/StaticObstacle.h"
 #include "game/level/UserProgress.h"
@@ -25,7 +28,9 @@
 #include "game/ui/ScreensInMainScene.h"
 #include "game/ui/UITouchArea.h"
 #include "game/ui/UIWindow.h"
+#include "game/ui/WinScreen.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -33,7 +38,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Assets.h"
-#include "platform/core/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -108,6 +112,15 @@ void PlayFacts::Gather(long frame, PlayFacts& facts) {
         for (const engine::Ref<Level>& entry : progress->Levels())
             if (entry && entry->Name() == facts.level) facts.inkMaximum = entry->Ink();
 
+    facts.enemies.clear();
+    if (level && level->NPCContainer())
+        for (const engine::Ref<NPCPrefab>& npc : level->NPCContainer()->NPC()) {
+            const Body* enemy = npc ? npc->Body() : nullptr;
+            if (!enemy || !enemy->HealthContainer()) continue;
+            const ::StateMachine* machine = npc->StateMachine();
+            facts.enemies.push_back({enemy->HealthContainer()->Health(), machine && machine->Enabled()});
+        }
+
     facts.floors.clear();
     facts.extent.reset();
     if (level) {
@@ -134,12 +147,14 @@ void PlayFacts::Gather(long frame, PlayFacts& facts) {
         facts.startArea =
             drawing->InputRange()->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
     facts.playerCanAct = false;
+    facts.winScreenUp = false;
     facts.screensUp.clear();
     std::vector<UIWindow*> windows;
     engine::SceneManager::FindObjectsByType<UIWindow>(windows);
     for (const UIWindow* window : windows) {
         if (!WindowUp(*window)) continue;
         std::string name = window->GetGameObject().Name();
+        if (dynamic_cast<const WinScreen*>(window)) facts.winScreenUp = true;
         if (dynamic_cast<const PathFollowScreen*>(window)) {
             // The running screen's only button pauses; it is there for a run, not after one.
         } else if (const auto* drawing = dynamic_cast<const DrawingScreen*>(window)) {

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/input/PointerEvent.h"
 #include "platform/core/Bounds.h"
 #include "platform/core/Rect.h"
+#include "platform/input/PointerEvent.h"
 
 class DrawingScreen;
 class UIWindow;
@@ -35,6 +35,17 @@ struct PlayFacts {
     float lastSegment = 0.0f;
     /// The ink the level gives, which recovery never exceeds; none while the level is unknown.
     std::optional<float> inkMaximum;
+
+    /// One enemy of the level, in the level's order.
+    struct Enemy {
+        float health = 0.0f;
+        /// Its behaviour machine still runs (a dead enemy's is stopped for good).
+        bool machineRunning = false;
+    };
+    /// The level's enemies; empty while no level is loaded.
+    std::vector<Enemy> enemies;
+    /// The win screen is up.
+    bool winScreenUp = false;
 
     /// The level being played ("Level_3"); empty while none is loaded.
     std::string level;

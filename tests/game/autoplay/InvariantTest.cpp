@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/autoplay/DeadEnemyStaysDown.h"
 #include "game/autoplay/DeadHeroNeverRuns.h"
 #include "game/autoplay/HeroInsideLevel.h"
 #include "game/autoplay/InkWithinLevel.h"
 #include "game/autoplay/InvariantWatch.h"
 #include "game/autoplay/PlayerCanActAgain.h"
+#include "game/autoplay/WinFollowsLastDeath.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -176,3 +178,40 @@ TEST(InvariantTest, TheWatchNamesTheFirstBrokenRuleAndAnErrorInTheLog) {
 }
 
 }  // namespace
+
+TEST(InvariantTest, ADeadEnemyStaysDownWithItsMachineStopped) {
+    DeadEnemyStaysDown rule;
+    PlayFacts facts = Standing();
+    facts.level = "Level_2";
+    facts.enemies = {{1.0f, true}, {1.0f, true}};
+    EXPECT_FALSE(rule.Check(facts));
+    facts.enemies[1] = {0.0f, true};  // the frame it dies, before its machine stops
+    EXPECT_FALSE(rule.Check(facts));
+    facts.enemies[1] = {-0.5f, false};  // a second blow on the body
+    EXPECT_FALSE(rule.Check(facts));
+    facts.enemies[1] = {-0.5f, true};
+    EXPECT_EQ(rule.Check(facts), "enemy 2 of the level is dead and its machine still runs");
+    facts.enemies[1] = {0.5f, false};
+    EXPECT_EQ(rule.Check(facts), "enemy 2 of the level was dead and has health again");
+    facts.level = "Level_3";  // a new level brings new enemies
+    EXPECT_FALSE(rule.Check(facts));
+}
+
+TEST(InvariantTest, TheWinScreenFollowsTheLastEnemysDeathWithinTwoSeconds) {
+    WinFollowsLastDeath rule;
+    PlayFacts facts = Standing();
+    facts.seconds = 0.5f;
+    facts.enemies = {{0.0f, false}, {1.0f, true}};
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(rule.Check(facts)) << "one still stands";
+    facts.enemies[1].health = 0.0f;
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(rule.Check(facts)) << "within the grace";
+    facts.winScreenUp = true;
+    EXPECT_FALSE(rule.Check(facts));
+    facts.winScreenUp = false;
+    facts.heroAlive = false;  // died with the last enemy: the defeat may come first
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(rule.Check(facts));
+    facts.heroAlive = true;
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(rule.Check(facts));
+    EXPECT_EQ(rule.Check(facts),
+              "every enemy is down and the hero stands, but no win screen came up within 2 s");
+}
