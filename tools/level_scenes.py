@@ -115,7 +115,51 @@ def walls(floors, blocks):
            box("wall_east", "WallEast", (1, WALL_HEIGHT, d), (x1 + 0.5, y, cz), WALL, "Wall")]
     out += [box(f"block_{i}", f"Block{i}", (sx, WALL_HEIGHT, sz), (x, y, z), PROP, "StaticObstacle", yaw)
             for i, (sx, sz, x, z, yaw) in enumerate(blocks, 1)]
+    out += ledge_walls(floors, (x0, x1, z0, z1))
     return out, (cx, cz, max(w, d))
+
+
+LEDGE_STEP = 0.25
+
+
+def ledge_walls(floors, box_bounds):
+    """Walls along the floor edges that face a gap inside the outer walls (where two floors of
+    different sizes meet), so nothing standing on a floor goes over its edge into the gap."""
+    x0, x1, z0, z1 = box_bounds
+    out = []
+
+    def standing(x, z):
+        return any(abs(x - fx) <= sx / 2 and abs(z - fz) <= sz / 2 for sx, sz, fx, fz, _ in floors)
+
+    for i, (sx, sz, fx, fz, top) in enumerate(floors, 1):
+        # Each edge: its fixed coordinate, the outward step, and the span along it.
+        edges = [("x", fx - sx / 2, -1, fz - sz / 2, fz + sz / 2), ("x", fx + sx / 2, 1, fz - sz / 2, fz + sz / 2),
+                 ("z", fz - sz / 2, -1, fx - sx / 2, fx + sx / 2), ("z", fz + sz / 2, 1, fx - sx / 2, fx + sx / 2)]
+        for axis, fixed, out_dir, a, b in edges:
+            if fixed <= (x0 if axis == "x" else z0) + 1e-6 or fixed >= (x1 if axis == "x" else z1) - 1e-6:
+                continue  # the outer walls stand here
+            runs, start = [], None
+            steps = int(round((b - a) / LEDGE_STEP))
+            for k in range(steps):
+                t = a + (k + 0.5) * LEDGE_STEP
+                px, pz = (fixed + out_dir * 0.05, t) if axis == "x" else (t, fixed + out_dir * 0.05)
+                gap = not standing(px, pz)
+                if gap and start is None:
+                    start = a + k * LEDGE_STEP
+                if not gap and start is not None:
+                    runs.append((start, a + k * LEDGE_STEP))
+                    start = None
+            if start is not None:
+                runs.append((start, b))
+            for r, (ra, rb) in enumerate(runs, 1):
+                length, mid = rb - ra, (ra + rb) / 2
+                centre_out = fixed + out_dir * 0.25
+                height = top + WALL_HEIGHT
+                size = (0.5, height, length) if axis == "x" else (length, height, 0.5)
+                pos = (centre_out, height / 2, mid) if axis == "x" else (mid, height / 2, centre_out)
+                out.append(box(f"ledge_{i}_{axis}{'p' if out_dir > 0 else 'n'}_{r}", f"Ledge{i}", size, pos, WALL,
+                               "Wall"))
+    return out
 
 
 def height_at(floors, x, z):

@@ -274,7 +274,7 @@ TEST_P(EveryLevelGestureTest, AShortDragFromTheCircleTowardsTheNearestEnemyIsRun
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelGestureTest,
                          ::testing::Combine(::testing::Values(ScreenShape{"landscape", 1280, 720},
                                                               ScreenShape{"portrait", 720, 1280}),
-                                            ::testing::Range(1, 11)),
+                                            ::testing::Range(1, 13)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_Level_" +
                                     std::to_string(std::get<1>(info.param));
