@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/foundation/AssetProvider.h"
+#include "game/foundation/ListExtension.h"
 #include "game/humanoids/Body.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/HealthContainer.h"
@@ -195,10 +196,8 @@ bool Autoplayer::PlanStroke() {
         // Farther than a full gauge goes: towards the nearest as far as it goes, but never to a stop
         // within its reach.
         Route(from, _enemies.front(), _route);
-        float length = 0.0f;
-        for (size_t i = 1; i < _route.size(); ++i) length += glm::distance(_route[i - 1], _route[i]);
         _goal = _enemies.front();
-        SampleRoute(from, std::min(available, length - KeepAway));
+        SampleRoute(from, std::min(available, ListExtension::Distance(_route) - KeepAway));
     } else {
         if (!_waitingForInk)
             std::printf(
@@ -245,9 +244,7 @@ bool Autoplayer::PlanThrough(const glm::vec3& from, float ink) {
     // The nearest enemy that a stroke of this ink runs through and past.
     for (const glm::vec3& enemy : _enemies) {
         RouteThrough(from, enemy, _route);
-        float length = 0.0f;
-        for (size_t i = 1; i < _route.size(); ++i) length += glm::distance(_route[i - 1], _route[i]);
-        if (length <= ink) {
+        if (ListExtension::Distance(_route) <= ink) {
             _goal = enemy;
             return true;
         }
@@ -255,17 +252,23 @@ bool Autoplayer::PlanThrough(const glm::vec3& from, float ink) {
     return false;
 }
 
-bool Autoplayer::PlanRetreat(const glm::vec3& from, float ink) {
+std::optional<glm::vec3> Autoplayer::SeenFloorToward(const glm::vec3& from, int eighth,
+                                                     float distance) const {
     auto& navigation = engine::World::Current().GetSystem<engine::NavMeshSystem>();
-    const float reach = std::min(ink, RetreatLength);
+    const float angle = glm::radians(45.0f * static_cast<float>(eighth % 8));
+    const glm::vec3 toward = from + glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * distance;
+    const auto onFloor = navigation.NearestPoint(toward, glm::vec3(0.5f, 1.0f, 0.5f));
+    glm::vec2 screen{0.0f};
+    if (!onFloor || !OnScreen(*onFloor, screen)) return std::nullopt;
+    return onFloor;
+}
+
+bool Autoplayer::PlanRetreat(const glm::vec3& from, float ink) {
     float best = -1.0f;
     glm::vec3 away{0.0f};
     for (int turn = 0; turn < 8; ++turn) {
-        const float angle = glm::radians(45.0f * static_cast<float>(turn));
-        const glm::vec3 toward = from + glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * reach;
-        const auto onFloor = navigation.NearestPoint(toward, glm::vec3(0.5f, 1.0f, 0.5f));
-        glm::vec2 screen{0.0f};
-        if (!onFloor || !OnScreen(*onFloor, screen)) continue;
+        const auto onFloor = SeenFloorToward(from, turn, std::min(ink, RetreatLength));
+        if (!onFloor) continue;
         float clearance = std::numeric_limits<float>::max();
         for (const glm::vec3& enemy : _enemies)
             clearance = std::min(clearance, glm::distance(*onFloor, enemy));
@@ -274,6 +277,7 @@ bool Autoplayer::PlanRetreat(const glm::vec3& from, float ink) {
             away = *onFloor;
         }
     }
+    auto& navigation = engine::World::Current().GetSystem<engine::NavMeshSystem>();
     if (best < 0.0f || !navigation.FindPath(from, away, _route) || _route.size() < 2) return false;
     _goal = away;
     return true;
@@ -282,12 +286,8 @@ bool Autoplayer::PlanRetreat(const glm::vec3& from, float ink) {
 bool Autoplayer::PlanStepAside(const glm::vec3& from, int tries) {
     auto& navigation = engine::World::Current().GetSystem<engine::NavMeshSystem>();
     for (int turn = 0; turn < 8; ++turn) {
-        const float angle = glm::radians(45.0f * static_cast<float>((turn + tries * 3) % 8));
-        const glm::vec3 toward = from + glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * StepAside;
-        const auto onFloor = navigation.NearestPoint(toward, glm::vec3(0.5f, 1.0f, 0.5f));
+        const auto onFloor = SeenFloorToward(from, turn + tries * 3, StepAside);
         if (!onFloor || !navigation.FindPath(from, *onFloor, _route) || _route.size() < 2) continue;
-        glm::vec2 screen{0.0f};
-        if (!OnScreen(*onFloor, screen)) continue;
         _goal = *onFloor;
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -68,6 +69,9 @@ private:
     bool PlanStepAside(const glm::vec3& from, int tries);
     /// The route through the nearest enemy that `ink` carries through and past; false when none.
     bool PlanThrough(const glm::vec3& from, float ink);
+    /// The floor `distance` from `from` in compass direction `eighth` (0 is +z, each step 45°), when
+    /// the navigation mesh has it and the camera sees it.
+    std::optional<glm::vec3> SeenFloorToward(const glm::vec3& from, int eighth, float distance) const;
     /// A stroke to the seen floor farthest from every enemy within RetreatLength; false when none.
     bool PlanRetreat(const glm::vec3& from, float ink);
     /// Points every PointSpacing along `_route` as far as `ink` lasts, into `_stroke`.
