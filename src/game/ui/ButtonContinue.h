@@ -11,9 +11,7 @@ class ButtonContinue : public UIButton, public IOutputTheSound {
     INK_OBJECT(ButtonContinue, UIButton)
 
 public:
-    static void Reflect(engine::FieldList<ButtonContinue>& f) {
-        f.Add("_pauseWindow", &ButtonContinue::_pauseWindow).Add("_closeSpeed", &ButtonContinue::_closeSpeed);
-    }
+    static void Reflect(engine::FieldList<ButtonContinue>& f);
 
 protected:
     void OnClickButton() override;
