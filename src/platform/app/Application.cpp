@@ -15,13 +15,14 @@
 #include "platform/app/GameSession.h"
 #include "platform/app/ScriptShrinker.h"
 #include "platform/app/Window.h"
+#include "platform/audio/SoundLog.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Random.h"
 #include "platform/core/RunMode.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
@@ -131,6 +132,13 @@ int Application::Run(const CommandLineOptions& given) {
         if (replay->screen && !options.sizeSet) {
             options.width = replay->screen->x;
             options.height = replay->screen->y;
+        }
+    }
+    if (!options.soundLog.empty()) {
+        std::string why;
+        if (!SoundLog::Open(options.soundLog, why)) {
+            std::fprintf(stderr, "inkstride: %s\n", why.c_str());
+            return 2;
         }
     }
     g_failedWritesAtStart = FileSystem::FailedWrites();

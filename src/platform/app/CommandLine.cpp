@@ -55,6 +55,8 @@ std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
         return "--chaos needs --headless: its replays are played back at the same fixed frames";
     if (out.chaos && !out.dataDir.empty())
         return "--chaos plays in fresh player files of its own and takes no --data-dir";
+    if (!out.soundLog.empty() && out.headless)
+        return "--sound-log needs a sound device, which --headless runs don't open";
     if (out.screenshot.empty()) return std::nullopt;
     if (out.headless) return "--screenshot needs a picture, which --headless runs don't draw";
     if (out.frames < 0) return "--screenshot needs --frames N to know which frame to capture";
@@ -123,6 +125,13 @@ constexpr std::array kOptions{
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
                if (value.empty()) return Got("--data-dir", "a directory", value);
                out.dataDir = value;
+               return std::nullopt;
+           }},
+    Option{"--sound-log", "", "FILE",
+           "write a line to FILE for every sound started: its output frame, clip and gain",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--sound-log", "a file name", value);
+               out.soundLog = value;
                return std::nullopt;
            }},
     Option{"--seed", "", "N", "seed the random numbers with N (0 to 4294967295) for repeatable runs",

@@ -150,6 +150,9 @@ TEST(CommandLineTest, RejectsBadCommandLinesWithOneClearMessage) {
          "--chaos plays by itself and can't be combined with --autoplay or --replay"},
         {{"--headless", "--chaos", "7", "--data-dir", "d"},
          "--chaos plays in fresh player files of its own and takes no --data-dir"},
+        {{"--sound-log="}, "--sound-log expects a file name, got ''"},
+        {{"--headless", "--sound-log", "s.tsv"},
+         "--sound-log needs a sound device, which --headless runs don't open"},
     };
     for (const Bad& c : cases) {
         CommandLineOptions out;
