@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +133,15 @@ int Application::Run(const CommandLineOptions& given) {
         if (replay->screen && !options.sizeSet) {
             options.width = replay->screen->x;
             options.height = replay->screen->y;
+        }
+    }
+    if (!options.record.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.record, ec);
+        if (!std::filesystem::is_directory(options.record, ec)) {
+            std::fprintf(stderr, "inkstride: --record: can't make the directory '%s'\n",
+                         options.record.c_str());
+            return 2;
         }
     }
     if (!options.soundLog.empty()) {
@@ -468,6 +478,17 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
                 break;
             }
             window.ShowError("This level could not be loaded:\n" + refusal);
+        }
+        if (!options.record.empty()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame_%05ld.png", frame);
+            if (!renderer->ReadPixels().WritePng((std::filesystem::path(options.record) / name).string(),
+                                                 error)) {
+                std::fprintf(stderr, "inkstride: --record: %s\n", error.c_str());
+                status = 1;
+                ++frame;
+                break;
+            }
         }
         if (!options.screenshot.empty() && frame + 1 == options.frames) {
             if (!renderer->ReadPixels().WritePng(options.screenshot, error)) {

@@ -55,6 +55,8 @@ std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
         return "--chaos needs --headless: its replays are played back at the same fixed frames";
     if (out.chaos && !out.dataDir.empty())
         return "--chaos plays in fresh player files of its own and takes no --data-dir";
+    if (!out.record.empty() && out.headless)
+        return "--record needs a picture, which --headless runs don't draw";
     if (!out.soundLog.empty() && out.headless)
         return "--sound-log needs a sound device, which --headless runs don't open";
     if (out.screenshot.empty()) return std::nullopt;
@@ -125,6 +127,12 @@ constexpr std::array kOptions{
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
                if (value.empty()) return Got("--data-dir", "a directory", value);
                out.dataDir = value;
+               return std::nullopt;
+           }},
+    Option{"--record", "", "DIR", "write a PNG of every frame drawn into DIR (frame_00000.png, ...)",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--record", "a directory", value);
+               out.record = value;
                return std::nullopt;
            }},
     Option{"--sound-log", "", "FILE",

@@ -151,6 +151,8 @@ TEST(CommandLineTest, RejectsBadCommandLinesWithOneClearMessage) {
         {{"--headless", "--chaos", "7", "--data-dir", "d"},
          "--chaos plays in fresh player files of its own and takes no --data-dir"},
         {{"--sound-log="}, "--sound-log expects a file name, got ''"},
+        {{"--record", ""}, "--record expects a directory, got ''"},
+        {{"--headless", "--record", "frames"}, "--record needs a picture, which --headless runs don't draw"},
         {{"--headless", "--sound-log", "s.tsv"},
          "--sound-log needs a sound device, which --headless runs don't open"},
     };
