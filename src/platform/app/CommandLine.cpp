@@ -55,6 +55,9 @@ std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
         return "--chaos needs --headless: its replays are played back at the same fixed frames";
     if (out.chaos && !out.dataDir.empty())
         return "--chaos plays in fresh player files of its own and takes no --data-dir";
+    if (!out.writeReplay.empty() && out.chaos)
+        return "--write-replay can't be combined with --chaos, which writes its own replay when a rule "
+               "breaks";
     if (!out.record.empty() && out.headless)
         return "--record needs a picture, which --headless runs don't draw";
     if (!out.soundLog.empty() && out.headless)
@@ -127,6 +130,13 @@ constexpr std::array kOptions{
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
                if (value.empty()) return Got("--data-dir", "a directory", value);
                out.dataDir = value;
+               return std::nullopt;
+           }},
+    Option{"--write-replay", "", "FILE",
+           "when the run ends, write its input to FILE as a replay expecting the same outcome",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--write-replay", "a file name", value);
+               out.writeReplay = value;
                return std::nullopt;
            }},
     Option{"--record", "", "DIR", "write a PNG of every frame drawn into DIR (frame_00000.png, ...)",
