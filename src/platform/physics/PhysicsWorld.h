@@ -122,7 +122,8 @@ private:
     void Place(Collider& c);
     void Detach(Collider& c);
     void TakeOut(Rigidbody& body);
-    void Build(Rigidbody& body);
+    /// Puts the body in Bullet as its settings say; `wake` keeps a dormant one in the simulation.
+    void Build(Rigidbody& body, bool wake = false);
     void BuildJoint(Joint& joint);
     void DropConstraint(Joint& joint, bool restorePair);
     void SyncBodies(bool step);
