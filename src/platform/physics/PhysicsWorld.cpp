@@ -35,6 +35,8 @@ constexpr float kMinMass = 1e-7f;
 // Bullet's default sleeping speeds (0.8 units/s) would stop bodies that are still sliding.
 constexpr float kSleepingLinear = 0.1f;
 constexpr float kSleepingAngular = 0.1f;
+// Objects joining in one go from which the broadphase pairs them up in one pass.
+constexpr size_t kBulkInsert = 64;
 
 bool IsTriggerObject(const btCollisionObject& o) {
     return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
@@ -258,6 +260,13 @@ void PhysicsWorld::Flush() {
         _bodiesSorted = true;
     }
     if (_dirtyColliders.empty() && _dirtyBodies.empty() && _dirtyJoints.empty()) return;
+    // Many objects at once (the preview copies of a crowd): rather than look each one up in the
+    // broadphase's trees as it goes in, and again as it first moves, the next step pairs up every
+    // moving object in one pass over the trees.
+    if (_dirtyColliders.size() + _dirtyBodies.size() >= kBulkInsert) {
+        _bulkInsert = true;
+        _broadphase->m_deferedcollide = true;
+    }
     // Colliders first (they mark the bodies they leave and join), then bodies, then joints.
     for (size_t i = 0; i < _dirtyColliders.size(); ++i) {
         Collider* c = _dirtyColliders[i].Get();
@@ -663,6 +672,10 @@ void PhysicsWorld::PhysicsStep(float dt) {
     Flush();
     SyncBodies(true);
     _world->stepSimulation(dt, 0, dt);
+    if (_bulkInsert) {
+        _bulkInsert = false;
+        _broadphase->m_deferedcollide = false;
+    }
     WriteBack();
     GatherContacts();
     DeliverContacts();

@@ -15,6 +15,7 @@
 #include "platform/physics/RaycastHit.h"
 
 class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
@@ -151,7 +152,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
-    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btDbvtBroadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     std::unique_ptr<btOverlapFilterCallback> _filter;
@@ -163,6 +164,7 @@ private:
     uint64_t _layerChangesSeen = 0;
     std::vector<Joint*> _joints;
     bool _bodiesSorted = true;
+    bool _bulkInsert = false;  // the broadphase finds new pairs in one pass at the next step
     std::vector<Ref<Collider>> _dirtyColliders;
     std::vector<Ref<Rigidbody>> _dirtyBodies;
     std::vector<Ref<Joint>> _dirtyJoints;
