@@ -35,6 +35,7 @@ constexpr float kMinMass = 1e-7f;
 // Bullet's default sleeping speeds (0.8 units/s) would stop bodies that are still sliding.
 constexpr float kSleepingLinear = 0.1f;
 constexpr float kSleepingAngular = 0.1f;
+constexpr float kBroadphaseMargin = 0.2f;
 // Objects joining in one go from which the broadphase pairs them up in one pass.
 constexpr size_t kBulkInsert = 64;
 
@@ -120,6 +121,10 @@ PhysicsWorld::PhysicsWorld()
                                                        _configuration.get())),
       _filter(std::make_unique<PairFilter>(*this)) {
     _world->setGravity(ToBt(_gravity));
+    // The broadphase keeps each moving object's box this much larger than the object and looks
+    // for new neighbours only when the object leaves it. Bullet's 5 cm is less than a running
+    // humanoid's bones travel in a step, so each of them searched the trees every step.
+    gDbvtMargin = kBroadphaseMargin;
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     // Sleeping and static objects keep their boxes; the ones code moves are updated by hand.
     _world->setForceUpdateAllAabbs(false);
