@@ -42,3 +42,9 @@ void CameraFollow::View(engine::Camera& camera, const CameraPoint& target, const
 }
 
 INK_REGISTER(CameraFollow)
+
+void CameraFollow::Reflect(engine::FieldList<CameraFollow>& f) {
+    f.Add("_target", &CameraFollow::_target)
+        .Add("_movementSpeed", &CameraFollow::_movementSpeed)
+        .Add("_rotationSpeed", &CameraFollow::_rotationSpeed);
+}

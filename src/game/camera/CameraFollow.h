@@ -14,11 +14,7 @@ class CameraFollow : public engine::Component {
     INK_OBJECT(CameraFollow, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<CameraFollow>& f) {
-        f.Add("_target", &CameraFollow::_target)
-            .Add("_movementSpeed", &CameraFollow::_movementSpeed)
-            .Add("_rotationSpeed", &CameraFollow::_rotationSpeed);
-    }
+    static void Reflect(engine::FieldList<CameraFollow>& f);
 
     /// The point followed; nullptr when none (or when its object has been destroyed).
     CameraPoint* Target() const { return _target.Get(); }

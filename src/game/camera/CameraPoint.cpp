@@ -18,3 +18,7 @@ glm::vec3 CameraPoint::OffsetSeenBy(const engine::Camera& camera) const {
 }
 
 INK_REGISTER(CameraPoint)
+
+void CameraPoint::Reflect(engine::FieldList<CameraPoint>& f) {
+    f.Add("_view", &CameraPoint::_view).Add("_offset", &CameraPoint::_offset);
+}

@@ -26,9 +26,7 @@ public:
         TopDownLocal = 3,
     };
 
-    static void Reflect(engine::FieldList<CameraPoint>& f) {
-        f.Add("_view", &CameraPoint::_view).Add("_offset", &CameraPoint::_offset);
-    }
+    static void Reflect(engine::FieldList<CameraPoint>& f);
 
     View TypeView() const { return _view; }
     /// Where the camera sits relative to the point; TypeView says in which frame.

@@ -14,6 +14,12 @@
 
 INK_REGISTER(engine::Camera)
 
+void engine::Camera::Reflect(FieldList<Camera>& f) {
+    f.Add("_fieldOfView", &Camera::_fieldOfView)
+        .Add("_nearClipPlane", &Camera::_nearClipPlane)
+        .Add("_farClipPlane", &Camera::_farClipPlane);
+}
+
 namespace engine {
 
 Camera* Camera::Main() {

@@ -23,11 +23,7 @@ class Camera : public Component {
     INK_OBJECT(Camera, Component)
 
 public:
-    static void Reflect(FieldList<Camera>& f) {
-        f.Add("_fieldOfView", &Camera::_fieldOfView)
-            .Add("_nearClipPlane", &Camera::_nearClipPlane)
-            .Add("_farClipPlane", &Camera::_farClipPlane);
-    }
+    static void Reflect(FieldList<Camera>& f);
 
     /// The first active camera whose object is tagged "MainCamera", else the first active camera
     /// (in activation order), else nullptr.
