@@ -36,4 +36,15 @@ grep -q '^summary: level Level_3, outcome [a-z]*, frames 900, hero (' "$work/std
 if ! grep -q '^summary: .*outcome win' "$work/stdout"; then
     [ "$(cat "$d/LevelsData.json")" = "$before" ] || fail "the levels file changed: $(cat "$d/LevelsData.json")"
 fi
+
+# 3. The bot's play recorded with --record-input is a replay of small screen moves that, played back
+# in fresh player files, ends as the bot's run did.
+"$game" --headless --autoplay --data-dir "$work/recorded" --level Level_2 --record-input "$work/bot.json" \
+    >"$work/stdout" 2>"$work/stderr" || fail "the recorded run failed: $(cat "$work/stderr")"
+ran=$(grep '^summary: ' "$work/stdout")
+grep -q '"type":"move","x":' "$work/bot.json" || fail "no screen moves recorded: $(head -c 300 "$work/bot.json")"
+! grep -q '"world"' "$work/bot.json" || fail "a recorded move is not a screen position"
+"$game" --headless --data-dir "$work/played" --replay "$work/bot.json" >"$work/stdout" 2>"$work/stderr" ||
+    fail "the recording played back does not end as the run did: $(cat "$work/stderr")"
+[ "$(grep '^summary: ' "$work/stdout")" = "$ran" ] || fail "played back: $(grep '^summary' "$work/stdout"), recorded: $ran"
 echo "autoplay: ok"

@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -48,6 +49,22 @@ bool InLoadedScenes(const World& world, const std::string& name) {
             if (InTree(*root, name)) return true;
     return false;
 }
+
+/// A replay file: its settings on the first line, then one event a line, so people can read it and
+/// cut it by hand.
+std::string ReplayText(nlohmann::ordered_json document, const ScriptedInput& script) {
+    std::string text = document.dump();
+    text.pop_back();
+    text += ",\n \"events\": [\n";
+    const nlohmann::json events = script.ToEvents();
+    for (size_t i = 0; i < events.size(); ++i)
+        text += "  " + events[i].dump() + (i + 1 < events.size() ? ",\n" : "\n");
+    text += " ]}\n";
+    return text;
+}
+
+// What a run asked to record its input (--record-input) has received so far.
+ScriptedInput g_recordedInput;
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 // Saves that failed before this run began (tests run several in one process) are not its own.
@@ -197,7 +214,33 @@ int Application::Begin(World& world, const CommandLineOptions& options, std::opt
     if (replay) Input::Play(replay->script);
     if (replay && replay->expect.InvariantsHold())
         if (GameSession* session = GameSession::Registered()) session->StartWatch();
+    if (!options.recordInput.empty()) {
+        g_recordedInput = ScriptedInput();
+        Input::Record(&g_recordedInput);
+    }
     return 0;
+}
+
+bool Application::WriteRecordedInput(const CommandLineOptions& options, const SessionReport& report,
+                                     std::string& error) {
+    nlohmann::ordered_json document;
+    if (!report.level.empty()) document["level"] = report.level;
+    document["frames"] = report.frames;
+    document["screen"] = {options.width, options.height};
+    // Played back, the run must end as it did: the same level and outcome, the hero where it stood.
+    nlohmann::ordered_json expect;
+    if (!report.level.empty()) expect["level"] = report.level;
+    expect["outcome"] = std::string(SessionReport::OutcomeName(report.outcome));
+    if (report.hero) {
+        // To the centimetre, so a person reading the file sees where the hero ended.
+        const auto centimetres = [](float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; };
+        expect["heroNear"] = {centimetres(report.hero->x), centimetres(report.hero->y),
+                              centimetres(report.hero->z)};
+        expect["within"] = 0.5;
+    }
+    document["expect"] = expect;
+    return FileSystem::WriteAll(options.recordInput, ReplayText(std::move(document), g_recordedInput),
+                                &error);
 }
 
 std::optional<InvariantBreak> Application::WatchFrame(const std::optional<ReplayFile>& replay, long frame) {
@@ -228,12 +271,20 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
                      long frames, int status, std::optional<InvariantBreak> broken) {
     GameSession* session = GameSession::Registered();
     std::optional<SessionReport> report;
-    if (replay || options.autoplay) {
+    if (replay || options.autoplay || !options.recordInput.empty()) {
         report = session ? session->Report() : SessionReport{};
         report->frames = frames;
         if (replay)
             for (const std::string& name : replay->expect.Gone())
                 if (InLoadedScenes(world, name)) report->present.push_back(name);
+    }
+    if (!options.recordInput.empty()) {
+        Input::Record(nullptr);
+        std::string error;
+        if (!WriteRecordedInput(options, *report, error)) {
+            std::fprintf(stderr, "inkstride: the recorded input can't be written: %s\n", error.c_str());
+            status = status ? status : 1;
+        }
     }
     // Whatever --level changed is put back before the shutdown saves the player's files.
     if (session) session->Finish();
@@ -249,7 +300,7 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
                      failed == 1 ? "" : "s");
         status = status ? status : 1;
     }
-    if (!report) return status;
+    if (!report || (!replay && !options.autoplay)) return status;
     std::printf("%s\n", report->SummaryLine().c_str());
     std::fflush(stdout);
     if (broken) {
@@ -333,15 +384,7 @@ bool Application::WriteChaosReplay(const std::filesystem::path& file, const Comm
     document["frames"] = frames;
     document["screen"] = {options.width, options.height};
     document["expect"] = {{"invariants", "hold"}};
-    // One event a line: the file is read, and cut by hand, by people.
-    std::string text = document.dump();
-    text.pop_back();
-    text += ",\n \"events\": [\n";
-    const nlohmann::json events = script.ToEvents();
-    for (size_t i = 0; i < events.size(); ++i)
-        text += "  " + events[i].dump() + (i + 1 < events.size() ? ",\n" : "\n");
-    text += " ]}\n";
-    return FileSystem::WriteAll(file, text, &error);
+    return FileSystem::WriteAll(file, ReplayText(std::move(document), script), &error);
 }
 
 int Application::RunChaos(const CommandLineOptions& options) {

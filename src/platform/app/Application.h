@@ -63,6 +63,11 @@ private:
                                  const std::string& level, const ScriptedInput& script, long frames,
                                  std::string& error);
 
+    /// Writes what a run asked to record its input received (--record-input) as a replay that expects
+    /// the run's end; false with `error` when the file can't be written.
+    static bool WriteRecordedInput(const CommandLineOptions& options, const SessionReport& report,
+                                   std::string& error);
+
     /// No window, no drawing, fixed 1/60 s frames as fast as the processor allows.
     static int RunHeadless(const CommandLineOptions& options, std::optional<ReplayFile> replay);
     /// Real frame times, input from the window, every frame drawn and shown.

@@ -55,6 +55,8 @@ std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
         return "--chaos needs --headless: its replays are played back at the same fixed frames";
     if (out.chaos && !out.dataDir.empty())
         return "--chaos plays in fresh player files of its own and takes no --data-dir";
+    if (out.chaos && !out.recordInput.empty())
+        return "--chaos writes the replay of a broken run itself and takes no --record-input";
     if (!out.record.empty() && out.headless)
         return "--record needs a picture, which --headless runs don't draw";
     if (!out.soundLog.empty() && out.headless)
@@ -133,6 +135,13 @@ constexpr std::array kOptions{
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
                if (value.empty()) return Got("--record", "a directory", value);
                out.record = value;
+               return std::nullopt;
+           }},
+    Option{"--record-input", "", "FILE",
+           "when the run ends, write every pointer, key and window event it received into FILE as a replay",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--record-input", "a file name", value);
+               out.recordInput = value;
                return std::nullopt;
            }},
     Option{"--sound-log", "", "FILE",

@@ -31,6 +31,9 @@ struct CommandLineOptions {
     std::uint32_t chaosSeed = 0;
     /// A directory to write a PNG of every frame drawn into (--record); empty for none.
     std::string record;
+    /// Where to write, when the run ends, every input event it received as a replay (--record-input);
+    /// empty for none.
+    std::string recordInput;
     /// Where to log every sound started on the sound device (--sound-log); empty for none.
     std::string soundLog;
 };

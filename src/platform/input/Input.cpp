@@ -45,6 +45,10 @@ void Input::Play(ScriptedInput script) {
     Current().Play(std::move(script));
 }
 
+void Input::Record(ScriptedInput* into) {
+    Current().Record(into);
+}
+
 bool Input::ScriptFinished() {
     return Current().ScriptFinished();
 }

@@ -25,6 +25,9 @@ public:
     /// Plays a script from the next frame on (replays, tests).
     static void Play(ScriptedInput script);
     static bool ScriptFinished();
+    /// Records every event the game receives from the next frame on into `into` (null stops);
+    /// see InputSystem::Record.
+    static void Record(ScriptedInput* into);
 };
 
 }  // namespace engine

@@ -23,26 +23,39 @@ void InputSystem::Input() {
     // Swapping keeps both buffers' capacity, so a steady stream of events allocates nothing.
     _pointers.clear();
     std::swap(_pointers, _pendingPointers);
-    for (const KeyEvent& key : _pendingKeys) ApplyKey(key);
+    if (_recording)
+        for (const PointerEvent& pointer : _pointers) _recording->Add(_recordFrame, pointer);
+    for (const KeyEvent& key : _pendingKeys) {
+        if (_recording) _recording->Add(_recordFrame, key);
+        ApplyKey(key);
+    }
     _pendingKeys.clear();
     // Window reports may make components report more of them; those wait for the next frame.
     std::vector<WindowEvent> window;
     std::swap(window, _pendingWindow);
-    for (const WindowEvent& event : window) ApplyWindow(event);
+    for (const WindowEvent& event : window) {
+        if (_recording) _recording->Add(_recordFrame, event);
+        ApplyWindow(event);
+    }
 
     const auto& entries = _script.Entries();
     for (; _next < entries.size() && entries[_next].frame <= _scriptFrame; ++_next) {
         const ScriptedInput::Entry& entry = entries[_next];
         if (const auto* pointer = std::get_if<PointerEvent>(&entry.event)) {
             PointerEvent event = *pointer;
-            if (!entry.world || Project(*entry.world, event)) _pointers.push_back(event);
+            if (entry.world && !Project(*entry.world, event)) continue;
+            _pointers.push_back(event);
+            if (_recording) _recording->Add(_recordFrame, event);
         } else if (const auto* key = std::get_if<KeyEvent>(&entry.event)) {
+            if (_recording) _recording->Add(_recordFrame, *key);
             ApplyKey(*key);
         } else {
+            if (_recording) _recording->Add(_recordFrame, std::get<WindowEvent>(entry.event));
             ApplyWindow(std::get<WindowEvent>(entry.event));
         }
     }
     ++_scriptFrame;
+    if (_recording) ++_recordFrame;
 }
 
 bool InputSystem::Project(const glm::vec3& world, PointerEvent& event) const {
