@@ -37,14 +37,19 @@ if ! grep -q '^summary: .*outcome win' "$work/stdout"; then
     [ "$(cat "$d/LevelsData.json")" = "$before" ] || fail "the levels file changed: $(cat "$d/LevelsData.json")"
 fi
 
-# 3. The bot's play recorded with --record-input is a replay of small screen moves that, played back
-# in fresh player files, ends as the bot's run did.
-"$game" --headless --autoplay --data-dir "$work/recorded" --level Level_2 --record-input "$work/bot.json" \
-    >"$work/stdout" 2>"$work/stderr" || fail "the recorded run failed: $(cat "$work/stderr")"
-ran=$(grep '^summary: ' "$work/stdout")
-grep -q '"type":"move","x":' "$work/bot.json" || fail "no screen moves recorded: $(head -c 300 "$work/bot.json")"
-! grep -q '"world"' "$work/bot.json" || fail "a recorded move is not a screen position"
-"$game" --headless --data-dir "$work/played" --replay "$work/bot.json" >"$work/stdout" 2>"$work/stderr" ||
-    fail "the recording played back does not end as the run did: $(cat "$work/stderr")"
-[ "$(grep '^summary: ' "$work/stdout")" = "$ran" ] || fail "played back: $(grep '^summary' "$work/stdout"), recorded: $ran"
+# 3. --write-replay: the bot's run of Level_2 at the phone's shape, written as a replay, plays back
+# to the same end in fresh player files (the file names the level, the screen and the outcome).
+"$game" --headless --autoplay --data-dir "$work/rec" --level Level_2 --width 720 --height 1280 \
+    --write-replay "$work/bot.json" >"$work/stdout" 2>"$work/stderr" || fail "recorded autoplay failed: $(cat "$work/stderr")"
+grep -q '"level":"Level_2"' "$work/bot.json" && grep -q '"screen":\[720,1280\]' "$work/bot.json" ||
+    fail "the replay does not name its level and screen: $(head -c 300 "$work/bot.json")"
+recorded=$(grep '^summary: ' "$work/stdout")
+"$game" --headless --data-dir "$work/play" --replay "$work/bot.json" >"$work/stdout" 2>"$work/stderr" ||
+    fail "the written replay did not hold: $(cat "$work/stderr")"
+[ "$(grep '^summary: ' "$work/stdout")" = "$recorded" ] ||
+    fail "played back: $(grep '^summary: ' "$work/stdout"), recorded: $recorded"
+touch "$work/a-file"
+"$game" --headless --frames 3 --data-dir "$work/bad" --write-replay "$work/a-file/r.json" >/dev/null 2>"$work/stderr"
+[ $? -eq 1 ] || fail "an unwritable --write-replay did not fail the run"
+grep -q "a-file/r.json" "$work/stderr" || fail "no message naming the file: $(cat "$work/stderr")"
 echo "autoplay: ok"

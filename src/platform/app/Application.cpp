@@ -1,7 +1,6 @@
 #include "platform/app/Application.h"
 
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -49,22 +48,6 @@ bool InLoadedScenes(const World& world, const std::string& name) {
             if (InTree(*root, name)) return true;
     return false;
 }
-
-/// A replay file: its settings on the first line, then one event a line, so people can read it and
-/// cut it by hand.
-std::string ReplayText(nlohmann::ordered_json document, const ScriptedInput& script) {
-    std::string text = document.dump();
-    text.pop_back();
-    text += ",\n \"events\": [\n";
-    const nlohmann::json events = script.ToEvents();
-    for (size_t i = 0; i < events.size(); ++i)
-        text += "  " + events[i].dump() + (i + 1 < events.size() ? ",\n" : "\n");
-    text += " ]}\n";
-    return text;
-}
-
-// What a run asked to record its input (--record-input) has received so far.
-ScriptedInput g_recordedInput;
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 // Saves that failed before this run began (tests run several in one process) are not its own.
@@ -212,35 +195,10 @@ int Application::Begin(World& world, const CommandLineOptions& options, std::opt
     if (!level.empty()) GameSession::Registered()->StartInLevel(level);
     // The script's frame 0 is the first frame after the start-up scene is live.
     if (replay) Input::Play(replay->script);
+    if (!options.writeReplay.empty()) Input::Record();
     if (replay && replay->expect.InvariantsHold())
         if (GameSession* session = GameSession::Registered()) session->StartWatch();
-    if (!options.recordInput.empty()) {
-        g_recordedInput = ScriptedInput();
-        Input::Record(&g_recordedInput);
-    }
     return 0;
-}
-
-bool Application::WriteRecordedInput(const CommandLineOptions& options, const SessionReport& report,
-                                     std::string& error) {
-    nlohmann::ordered_json document;
-    if (!report.level.empty()) document["level"] = report.level;
-    document["frames"] = report.frames;
-    document["screen"] = {options.width, options.height};
-    // Played back, the run must end as it did: the same level and outcome, the hero where it stood.
-    nlohmann::ordered_json expect;
-    if (!report.level.empty()) expect["level"] = report.level;
-    expect["outcome"] = std::string(SessionReport::OutcomeName(report.outcome));
-    if (report.hero) {
-        // To the centimetre, so a person reading the file sees where the hero ended.
-        const auto centimetres = [](float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; };
-        expect["heroNear"] = {centimetres(report.hero->x), centimetres(report.hero->y),
-                              centimetres(report.hero->z)};
-        expect["within"] = 0.5;
-    }
-    document["expect"] = expect;
-    return FileSystem::WriteAll(options.recordInput, ReplayText(std::move(document), g_recordedInput),
-                                &error);
 }
 
 std::optional<InvariantBreak> Application::WatchFrame(const std::optional<ReplayFile>& replay, long frame) {
@@ -271,21 +229,16 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
                      long frames, int status, std::optional<InvariantBreak> broken) {
     GameSession* session = GameSession::Registered();
     std::optional<SessionReport> report;
-    if (replay || options.autoplay || !options.recordInput.empty()) {
+    const bool writing = !options.writeReplay.empty();
+    if (replay || options.autoplay || writing) {
         report = session ? session->Report() : SessionReport{};
         report->frames = frames;
         if (replay)
             for (const std::string& name : replay->expect.Gone())
                 if (InLoadedScenes(world, name)) report->present.push_back(name);
     }
-    if (!options.recordInput.empty()) {
-        Input::Record(nullptr);
-        std::string error;
-        if (!WriteRecordedInput(options, *report, error)) {
-            std::fprintf(stderr, "inkstride: the recorded input can't be written: %s\n", error.c_str());
-            status = status ? status : 1;
-        }
-    }
+    // The world goes with the shutdown, and its input with it.
+    const ScriptedInput recorded = writing ? Input::Recorded() : ScriptedInput();
     // Whatever --level changed is put back before the shutdown saves the player's files.
     if (session) session->Finish();
     world.Shutdown();
@@ -300,7 +253,20 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
                      failed == 1 ? "" : "s");
         status = status ? status : 1;
     }
-    if (!report || (!replay && !options.autoplay)) return status;
+    if (writing) {
+        // The replay starts where this run started and expects what this run ended with. Written
+        // after the player's saves are counted: it is not one of them.
+        std::string error;
+        const nlohmann::ordered_json expect = {
+            {"outcome", std::string(SessionReport::OutcomeName(report->outcome))}};
+        if (!WriteReplay(options.writeReplay, options, StartLevel(options, replay), recorded, frames, expect,
+                         error)) {
+            std::fprintf(stderr, "inkstride: --write-replay: can't write '%s': %s\n",
+                         options.writeReplay.c_str(), error.c_str());
+            status = status ? status : 1;
+        }
+    }
+    if (!report) return status;
     std::printf("%s\n", report->SummaryLine().c_str());
     std::fflush(stdout);
     if (broken) {
@@ -376,15 +342,23 @@ Application::WatchedRun Application::Watched(const CommandLineOptions& options, 
     return run;
 }
 
-bool Application::WriteChaosReplay(const std::filesystem::path& file, const CommandLineOptions& options,
-                                   const std::string& level, const ScriptedInput& script, long frames,
-                                   std::string& error) {
+bool Application::WriteReplay(const std::filesystem::path& file, const CommandLineOptions& options,
+                              const std::string& level, const ScriptedInput& script, long frames,
+                              const nlohmann::ordered_json& expect, std::string& error) {
     nlohmann::ordered_json document;
     if (!level.empty()) document["level"] = level;
     document["frames"] = frames;
     document["screen"] = {options.width, options.height};
-    document["expect"] = {{"invariants", "hold"}};
-    return FileSystem::WriteAll(file, ReplayText(std::move(document), script), &error);
+    document["expect"] = expect;
+    // One event a line: the file is read, and cut by hand, by people.
+    std::string text = document.dump();
+    text.pop_back();
+    text += ",\n \"events\": [\n";
+    const nlohmann::json events = script.ToEvents();
+    for (size_t i = 0; i < events.size(); ++i)
+        text += "  " + events[i].dump() + (i + 1 < events.size() ? ",\n" : "\n");
+    text += " ]}\n";
+    return FileSystem::WriteAll(file, text, &error);
 }
 
 int Application::RunChaos(const CommandLineOptions& options) {
@@ -430,7 +404,8 @@ int Application::RunChaos(const CommandLineOptions& options) {
 
     const std::string file = "chaos-" + run.level + "-" + std::to_string(options.chaosSeed) + ".json";
     std::string error;
-    const bool saved = WriteChaosReplay(file, options, run.level, written, lastFrames, error);
+    const bool saved =
+        WriteReplay(file, options, run.level, written, lastFrames, {{"invariants", "hold"}}, error);
     std::string replay = "the replay can't be written: " + error;
     if (saved)
         replay = "its replay (" + std::to_string(ScriptShrinker::Gestures(written).size()) +

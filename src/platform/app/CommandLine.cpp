@@ -55,8 +55,9 @@ std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
         return "--chaos needs --headless: its replays are played back at the same fixed frames";
     if (out.chaos && !out.dataDir.empty())
         return "--chaos plays in fresh player files of its own and takes no --data-dir";
-    if (out.chaos && !out.recordInput.empty())
-        return "--chaos writes the replay of a broken run itself and takes no --record-input";
+    if (!out.writeReplay.empty() && out.chaos)
+        return "--write-replay can't be combined with --chaos, which writes its own replay when a rule "
+               "breaks";
     if (!out.record.empty() && out.headless)
         return "--record needs a picture, which --headless runs don't draw";
     if (!out.soundLog.empty() && out.headless)
@@ -131,17 +132,17 @@ constexpr std::array kOptions{
                out.dataDir = value;
                return std::nullopt;
            }},
+    Option{"--write-replay", "", "FILE",
+           "when the run ends, write its input to FILE as a replay expecting the same outcome",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--write-replay", "a file name", value);
+               out.writeReplay = value;
+               return std::nullopt;
+           }},
     Option{"--record", "", "DIR", "write a PNG of every frame drawn into DIR (frame_00000.png, ...)",
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
                if (value.empty()) return Got("--record", "a directory", value);
                out.record = value;
-               return std::nullopt;
-           }},
-    Option{"--record-input", "", "FILE",
-           "when the run ends, write every pointer, key and window event it received into FILE as a replay",
-           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
-               if (value.empty()) return Got("--record-input", "a file name", value);
-               out.recordInput = value;
                return std::nullopt;
            }},
     Option{"--sound-log", "", "FILE",

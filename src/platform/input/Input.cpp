@@ -45,12 +45,16 @@ void Input::Play(ScriptedInput script) {
     Current().Play(std::move(script));
 }
 
-void Input::Record(ScriptedInput* into) {
-    Current().Record(into);
-}
-
 bool Input::ScriptFinished() {
     return Current().ScriptFinished();
+}
+
+void Input::Record() {
+    Current().Record();
+}
+
+const ScriptedInput& Input::Recorded() {
+    return Current().Recorded();
 }
 
 }  // namespace engine

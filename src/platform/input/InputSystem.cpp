@@ -17,24 +17,25 @@ void InputSystem::Play(ScriptedInput script) {
     _scriptFrame = 0;
 }
 
+void InputSystem::Record() {
+    _recording = true;
+    _recordFrame = 0;
+    _recorded = ScriptedInput();
+}
+
 void InputSystem::Input() {
     _down.fill(false);
     _up.fill(false);
     // Swapping keeps both buffers' capacity, so a steady stream of events allocates nothing.
     _pointers.clear();
     std::swap(_pointers, _pendingPointers);
-    if (_recording)
-        for (const PointerEvent& pointer : _pointers) _recording->Add(_recordFrame, pointer);
-    for (const KeyEvent& key : _pendingKeys) {
-        if (_recording) _recording->Add(_recordFrame, key);
-        ApplyKey(key);
-    }
+    for (const KeyEvent& key : _pendingKeys) ApplyKey(key);
     _pendingKeys.clear();
     // Window reports may make components report more of them; those wait for the next frame.
     std::vector<WindowEvent> window;
     std::swap(window, _pendingWindow);
     for (const WindowEvent& event : window) {
-        if (_recording) _recording->Add(_recordFrame, event);
+        if (_recording) _recorded.Add(_recordFrame, event);
         ApplyWindow(event);
     }
 
@@ -43,19 +44,19 @@ void InputSystem::Input() {
         const ScriptedInput::Entry& entry = entries[_next];
         if (const auto* pointer = std::get_if<PointerEvent>(&entry.event)) {
             PointerEvent event = *pointer;
-            if (entry.world && !Project(*entry.world, event)) continue;
-            _pointers.push_back(event);
-            if (_recording) _recording->Add(_recordFrame, event);
+            if (!entry.world || Project(*entry.world, event)) _pointers.push_back(event);
         } else if (const auto* key = std::get_if<KeyEvent>(&entry.event)) {
-            if (_recording) _recording->Add(_recordFrame, *key);
             ApplyKey(*key);
         } else {
-            if (_recording) _recording->Add(_recordFrame, std::get<WindowEvent>(entry.event));
+            if (_recording) _recorded.Add(_recordFrame, std::get<WindowEvent>(entry.event));
             ApplyWindow(std::get<WindowEvent>(entry.event));
         }
     }
     ++_scriptFrame;
-    if (_recording) ++_recordFrame;
+    if (_recording) {
+        for (const PointerEvent& event : _pointers) _recorded.Add(_recordFrame, event);
+        if (_recordFrame < ScriptedInput::MaxFrame) ++_recordFrame;
+    }
 }
 
 bool InputSystem::Project(const glm::vec3& world, PointerEvent& event) const {
@@ -90,6 +91,7 @@ void InputSystem::ApplyWindow(const WindowEvent& event) {
 }
 
 void InputSystem::ApplyKey(const KeyEvent& event) {
+    if (_recording) _recorded.Add(_recordFrame, event);
     const size_t i = Index(event.key);
     if (event.down && !_held[i]) _down[i] = true;
     if (!event.down && _held[i]) _up[i] = true;

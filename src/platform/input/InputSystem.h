@@ -38,16 +38,14 @@ public:
 
     /// Replaces any playing script; its frame 0 is the next frame stepped.
     void Play(ScriptedInput script);
-    /// From the next input step on, adds every event that becomes a frame's input to `into`, as it
-    /// reached the game: scripted world positions as the screen positions they were projected to,
-    /// frames counted from 0 at that step. Null stops recording; `into` must outlive the recording.
-    void Record(ScriptedInput* into) {
-        _recording = into;
-        _recordFrame = 0;
-    }
-
     /// True once every event of the playing script has been delivered (or none was played).
     bool ScriptFinished() const { return _next >= _script.Entries().size(); }
+
+    /// From the next frame on, keeps every event this world's frames are given (from the window, the
+    /// bot or a script, pointers at the screen positions they played at) as a script whose frame 0
+    /// is that next frame: played back at the same frames, it gives the same input.
+    void Record();
+    const ScriptedInput& Recorded() const { return _recorded; }
 
     void Input() override;
 
@@ -71,8 +69,10 @@ private:
     ScriptedInput _script;
     size_t _next = 0;
     long long _scriptFrame = 0;
-    ScriptedInput* _recording = nullptr;
+
+    bool _recording = false;
     int _recordFrame = 0;
+    ScriptedInput _recorded;
 };
 
 }  // namespace engine

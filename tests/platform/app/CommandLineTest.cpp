@@ -33,7 +33,6 @@ void ExpectSame(const CommandLineOptions& out, const CommandLineOptions& expecte
     EXPECT_EQ(out.autoplay, expected.autoplay);
     EXPECT_EQ(out.chaos, expected.chaos);
     EXPECT_EQ(out.chaosSeed, expected.chaosSeed);
-    EXPECT_EQ(out.recordInput, expected.recordInput);
 }
 
 TEST(CommandLineTest, AcceptsGoodCommandLines) {
@@ -85,12 +84,6 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
          [](CommandLineOptions& o) {
              o.level = "Level_3";
              o.autoplay = true;
-         }},
-        {{"--headless", "--autoplay", "--record-input=bot.json"},
-         [](CommandLineOptions& o) {
-             o.headless = true;
-             o.autoplay = true;
-             o.recordInput = "bot.json";
          }},
         {{"--headless", "--chaos", "4294967295", "--level=Level_2", "--frames", "600"},
          [](CommandLineOptions& o) {
@@ -158,10 +151,10 @@ TEST(CommandLineTest, RejectsBadCommandLinesWithOneClearMessage) {
         {{"--headless", "--chaos", "7", "--data-dir", "d"},
          "--chaos plays in fresh player files of its own and takes no --data-dir"},
         {{"--sound-log="}, "--sound-log expects a file name, got ''"},
-        {{"--record-input", ""}, "--record-input expects a file name, got ''"},
-        {{"--headless", "--chaos", "3", "--record-input", "run.json"},
-         "--chaos writes the replay of a broken run itself and takes no --record-input"},
         {{"--record", ""}, "--record expects a directory, got ''"},
+        {{"--write-replay="}, "--write-replay expects a file name, got ''"},
+        {{"--headless", "--chaos", "7", "--write-replay", "r.json"},
+         "--write-replay can't be combined with --chaos, which writes its own replay when a rule breaks"},
         {{"--headless", "--record", "frames"}, "--record needs a picture, which --headless runs don't draw"},
         {{"--headless", "--sound-log", "s.tsv"},
          "--sound-log needs a sound device, which --headless runs don't open"},
