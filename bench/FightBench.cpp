@@ -10,8 +10,8 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/flows/shadow/ShadowContainer.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "platform/core/Transform.h"
 
 namespace {

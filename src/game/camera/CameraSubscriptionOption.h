@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "platform/render/Camera.h"
 
 /// One way of chasing a CameraPoint per view kind. Each step moves the camera a fraction of the

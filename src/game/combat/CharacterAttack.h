@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/combat/Area.h"
+#include "game/foundation/Area.h"
 #include "game/combat/AttackLogic.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "platform/core/Component.h"

@@ -1,6 +1,6 @@
 #include "game/hero/PathDrawStateInSecondaryFlow.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/AnimationCurveExtension.h"
 #include "game/foundation/QuaternionExtension.h"
 #include "game/hero/CharacterPathFollowState.h"

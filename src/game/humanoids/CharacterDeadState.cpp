@@ -1,7 +1,7 @@
 #include "game/humanoids/CharacterDeadState.h"
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/flows/shadow/Shadow.h"
 #include "game/flows/shadow/ShadowContainer.h"
 #include "game/foundation/AssetProvider.h"

@@ -1,6 +1,6 @@
 #include "game/ui/ButtonContinue.h"
 
-#include "game/flows/Pause.h"
+#include "game/foundation/Pause.h"
 
 void ButtonContinue::OnClickButton() {
     _pauseWindow->Close(_closeSpeed);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/camera/CameraFollow.h"
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "game/camera/CameraTestSupport.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/camera/CameraFollow.h"
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "game/camera/CameraTestSupport.h"
 #include "game/camera/LookCharacterShadowState.h"
 #include "game/camera/ViewCameraDrawingState.h"

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/flows/shadow/ShadowContainer.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/State.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
@@ -63,17 +63,8 @@ struct FightFixture : ::testing::Test {
 
     FightFixture() { assets.CopyShipped({"prefabs", "resources"}); }
 
-    void SetUp() override {
-        Game::SetState(Game::GameState::Play);
-        engine::Time::SetTimeScale(1.0f);
-        engine::Time::SetFixedDeltaTime(0.02f);
-    }
-    void TearDown() override {
-        PhysicalEnvironment::DefaultValueFixedDeltaTime = 0.02f;
-        PhysicalEnvironment::SetMainFlow({1.0f, 0.02f});
-        PhysicalEnvironment::SetPrimaryFlow({1.0f, 0.02f});
-        PhysicalEnvironment::SetSecodaryFlow({1.0f, 0.02f});
-    }
+    // The game state and the flows start as the program does: every test begins with
+    // GlobalGameState::Reset (tests/support/FreshGameState.cpp), and the world with its own clock.
 
     /// Loads the scene and lets one frame pass, so that every enemy has armed its weapons.
     void Load(const std::vector<json>& enemies, const std::vector<json>& extra = {}) {

@@ -6,7 +6,7 @@
 #include "game/level/CharacterContainer.h"
 #include "game/path/Trail.h"
 #include "game/ui/DrawingScreen.h"
-#include "game/ui/InkIndicator.h"
+#include "game/hero/InkIndicator.h"
 #include "game/ui/ScreensInMainScene.h"
 #include "platform/scene/SceneManager.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/MachineScene.h"
 #include "platform/scene/Cloner.h"
 

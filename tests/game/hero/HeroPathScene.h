@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/State.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/level/GenerateEnvironment.h"
@@ -84,17 +84,8 @@ struct HeroPathFixture : ::testing::Test {
         level_test::WritePlayerAssets(assets, {{"Hero", true}}, {{"Level_1", false}});
     }
 
-    void SetUp() override {
-        Game::SetState(Game::GameState::Play);
-        engine::Time::SetTimeScale(1.0f);
-        engine::Time::SetFixedDeltaTime(0.02f);
-    }
-    void TearDown() override {
-        PhysicalEnvironment::DefaultValueFixedDeltaTime = 0.02f;
-        PhysicalEnvironment::SetMainFlow({1.0f, 0.02f});
-        PhysicalEnvironment::SetPrimaryFlow({1.0f, 0.02f});
-        PhysicalEnvironment::SetSecodaryFlow({1.0f, 0.02f});
-    }
+    // The game state and the flows start as the program does: every test begins with
+    // GlobalGameState::Reset (tests/support/FreshGameState.cpp), and the world with its own clock.
 
     /// Loads the scene, hands the hero to its container as the generator would, opens the drawing
     /// window and lets one frame pass.

@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/camera/CameraFollow.h"
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "game/foundation/State.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/level/CharacterContainer.h"

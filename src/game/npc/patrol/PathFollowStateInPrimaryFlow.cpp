@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/ListExtension.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flows/Pause.h"
+#include "game/foundation/Pause.h"
 #include "game/flows/shadow/ShadowScene.h"
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flows/FlowFixture.h"
-#include "game/flows/Pause.h"
+#include "game/foundation/Pause.h"
 
 namespace flow_test {
 namespace {

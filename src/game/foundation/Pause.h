@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flows/StructureOfPhysicalFlow.h"
+#include "game/foundation/StructureOfPhysicalFlow.h"
 
 /// Freezes the Primary and Secondary flows and gives them back on resume. The Main flow keeps
 /// running, so interface fades, the camera and music go on while paused.

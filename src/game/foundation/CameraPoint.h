@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/camera/IPoint.h"
+#include "game/foundation/IPoint.h"
 #include "platform/core/Component.h"
 
 /// A point the camera can follow: where the camera sits relative to it and how it looks.

@@ -1,8 +1,8 @@
-#include "game/path/InkRecovery.h"
+#include "game/hero/InkRecovery.h"
 
 #include <algorithm>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/humanoids/InkContainer.h"
 #include "game/level/CharacterContainer.h"
 #include "game/level/UserGameData.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/path/DrawingScene.h"
-#include "game/ui/InkIndicator.h"
+#include "game/hero/InkIndicator.h"
 
 namespace drawing_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/WorningMessages.h"
+#include "game/hero/WorningMessages.h"
 
 #include "game/hero/PathDrawStateInPrimaryFlow.h"
 

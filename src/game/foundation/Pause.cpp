@@ -1,7 +1,7 @@
-#include "game/flows/Pause.h"
+#include "game/foundation/Pause.h"
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 
 void Pause::Enable() {
     // A second pause would save the frozen {0, 0} flows over the real ones and resume into a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 
 /// A flow-aware object: the tag says which clock it runs in.
 class IUsePhysicalFlow {

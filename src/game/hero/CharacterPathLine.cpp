@@ -1,4 +1,4 @@
-#include "game/path/CharacterPathLine.h"
+#include "game/hero/CharacterPathLine.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 
 #include "platform/core/Transform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flows/StructureOfPhysicalFlow.h"
+#include "game/foundation/StructureOfPhysicalFlow.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 

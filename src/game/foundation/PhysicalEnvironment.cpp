@@ -1,4 +1,4 @@
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 
 #include "platform/core/Time.h"
 

@@ -1,4 +1,4 @@
-#include "game/combat/Area.h"
+#include "game/foundation/Area.h"
 
 namespace Environment {
 

@@ -1,3 +1,3 @@
-#include "game/flows/StructureOfPhysicalFlow.h"
+#include "game/foundation/StructureOfPhysicalFlow.h"
 
 INK_REGISTER(Environment::Physic::StructureOfPhysicalFlow)
