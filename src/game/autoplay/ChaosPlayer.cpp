@@ -15,7 +15,7 @@
 #include "game/level/StaticObstacle.h"
 #include "game/level/Wall.h"
 #include "game/ui/ButtonContinue.h"
-#include "game/ui/ButtonNextLevel.h"
+#include "game/ui/level/ButtonNextLevel.h"
 #include "game/ui/ButtonPause.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/ButtonReplay.h"

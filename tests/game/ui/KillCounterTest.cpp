@@ -6,7 +6,7 @@
 #include "game/humanoids/Body.h"
 #include "game/level/GenerateEnvironment.h"
 #include "game/level/LevelPrefab.h"
-#include "game/ui/KillCounter.h"
+#include "game/ui/level/KillCounter.h"
 #include "game/ui/ScreenFlowScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

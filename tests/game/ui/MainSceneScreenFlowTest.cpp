@@ -15,7 +15,7 @@
 #include "game/level/LevelContainer.h"
 #include "game/level/PlayerDataTestSupport.h"
 #include "game/level/UserProgress.h"
-#include "game/ui/ButtonNextLevel.h"
+#include "game/ui/level/ButtonNextLevel.h"
 #include "game/ui/MainSceneFixture.h"
 #include "game/ui/ScreensInMainScene.h"
 #include "game/ui/WinScreen.h"

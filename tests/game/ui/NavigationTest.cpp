@@ -10,7 +10,7 @@
 #include "game/humanoids/Body.h"
 #include "game/level/GenerateEnvironment.h"
 #include "game/level/LevelPrefab.h"
-#include "game/ui/Navigation.h"
+#include "game/ui/level/Navigation.h"
 #include "game/ui/NavigationArrow.h"
 #include "game/ui/ScreenFlowScene.h"
 #include "platform/core/GameObject.h"

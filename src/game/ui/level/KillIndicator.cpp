@@ -1,4 +1,4 @@
-#include "game/ui/KillIndicator.h"
+#include "game/ui/level/KillIndicator.h"
 
 #include "game/level/LevelContainer.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/ViewPathFollowTransition.h"
+#include "game/ui/level/ViewPathFollowTransition.h"
 
 #include "game/foundation/ListExtension.h"
 #include "game/hero/CharacterPathDrawState.h"

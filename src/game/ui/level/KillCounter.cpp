@@ -1,4 +1,4 @@
-#include "game/ui/KillCounter.h"
+#include "game/ui/level/KillCounter.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/ui/ViewWinScreenState.h"
+#include "game/ui/level/ViewWinScreenState.h"
 
 #include "game/ui/ScreenFadeSpeed.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/KillCounter.h"
+#include "game/ui/level/KillCounter.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "game/ui/ViewMenuScreenState.h"
+#include "game/ui/level/ViewMenuScreenState.h"
 
 #include "game/ui/ScreenFadeSpeed.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/StartAreaAnchor.h"
+#include "game/ui/level/StartAreaAnchor.h"
 
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>

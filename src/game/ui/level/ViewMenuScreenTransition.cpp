@@ -1,4 +1,4 @@
-#include "game/ui/ViewMenuScreenTransition.h"
+#include "game/ui/level/ViewMenuScreenTransition.h"
 
 void ViewMenuScreenTransition::OnActivated() {
     StateMachines::Transition::OnActivated();

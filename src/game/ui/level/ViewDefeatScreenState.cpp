@@ -1,4 +1,4 @@
-#include "game/ui/ViewDefeatScreenState.h"
+#include "game/ui/level/ViewDefeatScreenState.h"
 
 #include "game/ui/ScreenFadeSpeed.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/ViewDrawingScreenTransition.h"
+#include "game/ui/level/ViewDrawingScreenTransition.h"
 
 void ViewDrawingScreenTransition::OnActivated() {
     StateMachines::Transition::OnActivated();

@@ -1,4 +1,4 @@
-#include "game/ui/ButtonNextLevel.h"
+#include "game/ui/level/ButtonNextLevel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/ui/Navigation.h"
+#include "game/ui/level/Navigation.h"
 
 #include <cstdint>
 #include <limits>

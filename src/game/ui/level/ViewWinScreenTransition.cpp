@@ -1,4 +1,4 @@
-#include "game/ui/ViewWinScreenTransition.h"
+#include "game/ui/level/ViewWinScreenTransition.h"
 
 namespace {
 

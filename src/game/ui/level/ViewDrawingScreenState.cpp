@@ -1,4 +1,4 @@
-#include "game/ui/ViewDrawingScreenState.h"
+#include "game/ui/level/ViewDrawingScreenState.h"
 
 #include "game/ui/ScreenFadeSpeed.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/ViewDefeatScreenTransition.h"
+#include "game/ui/level/ViewDefeatScreenTransition.h"
 
 void ViewDefeatScreenTransition::OnActivated() {
     StateMachines::Transition::OnActivated();
