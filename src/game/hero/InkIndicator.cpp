@@ -1,10 +1,10 @@
 #include "game/hero/InkIndicator.h"
 
 #include "game/foundation/VectorExtension.h"
+#include "game/hero/InkRecovery.h"
 #include "game/humanoids/InkContainer.h"
 #include "game/level/CharacterContainer.h"
 #include "game/level/UserGameData.h"
-#include "game/hero/InkRecovery.h"
 #include "game/path/PointsContainer.h"
 
 void InkIndicator::Reflect(engine::FieldList<InkIndicator>& f) {

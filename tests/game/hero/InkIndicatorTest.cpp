@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/path/DrawingScene.h"
 #include "game/hero/InkIndicator.h"
+#include "game/path/DrawingScene.h"
 
 namespace drawing_test {
 namespace {

@@ -6,12 +6,12 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/GeometryUtility.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
-#include "platform/core/GeometryUtility.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Cloner.h"
-#include "platform/core/ProjectSettings.h"
 
 void Navigation::OnCreated() {
     _camera = engine::Camera::Main();

@@ -9,11 +9,11 @@
 #include "game/level/NPCContainer.h"
 #include "game/ui/NavigationArrow.h"
 #include "platform/core/Component.h"
+#include "platform/core/Plane.h"
+#include "platform/core/Ray.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
-#include "platform/core/Plane.h"
-#include "platform/core/Ray.h"
 #include "platform/ui/RectTransform.h"
 
 /// Decides every frame whether the player needs the enemy pointer: while no living enemy is in
