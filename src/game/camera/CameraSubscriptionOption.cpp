@@ -48,12 +48,6 @@ constexpr float kStraightDownPitch = 90.0f;
 
 }  // namespace
 
-void CameraSubscriptionOption::GlobalView::View(engine::Camera& camera, const CameraPoint& target,
-                                                const float& movementSpeed, const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
-}
-
 void CameraSubscriptionOption::GlobalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                     const float& movementSpeed) {
     MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
@@ -63,12 +57,6 @@ void CameraSubscriptionOption::GlobalView::Rotation(engine::Camera& camera, cons
                                                     const float& rotationSpeed) {
     engine::Transform& transform = camera.GetTransform();
     TurnToward(transform, LookingAtPoint(transform, target), RotationFactor(rotationSpeed));
-}
-
-void CameraSubscriptionOption::LocalView::View(engine::Camera& camera, const CameraPoint& target,
-                                               const float& movementSpeed, const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
 }
 
 void CameraSubscriptionOption::LocalView::Movement(engine::Camera& camera, const CameraPoint& target,
@@ -82,13 +70,6 @@ void CameraSubscriptionOption::LocalView::Rotation(engine::Camera& camera, const
     TurnToward(transform, LookingAtPoint(transform, target), RotationFactor(rotationSpeed));
 }
 
-void CameraSubscriptionOption::TopDownGlobalView::View(engine::Camera& camera, const CameraPoint& target,
-                                                       const float& movementSpeed,
-                                                       const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
-}
-
 void CameraSubscriptionOption::TopDownGlobalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                            const float& movementSpeed) {
     MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
@@ -98,13 +79,6 @@ void CameraSubscriptionOption::TopDownGlobalView::Rotation(engine::Camera& camer
                                                            const float& rotationSpeed) {
     TurnToward(camera.GetTransform(), engine::Transform::FromEuler({kStraightDownPitch, 0.0f, 0.0f}),
                RotationFactor(rotationSpeed));
-}
-
-void CameraSubscriptionOption::TopDownLocalView::View(engine::Camera& camera, const CameraPoint& target,
-                                                      const float& movementSpeed,
-                                                      const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
 }
 
 void CameraSubscriptionOption::TopDownLocalView::Movement(engine::Camera& camera, const CameraPoint& target,

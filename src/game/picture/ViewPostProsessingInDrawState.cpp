@@ -3,7 +3,7 @@
 namespace StateMachines::PostProsessing::State {
 
 void ViewPostProsessingInDrawState::OnActivated() {
-    _postProsessing->ChangeProfile(_profile.Get(), _speedChange);
+    ViewPostProsessingState::OnActivated();
     OutputtingSound.Raise();
     _music->SetVolume(_musicVolume);
 }

@@ -2,23 +2,18 @@
 
 #include "game/audio/Music.h"
 #include "game/foundation/IOutputTheSound.h"
-#include "game/foundation/State.h"
-#include "game/picture/PostProsessing.h"
+#include "game/picture/ViewPostProsessingState.h"
 #include "platform/core/Ref.h"
-#include "platform/render/VolumeProfile.h"
 
 namespace StateMachines::PostProsessing::State {
 
 /// The look while the player draws: blended in with a sound, the music lowered until drawing ends.
-class ViewPostProsessingInDrawState : public StateMachines::State, public IOutputTheSound {
-    INK_OBJECT(ViewPostProsessingInDrawState, StateMachines::State)
+class ViewPostProsessingInDrawState : public ViewPostProsessingState, public IOutputTheSound {
+    INK_OBJECT(ViewPostProsessingInDrawState, ViewPostProsessingState)
 
 public:
     static void Reflect(engine::FieldList<ViewPostProsessingInDrawState>& f) {
-        f.Add("_postProsessing", &ViewPostProsessingInDrawState::_postProsessing)
-            .Add("_profile", &ViewPostProsessingInDrawState::_profile)
-            .Add("_music", &ViewPostProsessingInDrawState::_music)
-            .Add("_speedChange", &ViewPostProsessingInDrawState::_speedChange)
+        f.Add("_music", &ViewPostProsessingInDrawState::_music)
             .Add("_musicVolume", &ViewPostProsessingInDrawState::_musicVolume);
     }
 
@@ -27,10 +22,7 @@ protected:
     void OnDeactivated() override;
 
 private:
-    engine::Ref<PostProsessing> _postProsessing;
-    engine::Ref<engine::VolumeProfile> _profile;
     engine::Ref<Music> _music;
-    float _speedChange = 1.0f;
     float _musicVolume = 0.3f;
 };
 
