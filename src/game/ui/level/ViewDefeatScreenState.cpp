@@ -1,19 +1,8 @@
 #include "game/ui/level/ViewDefeatScreenState.h"
 
-#include "game/ui/ScreenFadeSpeed.h"
-
-void ViewDefeatScreenState::SetPlaylist() {
-    _music->PlayNewPlaylist(_playlist.Get(), true);
-}
-
 void ViewDefeatScreenState::OnActivated() {
-    _music->PlayNewPlaylist(_playlist.Get(), true);
-    _screen->Open(ScreenFadeSpeed);
-}
-
-void ViewDefeatScreenState::OnDeactivated() {
-    // On unloading the main scene the screen may already be gone.
-    if (DefeatScreen* screen = _screen.Get()) screen->Close(ScreenFadeSpeed);
+    SetPlaylist();
+    OpenScreen();
 }
 
 INK_REGISTER(ViewDefeatScreenState)

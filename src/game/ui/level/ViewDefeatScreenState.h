@@ -1,32 +1,17 @@
 #pragma once
 
-#include "game/audio/Music.h"
-#include "game/audio/MusicPlaylist.h"
 #include "game/foundation/IOutputTheMusic.h"
-#include "game/foundation/State.h"
 #include "game/ui/DefeatScreen.h"
-#include "platform/core/Ref.h"
+#include "game/ui/level/ViewScreenState.h"
 
 /// The defeat screen: its music starts as the screen fades in.
-class ViewDefeatScreenState : public StateMachines::State, public IOutputTheMusic {
-    INK_OBJECT(ViewDefeatScreenState, StateMachines::State)
+class ViewDefeatScreenState : public ViewScreenState<DefeatScreen>, public IOutputTheMusic {
+    INK_OBJECT(ViewDefeatScreenState, ViewScreenState<DefeatScreen>)
 
 public:
-    static void Reflect(engine::FieldList<ViewDefeatScreenState>& f) {
-        f.Add("_screen", &ViewDefeatScreenState::_screen)
-            .Add("_music", &ViewDefeatScreenState::_music)
-            .Add("_playlist", &ViewDefeatScreenState::_playlist);
-    }
-
-    /// Switches the music to this screen's playlist, a random track first.
-    void SetPlaylist() override;
+    void SetPlaylist() override { ViewScreenState::SetPlaylist(); }
 
 protected:
+    /// The music first, then the fade in.
     void OnActivated() override;
-    void OnDeactivated() override;
-
-private:
-    engine::Ref<DefeatScreen> _screen;
-    engine::Ref<Music> _music;
-    engine::Ref<MusicPlaylist> _playlist;
 };

@@ -1,32 +1,13 @@
 #pragma once
 
-#include "game/audio/Music.h"
-#include "game/audio/MusicPlaylist.h"
 #include "game/foundation/IOutputTheMusic.h"
-#include "game/foundation/State.h"
 #include "game/ui/MenuScreen.h"
-#include "platform/core/Ref.h"
+#include "game/ui/level/ViewScreenState.h"
 
 /// The menu before play, with the menu music.
-class ViewMenuScreenState : public StateMachines::State, public IOutputTheMusic {
-    INK_OBJECT(ViewMenuScreenState, StateMachines::State)
+class ViewMenuScreenState : public ViewScreenState<MenuScreen>, public IOutputTheMusic {
+    INK_OBJECT(ViewMenuScreenState, ViewScreenState<MenuScreen>)
 
 public:
-    static void Reflect(engine::FieldList<ViewMenuScreenState>& f) {
-        f.Add("_screen", &ViewMenuScreenState::_screen)
-            .Add("_music", &ViewMenuScreenState::_music)
-            .Add("_playlist", &ViewMenuScreenState::_playlist);
-    }
-
-    /// Switches the music to this screen's playlist, a random track first.
-    void SetPlaylist() override;
-
-protected:
-    void OnActivated() override;
-    void OnDeactivated() override;
-
-private:
-    engine::Ref<MenuScreen> _screen;
-    engine::Ref<Music> _music;
-    engine::Ref<MusicPlaylist> _playlist;
+    void SetPlaylist() override { ViewScreenState::SetPlaylist(); }
 };

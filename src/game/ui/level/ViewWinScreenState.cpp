@@ -1,19 +1,8 @@
 #include "game/ui/level/ViewWinScreenState.h"
 
-#include "game/ui/ScreenFadeSpeed.h"
-
-void ViewWinScreenState::SetPlaylist() {
-    _music->PlayNewPlaylist(_playlist.Get(), true);
-}
-
 void ViewWinScreenState::OnActivated() {
-    _music->PlayNewPlaylist(_playlist.Get(), true);
-    _screen->Open(ScreenFadeSpeed);
-}
-
-void ViewWinScreenState::OnDeactivated() {
-    // On unloading the main scene the screen may already be gone.
-    if (WinScreen* screen = _screen.Get()) screen->Close(ScreenFadeSpeed);
+    SetPlaylist();
+    OpenScreen();
 }
 
 INK_REGISTER(ViewWinScreenState)

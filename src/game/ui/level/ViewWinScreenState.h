@@ -1,31 +1,13 @@
 #pragma once
 
-#include "game/audio/Music.h"
-#include "game/audio/MusicPlaylist.h"
-#include "game/foundation/State.h"
 #include "game/ui/WinScreen.h"
-#include "platform/core/Ref.h"
+#include "game/ui/level/ViewScreenState.h"
 
 /// The win screen: its music starts as the screen fades in.
-class ViewWinScreenState : public StateMachines::State {
-    INK_OBJECT(ViewWinScreenState, StateMachines::State)
-
-public:
-    static void Reflect(engine::FieldList<ViewWinScreenState>& f) {
-        f.Add("_screen", &ViewWinScreenState::_screen)
-            .Add("_music", &ViewWinScreenState::_music)
-            .Add("_playlist", &ViewWinScreenState::_playlist);
-    }
-
-    /// Switches the music to this screen's playlist, a random track first.
-    void SetPlaylist();
+class ViewWinScreenState : public ViewScreenState<WinScreen> {
+    INK_OBJECT(ViewWinScreenState, ViewScreenState<WinScreen>)
 
 protected:
+    /// The music first, then the fade in.
     void OnActivated() override;
-    void OnDeactivated() override;
-
-private:
-    engine::Ref<WinScreen> _screen;
-    engine::Ref<Music> _music;
-    engine::Ref<MusicPlaylist> _playlist;
 };
