@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/camera/ArenaFraming.h"
 #include "game/foundation/PhysicalEnvironment.h"
 #include "platform/core/Transform.h"
 
@@ -36,8 +37,8 @@ float RotationFactor(float rotationSpeed) {
     return rotationSpeed * SlowMotionGain(flow.TimeScale) * flow.FixedDeltaTime;
 }
 
-glm::vec3 WorldOffsetGoal(const CameraPoint& target) {
-    return target.WorldPosition() + target.Offset();
+glm::vec3 WorldOffsetGoal(const engine::Camera& camera, const CameraPoint& target) {
+    return target.WorldPosition() + ArenaFraming::OffsetSeenBy(camera, target);
 }
 
 glm::quat LookingAtPoint(const engine::Transform& camera, const CameraPoint& target) {
@@ -50,7 +51,7 @@ constexpr float kStraightDownPitch = 90.0f;
 
 void CameraSubscriptionOption::GlobalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                     const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
+    MoveToward(camera.GetTransform(), WorldOffsetGoal(camera, target), movementSpeed);
 }
 
 void CameraSubscriptionOption::GlobalView::Rotation(engine::Camera& camera, const CameraPoint& target,
@@ -61,7 +62,9 @@ void CameraSubscriptionOption::GlobalView::Rotation(engine::Camera& camera, cons
 
 void CameraSubscriptionOption::LocalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                    const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), target.GetTransform().TransformPoint(target.Offset()), movementSpeed);
+    MoveToward(camera.GetTransform(),
+               target.GetTransform().TransformPoint(ArenaFraming::OffsetSeenBy(camera, target)),
+               movementSpeed);
 }
 
 void CameraSubscriptionOption::LocalView::Rotation(engine::Camera& camera, const CameraPoint& target,
@@ -72,7 +75,7 @@ void CameraSubscriptionOption::LocalView::Rotation(engine::Camera& camera, const
 
 void CameraSubscriptionOption::TopDownGlobalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                            const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
+    MoveToward(camera.GetTransform(), WorldOffsetGoal(camera, target), movementSpeed);
 }
 
 void CameraSubscriptionOption::TopDownGlobalView::Rotation(engine::Camera& camera, const CameraPoint&,
@@ -83,7 +86,7 @@ void CameraSubscriptionOption::TopDownGlobalView::Rotation(engine::Camera& camer
 
 void CameraSubscriptionOption::TopDownLocalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                           const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
+    MoveToward(camera.GetTransform(), WorldOffsetGoal(camera, target), movementSpeed);
 }
 
 void CameraSubscriptionOption::TopDownLocalView::Rotation(engine::Camera& camera, const CameraPoint& target,

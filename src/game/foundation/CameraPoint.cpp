@@ -11,3 +11,7 @@ glm::quat CameraPoint::WorldRotation() const {
 }
 
 INK_REGISTER(CameraPoint)
+
+void CameraPoint::Reflect(engine::FieldList<CameraPoint>& f) {
+    f.Add("_view", &CameraPoint::_view).Add("_offset", &CameraPoint::_offset);
+}

@@ -16,3 +16,9 @@ void ViewPostProsessingInDrawState::OnDeactivated() {
 }  // namespace StateMachines::PostProsessing::State
 
 INK_REGISTER(StateMachines::PostProsessing::State::ViewPostProsessingInDrawState)
+
+void StateMachines::PostProsessing::State::ViewPostProsessingInDrawState::Reflect(
+    engine::FieldList<ViewPostProsessingInDrawState>& f) {
+    f.Add("_music", &ViewPostProsessingInDrawState::_music)
+        .Add("_musicVolume", &ViewPostProsessingInDrawState::_musicVolume);
+}

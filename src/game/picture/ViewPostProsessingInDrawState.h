@@ -12,10 +12,7 @@ class ViewPostProsessingInDrawState : public ViewPostProsessingState, public IOu
     INK_OBJECT(ViewPostProsessingInDrawState, ViewPostProsessingState)
 
 public:
-    static void Reflect(engine::FieldList<ViewPostProsessingInDrawState>& f) {
-        f.Add("_music", &ViewPostProsessingInDrawState::_music)
-            .Add("_musicVolume", &ViewPostProsessingInDrawState::_musicVolume);
-    }
+    static void Reflect(engine::FieldList<ViewPostProsessingInDrawState>& f);
 
 protected:
     void OnActivated() override;

@@ -9,3 +9,10 @@ void ViewPostProsessingState::OnActivated() {
 }  // namespace StateMachines::PostProsessing::State
 
 INK_REGISTER(StateMachines::PostProsessing::State::ViewPostProsessingState)
+
+void StateMachines::PostProsessing::State::ViewPostProsessingState::Reflect(
+    engine::FieldList<ViewPostProsessingState>& f) {
+    f.Add("_postProsessing", &ViewPostProsessingState::_postProsessing)
+        .Add("_profile", &ViewPostProsessingState::_profile)
+        .Add("_speedChange", &ViewPostProsessingState::_speedChange);
+}

@@ -13,11 +13,7 @@ class ViewPostProsessingState : public StateMachines::State {
     INK_OBJECT(ViewPostProsessingState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewPostProsessingState>& f) {
-        f.Add("_postProsessing", &ViewPostProsessingState::_postProsessing)
-            .Add("_profile", &ViewPostProsessingState::_profile)
-            .Add("_speedChange", &ViewPostProsessingState::_speedChange);
-    }
+    static void Reflect(engine::FieldList<ViewPostProsessingState>& f);
 
 protected:
     /// Subclasses that extend the activation code call this first.

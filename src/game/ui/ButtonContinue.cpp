@@ -28,3 +28,7 @@ void ButtonContinue::OnClickButton() {
 }
 
 INK_REGISTER(ButtonContinue)
+
+void ButtonContinue::Reflect(engine::FieldList<ButtonContinue>& f) {
+    f.Add("_pauseWindow", &ButtonContinue::_pauseWindow).Add("_closeSpeed", &ButtonContinue::_closeSpeed);
+}

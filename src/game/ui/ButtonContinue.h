@@ -16,9 +16,7 @@ class ButtonContinue : public UIButton, public IOutputTheSound {
     INK_OBJECT(ButtonContinue, UIButton)
 
 public:
-    static void Reflect(engine::FieldList<ButtonContinue>& f) {
-        f.Add("_pauseWindow", &ButtonContinue::_pauseWindow).Add("_closeSpeed", &ButtonContinue::_closeSpeed);
-    }
+    static void Reflect(engine::FieldList<ButtonContinue>& f);
 
 protected:
     void OnCreated() override;

@@ -31,3 +31,7 @@ void ButtonPause::OnClickButton() {
 }
 
 INK_REGISTER(ButtonPause)
+
+void ButtonPause::Reflect(engine::FieldList<ButtonPause>& f) {
+    f.Add("_pauseWindow", &ButtonPause::_pauseWindow).Add("_openSpeed", &ButtonPause::_openSpeed);
+}

@@ -9,6 +9,15 @@
 
 INK_REGISTER(engine::Rigidbody)
 
+void engine::Rigidbody::Reflect(FieldList<Rigidbody>& f) {
+    f.Add("_mass", &Rigidbody::_mass)
+        .Add("_drag", &Rigidbody::_drag)
+        .Add("_angularDrag", &Rigidbody::_angularDrag)
+        .Add("_useGravity", &Rigidbody::_useGravity)
+        .Add("_isKinematic", &Rigidbody::_isKinematic)
+        .Add("_freezeRotation", &Rigidbody::_freezeRotation);
+}
+
 namespace engine {
 
 Rigidbody::Rigidbody() {

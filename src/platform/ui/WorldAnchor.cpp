@@ -42,3 +42,7 @@ bool WorldAnchor::Follow(const Camera* camera) {
 }  // namespace engine
 
 INK_REGISTER(engine::WorldAnchor)
+
+void engine::WorldAnchor::Reflect(FieldList<WorldAnchor>& f) {
+    f.Add("_target", &WorldAnchor::_target).Add("_offset", &WorldAnchor::_offset);
+}

@@ -21,9 +21,7 @@ class WorldAnchor final : public Component {
     INK_OBJECT(WorldAnchor, Component)
 
 public:
-    static void Reflect(FieldList<WorldAnchor>& f) {
-        f.Add("_target", &WorldAnchor::_target).Add("_offset", &WorldAnchor::_offset);
-    }
+    static void Reflect(FieldList<WorldAnchor>& f);
 
     Transform* Target() const { return _target.Get(); }
     void SetTarget(Transform* target) { _target.Reset(target); }

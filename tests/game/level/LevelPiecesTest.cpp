@@ -19,6 +19,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
 #include "support/TestAssets.h"
 

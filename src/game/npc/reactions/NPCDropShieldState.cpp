@@ -12,3 +12,7 @@ void NPCDropShieldState::OnActivated() {
 }
 
 INK_REGISTER(NPCDropShieldState)
+
+void NPCDropShieldState::Reflect(engine::FieldList<NPCDropShieldState>& f) {
+    f.Add("_npc", &NPCDropShieldState::_npc).Add("_shield", &NPCDropShieldState::_shield);
+}

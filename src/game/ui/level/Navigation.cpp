@@ -97,3 +97,9 @@ glm::vec3 Navigation::TakeDirectionToNearestNpc() {
 }
 
 INK_REGISTER(Navigation)
+
+void Navigation::Reflect(engine::FieldList<Navigation>& f) {
+    f.Add("_container", &Navigation::_container)
+        .Add("_frame", &Navigation::_frame)
+        .Add("_arrowPrefab", &Navigation::_arrowPrefab);
+}

@@ -27,11 +27,7 @@ public:
     /// How fast the arrow fades in and out (alpha per second).
     static constexpr float ArrowFadeSpeed = 5.0f;
 
-    static void Reflect(engine::FieldList<Navigation>& f) {
-        f.Add("_container", &Navigation::_container)
-            .Add("_frame", &Navigation::_frame)
-            .Add("_arrowPrefab", &Navigation::_arrowPrefab);
-    }
+    static void Reflect(engine::FieldList<Navigation>& f);
 
     /// The one arrow, made under the frame when the pointer is created.
     NavigationArrow* Arrow() const { return _arrow.Get(); }
