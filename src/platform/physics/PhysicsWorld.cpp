@@ -258,8 +258,11 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Flush() {
     if (!_bodiesSorted) {
-        std::stable_sort(_bodies.begin(), _bodies.end(), [](const TrackedBody& a, const TrackedBody& b) {
-            return a.body->_depth < b.body->_depth;
+        // Stable by depth, without the buffer std::stable_sort allocates: the indices still say the
+        // order before the sort.
+        std::sort(_bodies.begin(), _bodies.end(), [](const TrackedBody& a, const TrackedBody& b) {
+            return a.body->_depth != b.body->_depth ? a.body->_depth < b.body->_depth
+                                                    : a.body->_index < b.body->_index;
         });
         for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i].body->_index = static_cast<int32_t>(i);
         _bodiesSorted = true;
@@ -824,6 +827,18 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 void PhysicsWorld::GatherContacts() {
     _current.clear();
     const int manifolds = _dispatcher->getNumManifolds();
+    // Each point can start a pair. The lists grow ahead of need, both at once (they swap every
+    // step), so a steady scene allocates nothing here.
+    size_t points = 0;
+    for (int i = 0; i < manifolds; ++i)
+        points += static_cast<size_t>(_dispatcher->getManifoldByIndexInternal(i)->getNumContacts());
+    if (points > _current.capacity() || points > _previous.capacity()) {
+        const size_t room = 2 * points;
+        _current.reserve(room);
+        _previous.reserve(room);
+        _entered.reserve(room);
+        _exited.reserve(room);
+    }
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& m = *_dispatcher->getManifoldByIndexInternal(i);
         const btCollisionObject& o0 = *m.getBody0();
