@@ -42,7 +42,7 @@ BOX = "Obstacles/Box"
 BALL = "Obstacles/Ball"
 ARENAS = {
     13: dict(
-        ink=25, sky=(0.50, 0.62, 0.78), fog=(0.72, 0.80, 0.88), sun=(1.0, 0.94, 0.86),
+        ink=26, sky=(0.50, 0.62, 0.78), fog=(0.72, 0.80, 0.88), sun=(1.0, 0.94, 0.86),
         # The main floor, and west of it two strips with the pit's notch between them.
         floors=[(14, 18, 2, 0, 0), (4, 6, -7, -6, 0), (4, 6, -7, 6, 0)],
         pits=[(4, 6, -7, 0)],
