@@ -1,12 +1,15 @@
 #pragma once
 
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Camera.h"
 
 /// Sits on the camera's object and, every physics step, moves and turns the camera a fraction of
 /// the way toward the goal its target point defines. The camera states choose target and speeds.
+///
+/// On a screen narrower than the scene data's 16:9 the point's offset is lengthened and the picture
+/// shifted so that the arena fits and sits in the middle (ArenaFraming).
 class CameraFollow : public engine::Component {
     INK_OBJECT(CameraFollow, engine::Component)
 
@@ -32,4 +35,6 @@ private:
     float _movementSpeed = 0.0f;
     float _rotationSpeed = 0.0f;
     engine::Ref<engine::Camera> _camera;
+    /// The camera's field of view as the scene gives it; ArenaFraming widens it on narrow screens.
+    float _sceneFieldOfView = 60.0f;
 };

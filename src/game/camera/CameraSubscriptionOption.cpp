@@ -5,7 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/camera/ArenaFraming.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "platform/core/Transform.h"
 
 namespace {
@@ -36,8 +37,8 @@ float RotationFactor(float rotationSpeed) {
     return rotationSpeed * SlowMotionGain(flow.TimeScale) * flow.FixedDeltaTime;
 }
 
-glm::vec3 WorldOffsetGoal(const CameraPoint& target) {
-    return target.WorldPosition() + target.Offset();
+glm::vec3 WorldOffsetGoal(const engine::Camera& camera, const CameraPoint& target) {
+    return target.WorldPosition() + ArenaFraming::OffsetSeenBy(camera, target);
 }
 
 glm::quat LookingAtPoint(const engine::Transform& camera, const CameraPoint& target) {
@@ -48,15 +49,9 @@ constexpr float kStraightDownPitch = 90.0f;
 
 }  // namespace
 
-void CameraSubscriptionOption::GlobalView::View(engine::Camera& camera, const CameraPoint& target,
-                                                const float& movementSpeed, const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
-}
-
 void CameraSubscriptionOption::GlobalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                     const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
+    MoveToward(camera.GetTransform(), WorldOffsetGoal(camera, target), movementSpeed);
 }
 
 void CameraSubscriptionOption::GlobalView::Rotation(engine::Camera& camera, const CameraPoint& target,
@@ -65,15 +60,11 @@ void CameraSubscriptionOption::GlobalView::Rotation(engine::Camera& camera, cons
     TurnToward(transform, LookingAtPoint(transform, target), RotationFactor(rotationSpeed));
 }
 
-void CameraSubscriptionOption::LocalView::View(engine::Camera& camera, const CameraPoint& target,
-                                               const float& movementSpeed, const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
-}
-
 void CameraSubscriptionOption::LocalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                    const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), target.GetTransform().TransformPoint(target.Offset()), movementSpeed);
+    MoveToward(camera.GetTransform(),
+               target.GetTransform().TransformPoint(ArenaFraming::OffsetSeenBy(camera, target)),
+               movementSpeed);
 }
 
 void CameraSubscriptionOption::LocalView::Rotation(engine::Camera& camera, const CameraPoint& target,
@@ -82,16 +73,9 @@ void CameraSubscriptionOption::LocalView::Rotation(engine::Camera& camera, const
     TurnToward(transform, LookingAtPoint(transform, target), RotationFactor(rotationSpeed));
 }
 
-void CameraSubscriptionOption::TopDownGlobalView::View(engine::Camera& camera, const CameraPoint& target,
-                                                       const float& movementSpeed,
-                                                       const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
-}
-
 void CameraSubscriptionOption::TopDownGlobalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                            const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
+    MoveToward(camera.GetTransform(), WorldOffsetGoal(camera, target), movementSpeed);
 }
 
 void CameraSubscriptionOption::TopDownGlobalView::Rotation(engine::Camera& camera, const CameraPoint&,
@@ -100,16 +84,9 @@ void CameraSubscriptionOption::TopDownGlobalView::Rotation(engine::Camera& camer
                RotationFactor(rotationSpeed));
 }
 
-void CameraSubscriptionOption::TopDownLocalView::View(engine::Camera& camera, const CameraPoint& target,
-                                                      const float& movementSpeed,
-                                                      const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
-}
-
 void CameraSubscriptionOption::TopDownLocalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                           const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
+    MoveToward(camera.GetTransform(), WorldOffsetGoal(camera, target), movementSpeed);
 }
 
 void CameraSubscriptionOption::TopDownLocalView::Rotation(engine::Camera& camera, const CameraPoint& target,

@@ -1,7 +1,9 @@
 #include "game/camera/ViewCameraMenuState.h"
 
+#include "game/camera/ArenaFraming.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 
 void ViewCameraMenuState::View() {
     CameraPoint* far = _container->Level()->Points()->FarCameraPointInMenu();
@@ -30,7 +32,9 @@ void ViewCameraMenuState::SwitchCameraPoint() {
 
 void ViewCameraMenuState::SetStartPositionForCamera(const CameraPoint& point) {
     engine::Transform& camera = _cameraFollow->GetTransform();
-    camera.SetPosition(point.GetTransform().TransformPoint(point.Offset()));
+    const engine::Camera* lens = _cameraFollow->GetComponent<engine::Camera>();
+    camera.SetPosition(point.GetTransform().TransformPoint(lens ? ArenaFraming::OffsetSeenBy(*lens, point)
+                                                                : point.Offset()));
     camera.LookAt(point.WorldPosition());
 }
 

@@ -254,7 +254,7 @@ void GlRenderer::RenderShadows(const Camera& camera) {
     const float near = std::min(camera.NearClipPlane(), far * 0.5f);
     const float aspect = static_cast<float>(_target.Size().x) / static_cast<float>(_target.Size().y);
     const glm::mat4 slice =
-        glm::perspective(glm::radians(camera.FieldOfView()), aspect, near, far) * _frame.view;
+        camera.ProjectionMatrix(aspect, near, far) * _frame.view;
     _shadows->Fit(FrustumCorners(slice), _frame.sunDirection, kShadowReachBehind);
 
     _casters.clear();
