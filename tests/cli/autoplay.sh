@@ -36,4 +36,20 @@ grep -q '^summary: level Level_3, outcome [a-z]*, frames 900, hero (' "$work/std
 if ! grep -q '^summary: .*outcome win' "$work/stdout"; then
     [ "$(cat "$d/LevelsData.json")" = "$before" ] || fail "the levels file changed: $(cat "$d/LevelsData.json")"
 fi
+
+# 3. --write-replay: the bot's run of Level_2 at the phone's shape, written as a replay, plays back
+# to the same end in fresh player files (the file names the level, the screen and the outcome).
+"$game" --headless --autoplay --data-dir "$work/rec" --level Level_2 --width 720 --height 1280 \
+    --write-replay "$work/bot.json" >"$work/stdout" 2>"$work/stderr" || fail "recorded autoplay failed: $(cat "$work/stderr")"
+grep -q '"level":"Level_2"' "$work/bot.json" && grep -q '"screen":\[720,1280\]' "$work/bot.json" ||
+    fail "the replay does not name its level and screen: $(head -c 300 "$work/bot.json")"
+recorded=$(grep '^summary: ' "$work/stdout")
+"$game" --headless --data-dir "$work/play" --replay "$work/bot.json" >"$work/stdout" 2>"$work/stderr" ||
+    fail "the written replay did not hold: $(cat "$work/stderr")"
+[ "$(grep '^summary: ' "$work/stdout")" = "$recorded" ] ||
+    fail "played back: $(grep '^summary: ' "$work/stdout"), recorded: $recorded"
+touch "$work/a-file"
+"$game" --headless --frames 3 --data-dir "$work/bad" --write-replay "$work/a-file/r.json" >/dev/null 2>"$work/stderr"
+[ $? -eq 1 ] || fail "an unwritable --write-replay did not fail the run"
+grep -q "a-file/r.json" "$work/stderr" || fail "no message naming the file: $(cat "$work/stderr")"
 echo "autoplay: ok"

@@ -29,7 +29,17 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --frames 5 --data-d
 grep "no display" "$work/stderr" | grep -q "headless" || fail "the line does not say it runs headless"
 [ -s "$work/d3/SettingsData.json" ] || fail "the headless fallback did not run the game"
 
-# 4. Bad window flags: one message, exit code 2.
+# 4. --record: one PNG per frame drawn, in a directory made for them; one it can't make is refused.
+SDL_VIDEODRIVER=offscreen "$game" --frames 3 --width 160 --height 90 --record "$work/frames/run" \
+    --data-dir "$work/d4" 2>"$work/stderr" || fail "recorded run exited with $?: $(cat "$work/stderr")"
+[ "$(ls "$work/frames/run")" = "$(printf 'frame_00000.png\nframe_00001.png\nframe_00002.png')" ] ||
+    fail "expected frame_00000.png to frame_00002.png, got: $(ls "$work/frames/run")"
+touch "$work/file"
+SDL_VIDEODRIVER=offscreen "$game" --frames 3 --record "$work/file/run" --data-dir "$work/d5" 2>"$work/stderr"
+[ $? -eq 2 ] || fail "a --record directory under a file did not exit with 2"
+grep -q "file/run" "$work/stderr" || fail "no message naming the directory: $(cat "$work/stderr")"
+
+# 5. Bad window flags: one message, exit code 2.
 for args in "--width 0" "--height 9000" "--screenshot a.png" "--headless --frames 1 --screenshot a.png"; do
     # shellcheck disable=SC2086
     "$game" $args 2>"$work/stderr"

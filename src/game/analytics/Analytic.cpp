@@ -17,3 +17,9 @@ void Analytic::OnActivated() {
 }  // namespace InsideAnalitycs
 
 INK_REGISTER(InsideAnalitycs::Analytic)
+
+void InsideAnalitycs::Analytic::Reflect(engine::FieldList<Analytic>& f) {
+    f.Add("_eventServiceAnalytic", &Analytic::_eventServiceAnalytic)
+        .Add("_socialServiceAnalytic", &Analytic::_socialServiceAnalytic)
+        .Add("_progressServiceAnalytic", &Analytic::_progressServiceAnalytic);
+}

@@ -15,11 +15,7 @@ class Analytic : public Singleton<Analytic> {
     INK_OBJECT(InsideAnalitycs::Analytic, Singleton<Analytic>)
 
 public:
-    static void Reflect(engine::FieldList<Analytic>& f) {
-        f.Add("_eventServiceAnalytic", &Analytic::_eventServiceAnalytic)
-            .Add("_socialServiceAnalytic", &Analytic::_socialServiceAnalytic)
-            .Add("_progressServiceAnalytic", &Analytic::_progressServiceAnalytic);
-    }
+    static void Reflect(engine::FieldList<Analytic>& f);
 
     /// Sends `message` to the event service, then the social service, then as a completed progression.
     void InitAppEvent(const std::string& message);

@@ -92,3 +92,12 @@ void EventServiceAnalytic::OnLogMessageReceived(engine::LogLevel level, std::str
 }  // namespace InsideAnalitycs
 
 INK_REGISTER(InsideAnalitycs::EventServiceAnalytic)
+
+void InsideAnalitycs::EventServiceAnalytic::Reflect(engine::FieldList<EventServiceAnalytic>& f) {
+    f.Add("ExceptionsReporting", &EventServiceAnalytic::ExceptionsReporting)
+        .Add("SessionTimeoutSec", &EventServiceAnalytic::SessionTimeoutSec)
+        .Add("LocationTracking", &EventServiceAnalytic::LocationTracking)
+        .Add("Logs", &EventServiceAnalytic::Logs)
+        .Add("HandleFirstActivationAsUpdate", &EventServiceAnalytic::HandleFirstActivationAsUpdate)
+        .Add("StatisticsSending", &EventServiceAnalytic::StatisticsSending);
+}

@@ -18,14 +18,7 @@ class EventServiceAnalytic : public engine::Component {
     INK_OBJECT(InsideAnalitycs::EventServiceAnalytic, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<EventServiceAnalytic>& f) {
-        f.Add("ExceptionsReporting", &EventServiceAnalytic::ExceptionsReporting)
-            .Add("SessionTimeoutSec", &EventServiceAnalytic::SessionTimeoutSec)
-            .Add("LocationTracking", &EventServiceAnalytic::LocationTracking)
-            .Add("Logs", &EventServiceAnalytic::Logs)
-            .Add("HandleFirstActivationAsUpdate", &EventServiceAnalytic::HandleFirstActivationAsUpdate)
-            .Add("StatisticsSending", &EventServiceAnalytic::StatisticsSending);
-    }
+    static void Reflect(engine::FieldList<EventServiceAnalytic>& f);
 
     /// The service's key. Deliberately not scene data, so that no key is ever committed with a scene:
     /// when created, an adapter without one takes it from the engine's analytics key setting.

@@ -13,3 +13,7 @@ void Audio::OnFirstFrame() {
 }
 
 INK_REGISTER(Audio)
+
+void Audio::Reflect(engine::FieldList<Audio>& f) {
+    f.Add("_settings", &Audio::_settings).Add("_mixer", &Audio::_mixer);
+}

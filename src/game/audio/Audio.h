@@ -17,9 +17,7 @@ public:
     static constexpr float VolumeOn = 0.0f;
     static constexpr float VolumeOff = -80.0f;
 
-    static void Reflect(engine::FieldList<Audio>& f) {
-        f.Add("_settings", &Audio::_settings).Add("_mixer", &Audio::_mixer);
-    }
+    static void Reflect(engine::FieldList<Audio>& f);
 
     /// Sets `parameter` of `mixer` to full volume when `on`, to silence otherwise.
     static void SetSwitch(engine::AudioMixer& mixer, const char* parameter, bool on);

@@ -23,3 +23,7 @@ void AudioSettingToggle::OnClickToggle(bool value) {
 }
 
 INK_REGISTER(AudioSettingToggle)
+
+void AudioSettingToggle::Reflect(engine::FieldList<AudioSettingToggle>& f) {
+    f.Add("_settings", &AudioSettingToggle::_settings).Add("_mixer", &AudioSettingToggle::_mixer);
+}

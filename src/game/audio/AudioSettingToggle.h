@@ -12,9 +12,7 @@ class AudioSettingToggle : public UICastomToggle {
     INK_OBJECT(AudioSettingToggle, UICastomToggle)
 
 public:
-    static void Reflect(engine::FieldList<AudioSettingToggle>& f) {
-        f.Add("_settings", &AudioSettingToggle::_settings).Add("_mixer", &AudioSettingToggle::_mixer);
-    }
+    static void Reflect(engine::FieldList<AudioSettingToggle>& f);
 
 protected:
     void OnActivated() override;

@@ -35,3 +35,7 @@ void Music::PlayClip(engine::AudioClip* clip) {
 }
 
 INK_REGISTER(Music)
+
+void Music::Reflect(engine::FieldList<Music>& f) {
+    f.Add("_audioSource", &Music::_audioSource);
+}

@@ -14,7 +14,7 @@ public:
     /// The music volume outside drawing.
     static constexpr float DefaultVolumeMusic = 0.8f;
 
-    static void Reflect(engine::FieldList<Music>& f) { f.Add("_audioSource", &Music::_audioSource); }
+    static void Reflect(engine::FieldList<Music>& f);
 
     /// Switches to `musicPlaylist` and starts one of its tracks (a random one, or the first). Asking
     /// for the playlist already playing changes nothing, so its track is not restarted.

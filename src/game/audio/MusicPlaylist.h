@@ -11,9 +11,7 @@ class MusicPlaylist : public engine::Component {
     INK_OBJECT(MusicPlaylist, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<MusicPlaylist>& f) {
-        f.Add("_playList", &MusicPlaylist::_playList);
-    }
+    static void Reflect(engine::FieldList<MusicPlaylist>& f);
 
     const std::vector<engine::Ref<engine::AudioClip>>& PlayList() const { return _playList; }
 

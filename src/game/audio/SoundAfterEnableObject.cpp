@@ -7,3 +7,7 @@ void SoundAfterEnableObject::OnActivated() {
 }
 
 INK_REGISTER(SoundAfterEnableObject)
+
+void SoundAfterEnableObject::Reflect(engine::FieldList<SoundAfterEnableObject>& f) {
+    f.Add("_clip", &SoundAfterEnableObject::_clip);
+}

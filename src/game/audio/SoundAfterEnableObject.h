@@ -10,9 +10,7 @@ class SoundAfterEnableObject : public engine::Component {
     INK_OBJECT(SoundAfterEnableObject, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<SoundAfterEnableObject>& f) {
-        f.Add("_clip", &SoundAfterEnableObject::_clip);
-    }
+    static void Reflect(engine::FieldList<SoundAfterEnableObject>& f);
 
 protected:
     void OnActivated() override;

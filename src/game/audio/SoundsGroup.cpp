@@ -27,3 +27,7 @@ void SoundsGroup::OnDeactivated() {
 }
 
 INK_REGISTER(SoundsGroup)
+
+void SoundsGroup::Reflect(engine::FieldList<SoundsGroup>& f) {
+    f.Add("_clips", &SoundsGroup::_clips);
+}

@@ -13,7 +13,7 @@ class SoundsGroup : public engine::Component {
     INK_OBJECT(SoundsGroup, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<SoundsGroup>& f) { f.Add("_clips", &SoundsGroup::_clips); }
+    static void Reflect(engine::FieldList<SoundsGroup>& f);
 
     /// The sound source this group serves, none when its object has no IOutputTheSound.
     IOutputTheSound* Outputting() const { return _outputting.Get(); }

@@ -1,5 +1,6 @@
 #include "game/camera/CameraFollow.h"
 
+#include "game/camera/ArenaFraming.h"
 #include "game/camera/CameraSubscriptionOption.h"
 #include "platform/core/GameObject.h"
 
@@ -10,12 +11,15 @@ void CameraFollow::SetSpeed(float movementSpeed, float rotationSpeed) {
 
 void CameraFollow::OnCreated() {
     _camera = GetComponent<engine::Camera>();
+    if (_camera) _sceneFieldOfView = _camera->FieldOfView();
 }
 
 void CameraFollow::OnPhysicsStep() {
     CameraPoint* target = _target.Get();
     if (!target) return;
+    _camera->SetFieldOfView(ArenaFraming::FieldOfView(*_camera, _sceneFieldOfView));
     View(*_camera, *target, _movementSpeed, _rotationSpeed);
+    _camera->SetLensShift(ArenaFraming::LensShift(*_camera, target->WorldPosition()));
 }
 
 void CameraFollow::View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
@@ -38,3 +42,9 @@ void CameraFollow::View(engine::Camera& camera, const CameraPoint& target, const
 }
 
 INK_REGISTER(CameraFollow)
+
+void CameraFollow::Reflect(engine::FieldList<CameraFollow>& f) {
+    f.Add("_target", &CameraFollow::_target)
+        .Add("_movementSpeed", &CameraFollow::_movementSpeed)
+        .Add("_rotationSpeed", &CameraFollow::_rotationSpeed);
+}

@@ -7,15 +7,14 @@
 
 /// Sits on the camera's object and, every physics step, moves and turns the camera a fraction of
 /// the way toward the goal its target point defines. The camera states choose target and speeds.
+///
+/// On a screen narrower than the scene data's 16:9 the point's offset is lengthened and the picture
+/// shifted so that the arena fits and sits in the middle (ArenaFraming).
 class CameraFollow : public engine::Component {
     INK_OBJECT(CameraFollow, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<CameraFollow>& f) {
-        f.Add("_target", &CameraFollow::_target)
-            .Add("_movementSpeed", &CameraFollow::_movementSpeed)
-            .Add("_rotationSpeed", &CameraFollow::_rotationSpeed);
-    }
+    static void Reflect(engine::FieldList<CameraFollow>& f);
 
     /// The point followed; nullptr when none (or when its object has been destroyed).
     CameraPoint* Target() const { return _target.Get(); }
@@ -36,4 +35,6 @@ private:
     float _movementSpeed = 0.0f;
     float _rotationSpeed = 0.0f;
     engine::Ref<engine::Camera> _camera;
+    /// The camera's field of view as the scene gives it; ArenaFraming widens it on narrow screens.
+    float _sceneFieldOfView = 60.0f;
 };

@@ -5,6 +5,10 @@
 #include "game/camera/IPoint.h"
 #include "platform/core/Component.h"
 
+namespace engine {
+class Camera;
+}
+
 /// A point the camera can follow: where the camera sits relative to it and how it looks.
 class CameraPoint : public engine::Component, public IPoint {
     INK_OBJECT(CameraPoint, engine::Component)
@@ -22,13 +26,17 @@ public:
         TopDownLocal = 3,
     };
 
-    static void Reflect(engine::FieldList<CameraPoint>& f) {
-        f.Add("_view", &CameraPoint::_view).Add("_offset", &CameraPoint::_offset);
-    }
+    static void Reflect(engine::FieldList<CameraPoint>& f);
 
     View TypeView() const { return _view; }
     /// Where the camera sits relative to the point; TypeView says in which frame.
     const glm::vec3& Offset() const { return _offset; }
+    /// The offset `camera` is placed at: Offset() on a screen as wide as 16:9 or wider, for which
+    /// the scene data is made; lengthened on a narrower one until the arena fits (ArenaFraming).
+    glm::vec3 OffsetSeenBy(const engine::Camera& camera) const;
+
+    /// The screen shape the scene data's offsets are made for.
+    static constexpr float ReferenceAspect = 16.0f / 9.0f;
 
     glm::vec3 WorldPosition() const override;
     glm::quat WorldRotation() const override;

@@ -36,8 +36,8 @@ float RotationFactor(float rotationSpeed) {
     return rotationSpeed * SlowMotionGain(flow.TimeScale) * flow.FixedDeltaTime;
 }
 
-glm::vec3 WorldOffsetGoal(const CameraPoint& target) {
-    return target.WorldPosition() + target.Offset();
+glm::vec3 WorldOffsetGoal(const engine::Camera& camera, const CameraPoint& target) {
+    return target.WorldPosition() + target.OffsetSeenBy(camera);
 }
 
 glm::quat LookingAtPoint(const engine::Transform& camera, const CameraPoint& target) {
@@ -56,7 +56,7 @@ void CameraSubscriptionOption::GlobalView::View(engine::Camera& camera, const Ca
 
 void CameraSubscriptionOption::GlobalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                     const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
+    MoveToward(camera.GetTransform(), WorldOffsetGoal(camera, target), movementSpeed);
 }
 
 void CameraSubscriptionOption::GlobalView::Rotation(engine::Camera& camera, const CameraPoint& target,
@@ -73,7 +73,8 @@ void CameraSubscriptionOption::LocalView::View(engine::Camera& camera, const Cam
 
 void CameraSubscriptionOption::LocalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                    const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), target.GetTransform().TransformPoint(target.Offset()), movementSpeed);
+    MoveToward(camera.GetTransform(), target.GetTransform().TransformPoint(target.OffsetSeenBy(camera)),
+               movementSpeed);
 }
 
 void CameraSubscriptionOption::LocalView::Rotation(engine::Camera& camera, const CameraPoint& target,
@@ -91,7 +92,7 @@ void CameraSubscriptionOption::TopDownGlobalView::View(engine::Camera& camera, c
 
 void CameraSubscriptionOption::TopDownGlobalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                            const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
+    MoveToward(camera.GetTransform(), WorldOffsetGoal(camera, target), movementSpeed);
 }
 
 void CameraSubscriptionOption::TopDownGlobalView::Rotation(engine::Camera& camera, const CameraPoint&,
@@ -109,7 +110,7 @@ void CameraSubscriptionOption::TopDownLocalView::View(engine::Camera& camera, co
 
 void CameraSubscriptionOption::TopDownLocalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                           const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), WorldOffsetGoal(target), movementSpeed);
+    MoveToward(camera.GetTransform(), WorldOffsetGoal(camera, target), movementSpeed);
 }
 
 void CameraSubscriptionOption::TopDownLocalView::Rotation(engine::Camera& camera, const CameraPoint& target,

@@ -25,3 +25,9 @@ void LookCharacterShadowState::OnDeactivated() {
 }  // namespace StateMachines::Camera::State
 
 INK_REGISTER(StateMachines::Camera::State::LookCharacterShadowState)
+
+void StateMachines::Camera::State::LookCharacterShadowState::Reflect(
+    engine::FieldList<LookCharacterShadowState>& f) {
+    f.Add("_cameraFollow", &LookCharacterShadowState::_cameraFollow)
+        .Add("_shadowContainer", &LookCharacterShadowState::_shadowContainer);
+}

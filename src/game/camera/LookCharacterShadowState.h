@@ -21,10 +21,7 @@ public:
     static constexpr float ReturnMovementSpeed = 7.0f;
     static constexpr float ReturnRotationSpeed = 7.0f;
 
-    static void Reflect(engine::FieldList<LookCharacterShadowState>& f) {
-        f.Add("_cameraFollow", &LookCharacterShadowState::_cameraFollow)
-            .Add("_shadowContainer", &LookCharacterShadowState::_shadowContainer);
-    }
+    static void Reflect(engine::FieldList<LookCharacterShadowState>& f);
 
 protected:
     void OnActivated() override;

@@ -11,3 +11,8 @@ void LookCharacterShadowTransition::OnAfterFrame() {
 }  // namespace StateMachines::Camera::Transition
 
 INK_REGISTER(StateMachines::Camera::Transition::LookCharacterShadowTransition)
+
+void StateMachines::Camera::Transition::LookCharacterShadowTransition::Reflect(
+    engine::FieldList<LookCharacterShadowTransition>& f) {
+    f.Add("_container", &LookCharacterShadowTransition::_container);
+}

@@ -11,9 +11,7 @@ class LookCharacterShadowTransition : public StateMachines::Transition {
     INK_OBJECT(LookCharacterShadowTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<LookCharacterShadowTransition>& f) {
-        f.Add("_container", &LookCharacterShadowTransition::_container);
-    }
+    static void Reflect(engine::FieldList<LookCharacterShadowTransition>& f);
 
 protected:
     void OnAfterFrame() override;

@@ -10,3 +10,10 @@ void ViewCameraDrawingState::View() {
 }
 
 INK_REGISTER(ViewCameraDrawingState)
+
+void ViewCameraDrawingState::Reflect(engine::FieldList<ViewCameraDrawingState>& f) {
+    f.Add("_container", &ViewCameraDrawingState::_container)
+        .Add("_cameraFollow", &ViewCameraDrawingState::_cameraFollow)
+        .Add("_movementSpeed", &ViewCameraDrawingState::_movementSpeed)
+        .Add("_rotationSpeed", &ViewCameraDrawingState::_rotationSpeed);
+}

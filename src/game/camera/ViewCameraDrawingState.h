@@ -10,12 +10,7 @@ class ViewCameraDrawingState : public StateMachines::State {
     INK_OBJECT(ViewCameraDrawingState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewCameraDrawingState>& f) {
-        f.Add("_container", &ViewCameraDrawingState::_container)
-            .Add("_cameraFollow", &ViewCameraDrawingState::_cameraFollow)
-            .Add("_movementSpeed", &ViewCameraDrawingState::_movementSpeed)
-            .Add("_rotationSpeed", &ViewCameraDrawingState::_rotationSpeed);
-    }
+    static void Reflect(engine::FieldList<ViewCameraDrawingState>& f);
 
 protected:
     void OnActivated() override;

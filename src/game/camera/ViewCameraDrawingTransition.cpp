@@ -22,3 +22,8 @@ void ViewCameraDrawingTransition::OnCloseWindow() {
 }
 
 INK_REGISTER(ViewCameraDrawingTransition)
+
+void ViewCameraDrawingTransition::Reflect(engine::FieldList<ViewCameraDrawingTransition>& f) {
+    f.Add("_container", &ViewCameraDrawingTransition::_container)
+        .Add("_screen", &ViewCameraDrawingTransition::_screen);
+}

@@ -11,10 +11,7 @@ class ViewCameraDrawingTransition : public StateMachines::Transition {
     INK_OBJECT(ViewCameraDrawingTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<ViewCameraDrawingTransition>& f) {
-        f.Add("_container", &ViewCameraDrawingTransition::_container)
-            .Add("_screen", &ViewCameraDrawingTransition::_screen);
-    }
+    static void Reflect(engine::FieldList<ViewCameraDrawingTransition>& f);
 
 protected:
     void OnActivated() override;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 
 void ViewCameraMenuState::View() {
     CameraPoint* far = _container->Level()->Points()->FarCameraPointInMenu();
@@ -30,8 +31,18 @@ void ViewCameraMenuState::SwitchCameraPoint() {
 
 void ViewCameraMenuState::SetStartPositionForCamera(const CameraPoint& point) {
     engine::Transform& camera = _cameraFollow->GetTransform();
-    camera.SetPosition(point.GetTransform().TransformPoint(point.Offset()));
+    const engine::Camera* lens = _cameraFollow->GetComponent<engine::Camera>();
+    camera.SetPosition(
+        point.GetTransform().TransformPoint(lens ? point.OffsetSeenBy(*lens) : point.Offset()));
     camera.LookAt(point.WorldPosition());
 }
 
 INK_REGISTER(ViewCameraMenuState)
+
+void ViewCameraMenuState::Reflect(engine::FieldList<ViewCameraMenuState>& f) {
+    f.Add("_container", &ViewCameraMenuState::_container)
+        .Add("_cameraFollow", &ViewCameraMenuState::_cameraFollow)
+        .Add("_movementSpeed", &ViewCameraMenuState::_movementSpeed)
+        .Add("_rotationSpeed", &ViewCameraMenuState::_rotationSpeed)
+        .Add("_switchingTime", &ViewCameraMenuState::_switchingTime);
+}

@@ -12,13 +12,7 @@ class ViewCameraMenuState : public StateMachines::State {
     INK_OBJECT(ViewCameraMenuState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewCameraMenuState>& f) {
-        f.Add("_container", &ViewCameraMenuState::_container)
-            .Add("_cameraFollow", &ViewCameraMenuState::_cameraFollow)
-            .Add("_movementSpeed", &ViewCameraMenuState::_movementSpeed)
-            .Add("_rotationSpeed", &ViewCameraMenuState::_rotationSpeed)
-            .Add("_switchingTime", &ViewCameraMenuState::_switchingTime);
-    }
+    static void Reflect(engine::FieldList<ViewCameraMenuState>& f);
 
     /// Puts the camera at the far point's start pose and chases that point with the menu speeds.
     void View();

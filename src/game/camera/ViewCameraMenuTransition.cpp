@@ -18,3 +18,7 @@ void ViewCameraMenuTransition::OnEndGenerate() {
 }
 
 INK_REGISTER(ViewCameraMenuTransition)
+
+void ViewCameraMenuTransition::Reflect(engine::FieldList<ViewCameraMenuTransition>& f) {
+    f.Add("_generator", &ViewCameraMenuTransition::_generator);
+}

@@ -12,9 +12,7 @@ class ViewCameraMenuTransition : public StateMachines::Transition {
     INK_OBJECT(ViewCameraMenuTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<ViewCameraMenuTransition>& f) {
-        f.Add("_generator", &ViewCameraMenuTransition::_generator);
-    }
+    static void Reflect(engine::FieldList<ViewCameraMenuTransition>& f);
 
 protected:
     void OnActivated() override;

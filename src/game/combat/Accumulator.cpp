@@ -22,3 +22,10 @@ void Accumulator::OnFrame() {
 }
 
 INK_REGISTER(Accumulator)
+
+void Accumulator::Reflect(engine::FieldList<Accumulator>& f) {
+    f.Add("_humanoid", &Accumulator::_humanoid)
+        .Add("_recoveryTime", &Accumulator::_recoveryTime)
+        .Add("_isCharged", &Accumulator::_isCharged, engine::CopiedOnly)
+        .Add("_time", &Accumulator::_time, engine::CopiedOnly);
+}

@@ -12,12 +12,7 @@ class Accumulator : public engine::Component {
     INK_OBJECT(Accumulator, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<Accumulator>& f) {
-        f.Add("_humanoid", &Accumulator::_humanoid)
-            .Add("_recoveryTime", &Accumulator::_recoveryTime)
-            .Add("_isCharged", &Accumulator::_isCharged, engine::CopiedOnly)
-            .Add("_time", &Accumulator::_time, engine::CopiedOnly);
-    }
+    static void Reflect(engine::FieldList<Accumulator>& f);
 
     /// Raised on every frame the accumulator is charged.
     engine::Event<void()> Charged;

@@ -20,3 +20,9 @@ void ArrowDamage::OnCillision(engine::Collider& collider) {
 }
 
 INK_REGISTER(ArrowDamage)
+
+void ArrowDamage::Reflect(engine::FieldList<ArrowDamage>& f) {
+    f.Add("_arrow", &ArrowDamage::_arrow)
+        .Add("_targetTag", &ArrowDamage::_targetTag)
+        .Add("_damage", &ArrowDamage::_damage);
+}

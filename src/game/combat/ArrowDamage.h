@@ -12,11 +12,7 @@ class ArrowDamage : public engine::Component {
     INK_OBJECT(ArrowDamage, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<ArrowDamage>& f) {
-        f.Add("_arrow", &ArrowDamage::_arrow)
-            .Add("_targetTag", &ArrowDamage::_targetTag)
-            .Add("_damage", &ArrowDamage::_damage);
-    }
+    static void Reflect(engine::FieldList<ArrowDamage>& f);
 
 protected:
     void OnActivated() override;

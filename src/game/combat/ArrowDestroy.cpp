@@ -24,3 +24,9 @@ void ArrowDestroy::OnTrigger(engine::Collider&) {
 }
 
 INK_REGISTER(ArrowDestroy)
+
+void ArrowDestroy::Reflect(engine::FieldList<ArrowDestroy>& f) {
+    f.Add("_arrow", &ArrowDestroy::_arrow)
+        .Add("_lifeTime", &ArrowDestroy::_lifeTime)
+        .Add("_time", &ArrowDestroy::_time, engine::CopiedOnly);
+}

@@ -11,11 +11,7 @@ class ArrowDestroy : public engine::Component {
     INK_OBJECT(ArrowDestroy, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<ArrowDestroy>& f) {
-        f.Add("_arrow", &ArrowDestroy::_arrow)
-            .Add("_lifeTime", &ArrowDestroy::_lifeTime)
-            .Add("_time", &ArrowDestroy::_time, engine::CopiedOnly);
-    }
+    static void Reflect(engine::FieldList<ArrowDestroy>& f);
 
 protected:
     void OnActivated() override;

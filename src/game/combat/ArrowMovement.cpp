@@ -23,3 +23,7 @@ void ArrowMovement::Move() {
 }
 
 INK_REGISTER(ArrowMovement)
+
+void ArrowMovement::Reflect(engine::FieldList<ArrowMovement>& f) {
+    f.Add("_arrow", &ArrowMovement::_arrow).Add("_speed", &ArrowMovement::_speed);
+}

@@ -11,9 +11,7 @@ class ArrowMovement : public engine::Component {
     INK_OBJECT(ArrowMovement, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<ArrowMovement>& f) {
-        f.Add("_arrow", &ArrowMovement::_arrow).Add("_speed", &ArrowMovement::_speed);
-    }
+    static void Reflect(engine::FieldList<ArrowMovement>& f);
 
     /// One flight step of the current physics step's length.
     void Move();

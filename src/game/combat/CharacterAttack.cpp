@@ -30,3 +30,7 @@ std::unique_ptr<AttackLogic> CharacterAttack::RegisterCharacterAttackLogic() {
 }
 
 INK_REGISTER(CharacterAttack)
+
+void CharacterAttack::Reflect(engine::FieldList<CharacterAttack>& f) {
+    f.Add("_character", &CharacterAttack::_character).Add("_area", &CharacterAttack::_area);
+}

@@ -14,9 +14,7 @@ class CharacterAttack : public engine::Component {
     INK_OBJECT(CharacterAttack, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<CharacterAttack>& f) {
-        f.Add("_character", &CharacterAttack::_character).Add("_area", &CharacterAttack::_area);
-    }
+    static void Reflect(engine::FieldList<CharacterAttack>& f);
 
 protected:
     void OnCreated() override;

@@ -20,3 +20,7 @@ void CharacterGettingDamagedEffect::OnAppDamage() {
 }
 
 INK_REGISTER(CharacterGettingDamagedEffect)
+
+void CharacterGettingDamagedEffect::Reflect(engine::FieldList<CharacterGettingDamagedEffect>& f) {
+    f.Add("_character", &CharacterGettingDamagedEffect::_character);
+}

@@ -14,9 +14,7 @@ class CharacterGettingDamagedEffect : public engine::Component,
     INK_OBJECT(CharacterGettingDamagedEffect, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<CharacterGettingDamagedEffect>& f) {
-        f.Add("_character", &CharacterGettingDamagedEffect::_character);
-    }
+    static void Reflect(engine::FieldList<CharacterGettingDamagedEffect>& f);
 
 protected:
     void OnActivated() override;

@@ -19,3 +19,7 @@ Arrow* Crossbow::Shot() {
 }
 
 INK_REGISTER(Crossbow)
+
+void Crossbow::Reflect(engine::FieldList<Crossbow>& f) {
+    f.Add("_arrowPrefab", &Crossbow::_arrowPrefab).Add("_pointShot", &Crossbow::_pointShot);
+}

@@ -12,9 +12,7 @@ class Crossbow : public engine::Component {
     INK_OBJECT(Crossbow, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<Crossbow>& f) {
-        f.Add("_arrowPrefab", &Crossbow::_arrowPrefab).Add("_pointShot", &Crossbow::_pointShot);
-    }
+    static void Reflect(engine::FieldList<Crossbow>& f);
 
     /// Spawns one arrow at the muzzle's position and rotation; returns it, or nullptr when the
     /// template or the muzzle is missing.

@@ -37,3 +37,7 @@ void EffectGroup::SpawnEffect(const Effect& effect, const glm::vec3& position) {
 }  // namespace VisualEffect
 
 INK_REGISTER(VisualEffect::EffectGroup)
+
+void VisualEffect::EffectGroup::Reflect(engine::FieldList<EffectGroup>& f) {
+    f.Add("_effects", &EffectGroup::_effects);
+}

@@ -17,7 +17,7 @@ class EffectGroup : public engine::Component {
     INK_OBJECT(EffectGroup, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<EffectGroup>& f) { f.Add("_effects", &EffectGroup::_effects); }
+    static void Reflect(engine::FieldList<EffectGroup>& f);
 
 protected:
     void OnCreated() override;

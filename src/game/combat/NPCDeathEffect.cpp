@@ -31,3 +31,7 @@ void NPCDeathEffect::OnChangeValueHealth(float health) {
 }  // namespace NPC::Effect
 
 INK_REGISTER(NPC::Effect::NPCDeathEffect)
+
+void NPC::Effect::NPCDeathEffect::Reflect(engine::FieldList<NPCDeathEffect>& f) {
+    f.Add("_npc", &NPCDeathEffect::_npc);
+}

@@ -17,7 +17,7 @@ class NPCDeathEffect : public engine::Component,
     INK_OBJECT(NPCDeathEffect, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<NPCDeathEffect>& f) { f.Add("_npc", &NPCDeathEffect::_npc); }
+    static void Reflect(engine::FieldList<NPCDeathEffect>& f);
 
 protected:
     void OnActivated() override;

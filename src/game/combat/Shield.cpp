@@ -10,3 +10,7 @@ void Shield::Drop() {
 }
 
 INK_REGISTER(Shield)
+
+void Shield::Reflect(engine::FieldList<Shield>& f) {
+    f.Add("_collider", &Shield::_collider);
+}

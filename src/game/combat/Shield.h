@@ -9,7 +9,7 @@ class Shield : public engine::Component {
     INK_OBJECT(Shield, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<Shield>& f) { f.Add("_collider", &Shield::_collider); }
+    static void Reflect(engine::FieldList<Shield>& f);
 
     /// The shield turns solid and gets a rigid body of its own, so it falls and collides.
     void Drop();

@@ -11,3 +11,7 @@ void Weapon::OnTriggerEnter(engine::Collider& other) {
 }
 
 INK_REGISTER(Weapon)
+
+void Weapon::Reflect(engine::FieldList<Weapon>& f) {
+    f.Add("_demage", &Weapon::_demage);
+}

@@ -11,7 +11,7 @@ class Weapon : public engine::Component {
     INK_OBJECT(Weapon, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<Weapon>& f) { f.Add("_demage", &Weapon::_demage); }
+    static void Reflect(engine::FieldList<Weapon>& f);
 
     /// This weapon and the collider it touched.
     engine::Event<void(Weapon&, engine::Collider&)> WeaponCollision;

@@ -8,3 +8,7 @@ void BoostPrimaryFlowState::OnActivated() {
 }
 
 INK_REGISTER(BoostPrimaryFlowState)
+
+void BoostPrimaryFlowState::Reflect(engine::FieldList<BoostPrimaryFlowState>& f) {
+    f.Add("_timeScale", &BoostPrimaryFlowState::_timeScale);
+}

@@ -8,9 +8,7 @@ class BoostPrimaryFlowState : public StateMachines::State {
     INK_OBJECT(BoostPrimaryFlowState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<BoostPrimaryFlowState>& f) {
-        f.Add("_timeScale", &BoostPrimaryFlowState::_timeScale);
-    }
+    static void Reflect(engine::FieldList<BoostPrimaryFlowState>& f);
 
 protected:
     void OnActivated() override;

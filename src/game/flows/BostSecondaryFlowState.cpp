@@ -8,3 +8,7 @@ void BostSecondaryFlowState::OnActivated() {
 }
 
 INK_REGISTER(BostSecondaryFlowState)
+
+void BostSecondaryFlowState::Reflect(engine::FieldList<BostSecondaryFlowState>& f) {
+    f.Add("_timeScale", &BostSecondaryFlowState::_timeScale);
+}

@@ -9,9 +9,7 @@ class BostSecondaryFlowState : public StateMachines::State {
     INK_OBJECT(BostSecondaryFlowState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<BostSecondaryFlowState>& f) {
-        f.Add("_timeScale", &BostSecondaryFlowState::_timeScale);
-    }
+    static void Reflect(engine::FieldList<BostSecondaryFlowState>& f);
 
 protected:
     void OnActivated() override;

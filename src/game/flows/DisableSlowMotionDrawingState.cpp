@@ -5,3 +5,7 @@ void DisableSlowMotionDrawingState::OnActivated() {
 }
 
 INK_REGISTER(DisableSlowMotionDrawingState)
+
+void DisableSlowMotionDrawingState::Reflect(engine::FieldList<DisableSlowMotionDrawingState>& f) {
+    f.Add("_slowMotion", &DisableSlowMotionDrawingState::_slowMotion);
+}

@@ -9,9 +9,7 @@ class DisableSlowMotionDrawingState : public StateMachines::State {
     INK_OBJECT(DisableSlowMotionDrawingState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<DisableSlowMotionDrawingState>& f) {
-        f.Add("_slowMotion", &DisableSlowMotionDrawingState::_slowMotion);
-    }
+    static void Reflect(engine::FieldList<DisableSlowMotionDrawingState>& f);
 
 protected:
     void OnActivated() override;

@@ -19,3 +19,7 @@ void DisableSlowMotionDrawingTransition::OnTouchUp(const glm::vec3&) {
 }
 
 INK_REGISTER(DisableSlowMotionDrawingTransition)
+
+void DisableSlowMotionDrawingTransition::Reflect(engine::FieldList<DisableSlowMotionDrawingTransition>& f) {
+    f.Add("_drawingScreen", &DisableSlowMotionDrawingTransition::_drawingScreen);
+}

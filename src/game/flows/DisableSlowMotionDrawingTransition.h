@@ -12,9 +12,7 @@ class DisableSlowMotionDrawingTransition : public StateMachines::Transition {
     INK_OBJECT(DisableSlowMotionDrawingTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<DisableSlowMotionDrawingTransition>& f) {
-        f.Add("_drawingScreen", &DisableSlowMotionDrawingTransition::_drawingScreen);
-    }
+    static void Reflect(engine::FieldList<DisableSlowMotionDrawingTransition>& f);
 
 protected:
     void OnActivated() override;

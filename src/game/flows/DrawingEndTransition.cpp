@@ -31,3 +31,8 @@ void DrawingEndTransition::OnTouchUp(const glm::vec3&) {
 }
 
 INK_REGISTER(DrawingEndTransition)
+
+void DrawingEndTransition::Reflect(engine::FieldList<DrawingEndTransition>& f) {
+    f.Add("_container", &DrawingEndTransition::_container)
+        .Add("_drawingScreen", &DrawingEndTransition::_drawingScreen);
+}

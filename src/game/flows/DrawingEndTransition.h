@@ -17,10 +17,7 @@ class DrawingEndTransition : public StateMachines::Transition {
     INK_OBJECT(DrawingEndTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<DrawingEndTransition>& f) {
-        f.Add("_container", &DrawingEndTransition::_container)
-            .Add("_drawingScreen", &DrawingEndTransition::_drawingScreen);
-    }
+    static void Reflect(engine::FieldList<DrawingEndTransition>& f);
 
 protected:
     void OnActivated() override;

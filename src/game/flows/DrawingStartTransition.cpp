@@ -16,3 +16,7 @@ void DrawingStartTransition::OnTouchDown(const glm::vec3&) {
 }
 
 INK_REGISTER(DrawingStartTransition)
+
+void DrawingStartTransition::Reflect(engine::FieldList<DrawingStartTransition>& f) {
+    f.Add("_drawingScreen", &DrawingStartTransition::_drawingScreen);
+}

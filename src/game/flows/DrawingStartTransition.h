@@ -12,9 +12,7 @@ class DrawingStartTransition : public StateMachines::Transition {
     INK_OBJECT(DrawingStartTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<DrawingStartTransition>& f) {
-        f.Add("_drawingScreen", &DrawingStartTransition::_drawingScreen);
-    }
+    static void Reflect(engine::FieldList<DrawingStartTransition>& f);
 
 protected:
     void OnActivated() override;

@@ -8,3 +8,7 @@ void SlowMotionInDrawingState::OnActivated() {
 }
 
 INK_REGISTER(SlowMotionInDrawingState)
+
+void SlowMotionInDrawingState::Reflect(engine::FieldList<SlowMotionInDrawingState>& f) {
+    f.Add("_degreeDeceleration", &SlowMotionInDrawingState::_degreeDeceleration);
+}

@@ -7,9 +7,7 @@ class SlowMotionInDrawingState : public StateMachines::State {
     INK_OBJECT(SlowMotionInDrawingState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<SlowMotionInDrawingState>& f) {
-        f.Add("_degreeDeceleration", &SlowMotionInDrawingState::_degreeDeceleration);
-    }
+    static void Reflect(engine::FieldList<SlowMotionInDrawingState>& f);
 
 protected:
     void OnActivated() override;

@@ -8,3 +8,7 @@ void SlowingPrimaryFlowState::OnActivated() {
 }
 
 INK_REGISTER(SlowingPrimaryFlowState)
+
+void SlowingPrimaryFlowState::Reflect(engine::FieldList<SlowingPrimaryFlowState>& f) {
+    f.Add("_timeScale", &SlowingPrimaryFlowState::_timeScale);
+}

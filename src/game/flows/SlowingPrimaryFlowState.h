@@ -8,9 +8,7 @@ class SlowingPrimaryFlowState : public StateMachines::State {
     INK_OBJECT(SlowingPrimaryFlowState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<SlowingPrimaryFlowState>& f) {
-        f.Add("_timeScale", &SlowingPrimaryFlowState::_timeScale);
-    }
+    static void Reflect(engine::FieldList<SlowingPrimaryFlowState>& f);
 
 protected:
     void OnActivated() override;

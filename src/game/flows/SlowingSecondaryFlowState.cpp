@@ -26,3 +26,7 @@ void SlowingSecondaryFlowState::OnPhysicsStep() {
 }
 
 INK_REGISTER(SlowingSecondaryFlowState)
+
+void SlowingSecondaryFlowState::Reflect(engine::FieldList<SlowingSecondaryFlowState>& f) {
+    f.Add("_container", &SlowingSecondaryFlowState::_container);
+}

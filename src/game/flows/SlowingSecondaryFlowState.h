@@ -11,9 +11,7 @@ class SlowingSecondaryFlowState : public StateMachines::State {
     INK_OBJECT(SlowingSecondaryFlowState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<SlowingSecondaryFlowState>& f) {
-        f.Add("_container", &SlowingSecondaryFlowState::_container);
-    }
+    static void Reflect(engine::FieldList<SlowingSecondaryFlowState>& f);
 
 protected:
     /// Every touch down starts the count afresh.

@@ -15,9 +15,7 @@ public:
         float TimeScale = 0.0f;
         float FixedDeltaTime = 0.0f;
 
-        static void ReflectRecord(engine::RecordFields<PhysicalFlow>& f) {
-            f.Add<&PhysicalFlow::TimeScale>("TimeScale").Add<&PhysicalFlow::FixedDeltaTime>("FixedDeltaTime");
-        }
+        static void ReflectRecord(engine::RecordFields<PhysicalFlow>& f);
 
         friend bool operator==(const PhysicalFlow&, const PhysicalFlow&) = default;
     };

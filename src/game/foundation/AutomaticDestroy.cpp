@@ -8,3 +8,7 @@ void AutomaticDestroy::OnCreated() {
 }
 
 INK_REGISTER(AutomaticDestroy)
+
+void AutomaticDestroy::Reflect(engine::FieldList<AutomaticDestroy>& f) {
+    f.Add("_lifeTime", &AutomaticDestroy::_lifeTime);
+}

@@ -8,9 +8,7 @@ class AutomaticDestroy : public engine::Component {
     INK_OBJECT(AutomaticDestroy, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<AutomaticDestroy>& f) {
-        f.Add("_lifeTime", &AutomaticDestroy::_lifeTime);
-    }
+    static void Reflect(engine::FieldList<AutomaticDestroy>& f);
 
 protected:
     void OnCreated() override;

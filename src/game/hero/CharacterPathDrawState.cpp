@@ -47,3 +47,8 @@ std::unique_ptr<IState> CharacterPathDrawState::RegisterPathDrawState() {
 }  // namespace StateMachines::Humanoids::Character::State::PathDraw
 
 INK_REGISTER(StateMachines::Humanoids::Character::State::PathDraw::CharacterPathDrawState)
+
+void StateMachines::Humanoids::Character::State::PathDraw::CharacterPathDrawState::Reflect(
+    engine::FieldList<CharacterPathDrawState>& f) {
+    f.Add("_character", &CharacterPathDrawState::_character);
+}

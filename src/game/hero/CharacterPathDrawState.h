@@ -18,9 +18,7 @@ public:
     /// Shortest path worth running, in world units; the screen flow compares with the same length.
     static constexpr float BufferZone = 0.2f;
 
-    static void Reflect(engine::FieldList<CharacterPathDrawState>& f) {
-        f.Add("_character", &CharacterPathDrawState::_character);
-    }
+    static void Reflect(engine::FieldList<CharacterPathDrawState>& f);
 
 protected:
     void OnCreated() override;

@@ -42,3 +42,8 @@ void CharacterPathDrawTransition::OnChangeValueTransition(bool value) {
 }  // namespace StateMachines::Humanoids::Character::Transition::PathDraw
 
 INK_REGISTER(StateMachines::Humanoids::Character::Transition::PathDraw::CharacterPathDrawTransition)
+
+void StateMachines::Humanoids::Character::Transition::PathDraw::CharacterPathDrawTransition::Reflect(
+    engine::FieldList<CharacterPathDrawTransition>& f) {
+    f.Add("_character", &CharacterPathDrawTransition::_character);
+}

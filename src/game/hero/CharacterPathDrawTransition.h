@@ -14,9 +14,7 @@ class CharacterPathDrawTransition : public ::StateMachines::Transition {
     INK_OBJECT(CharacterPathDrawTransition, ::StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<CharacterPathDrawTransition>& f) {
-        f.Add("_character", &CharacterPathDrawTransition::_character);
-    }
+    static void Reflect(engine::FieldList<CharacterPathDrawTransition>& f);
 
 protected:
     void OnCreated() override;

@@ -38,3 +38,10 @@ std::unique_ptr<PathFollowState> CharacterPathFollowState::RegisterPathFollowSta
 }  // namespace StateMachines::Humanoids::Character::State::PathFollow
 
 INK_REGISTER(StateMachines::Humanoids::Character::State::PathFollow::CharacterPathFollowState)
+
+void StateMachines::Humanoids::Character::State::PathFollow::CharacterPathFollowState::Reflect(
+    engine::FieldList<CharacterPathFollowState>& f) {
+    f.Add("_character", &CharacterPathFollowState::_character)
+        .Add("_speedMovement", &CharacterPathFollowState::_speedMovement)
+        .Add("_speedRotation", &CharacterPathFollowState::_speedRotation);
+}

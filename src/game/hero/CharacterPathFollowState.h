@@ -14,11 +14,7 @@ class CharacterPathFollowState : public StateMachines::State {
     INK_OBJECT(CharacterPathFollowState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<CharacterPathFollowState>& f) {
-        f.Add("_character", &CharacterPathFollowState::_character)
-            .Add("_speedMovement", &CharacterPathFollowState::_speedMovement)
-            .Add("_speedRotation", &CharacterPathFollowState::_speedRotation);
-    }
+    static void Reflect(engine::FieldList<CharacterPathFollowState>& f);
 
     /// The hero's running speed in world units per second of flow time, published by the follow state
     /// created last: a drawn path takes its length divided by this to run.

@@ -43,3 +43,7 @@ void CharacterPathFollowTransition::OnClearContainer() {
 }
 
 INK_REGISTER(CharacterPathFollowTransition)
+
+void CharacterPathFollowTransition::Reflect(engine::FieldList<CharacterPathFollowTransition>& f) {
+    f.Add("_container", &CharacterPathFollowTransition::_container);
+}

@@ -12,9 +12,7 @@ class CharacterPathFollowTransition : public StateMachines::Transition {
     INK_OBJECT(CharacterPathFollowTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<CharacterPathFollowTransition>& f) {
-        f.Add("_container", &CharacterPathFollowTransition::_container);
-    }
+    static void Reflect(engine::FieldList<CharacterPathFollowTransition>& f);
 
 protected:
     void OnActivated() override;

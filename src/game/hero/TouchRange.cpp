@@ -13,3 +13,7 @@ void TouchRange::OnTouchDown(const glm::vec3&) {
 }
 
 INK_REGISTER(TouchRange)
+
+void TouchRange::Reflect(engine::FieldList<TouchRange>& f) {
+    f.Add("_range", &TouchRange::_range).Add("_animator", &TouchRange::_animator);
+}

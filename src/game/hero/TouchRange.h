@@ -11,9 +11,7 @@ class TouchRange : public engine::Component {
     INK_OBJECT(TouchRange, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<TouchRange>& f) {
-        f.Add("_range", &TouchRange::_range).Add("_animator", &TouchRange::_animator);
-    }
+    static void Reflect(engine::FieldList<TouchRange>& f);
 
 protected:
     void OnActivated() override;

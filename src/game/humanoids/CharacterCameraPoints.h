@@ -9,9 +9,7 @@ class CharacterCameraPoints : public engine::Component {
     INK_OBJECT(CharacterCameraPoints, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<CharacterCameraPoints>& f) {
-        f.Add("_inGame", &CharacterCameraPoints::_inGame);
-    }
+    static void Reflect(engine::FieldList<CharacterCameraPoints>& f);
 
     /// The point the in-game camera view follows.
     CameraPoint* CameraInGame() const { return _inGame.Get(); }

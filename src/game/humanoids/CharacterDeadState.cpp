@@ -61,3 +61,8 @@ void CharacterDeadState::OnChangePrimaryFlow(
 }  // namespace StateMachines::Humanoids::Character::State
 
 INK_REGISTER(StateMachines::Humanoids::Character::State::CharacterDeadState)
+
+void StateMachines::Humanoids::Character::State::CharacterDeadState::Reflect(
+    engine::FieldList<CharacterDeadState>& f) {
+    f.Add("_character", &CharacterDeadState::_character);
+}

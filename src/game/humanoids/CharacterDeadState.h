@@ -13,9 +13,7 @@ class CharacterDeadState : public StateMachines::State {
     INK_OBJECT(CharacterDeadState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<CharacterDeadState>& f) {
-        f.Add("_character", &CharacterDeadState::_character);
-    }
+    static void Reflect(engine::FieldList<CharacterDeadState>& f);
 
 protected:
     void OnActivated() override;

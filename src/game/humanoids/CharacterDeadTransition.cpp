@@ -19,3 +19,7 @@ void CharacterDeadTransition::OnChangeValueHealth(float health) {
 }
 
 INK_REGISTER(CharacterDeadTransition)
+
+void CharacterDeadTransition::Reflect(engine::FieldList<CharacterDeadTransition>& f) {
+    f.Add("_container", &CharacterDeadTransition::_container);
+}

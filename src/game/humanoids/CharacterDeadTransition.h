@@ -9,9 +9,7 @@ class CharacterDeadTransition : public StateMachines::Transition {
     INK_OBJECT(CharacterDeadTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<CharacterDeadTransition>& f) {
-        f.Add("_container", &CharacterDeadTransition::_container);
-    }
+    static void Reflect(engine::FieldList<CharacterDeadTransition>& f);
 
 protected:
     /// A hero that is already dead fires at once, without listening; a living one listens.

@@ -11,10 +11,7 @@ class CharacterPrefab : public Humanoid {
     INK_OBJECT(CharacterPrefab, Humanoid)
 
 public:
-    static void Reflect(engine::FieldList<CharacterPrefab>& f) {
-        f.Add("_cameraPoints", &CharacterPrefab::_cameraPoints)
-            .Add("_container", &CharacterPrefab::_container);
-    }
+    static void Reflect(engine::FieldList<CharacterPrefab>& f);
 
     CharacterCameraPoints* CameraPoints() const { return _cameraPoints.Get(); }
     /// The points the player draws for this hero.

@@ -12,10 +12,7 @@ public:
     /// The new health, after it is stored.
     engine::Event<void(float)> ChangeValueHealth;
 
-    static void Reflect(engine::FieldList<HealthContainer>& f) {
-        // Scene data, and copied with the object: a preview copy starts as hurt as its original.
-        f.Add("_health", &HealthContainer::_health);
-    }
+    static void Reflect(engine::FieldList<HealthContainer>& f);
 
     float Health() const { return _health; }
     /// Stores `health` and raises ChangeValueHealth, also when the value is unchanged.

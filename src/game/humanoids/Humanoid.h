@@ -11,9 +11,7 @@ class Humanoid : public Shadow<Humanoid> {
     INK_OBJECT(Humanoid, Shadow<Humanoid>)
 
 public:
-    static void Reflect(engine::FieldList<Humanoid>& f) {
-        f.Add("_stateMachine", &Humanoid::_stateMachine).Add("_body", &Humanoid::_body);
-    }
+    static void Reflect(engine::FieldList<Humanoid>& f);
 
     /// The behaviour machine: a CharacterStateMachine for the hero, an NPCStateMachine for an enemy.
     ::StateMachine* StateMachine() const { return _stateMachine.Get(); }

@@ -6,3 +6,7 @@ void InkContainer::SetInk(float ink) {
 }
 
 INK_REGISTER(InkContainer)
+
+void InkContainer::Reflect(engine::FieldList<InkContainer>& f) {
+    f.Add("_ink", &InkContainer::_ink);
+}

@@ -12,7 +12,7 @@ public:
     /// The new ink, after it is stored.
     engine::Event<void(float)> ChangeValueInk;
 
-    static void Reflect(engine::FieldList<InkContainer>& f) { f.Add("_ink", &InkContainer::_ink); }
+    static void Reflect(engine::FieldList<InkContainer>& f);
 
     float Ink() const { return _ink; }
     /// Stores `ink` and raises ChangeValueInk, also when the value is unchanged.

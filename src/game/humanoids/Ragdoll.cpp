@@ -30,3 +30,9 @@ void Ragdoll::IgnorCollider(engine::Collider& collider) {
 }
 
 INK_REGISTER(Ragdoll)
+
+void Ragdoll::Reflect(engine::FieldList<Ragdoll>& f) {
+    f.Add("_pelvis", &Ragdoll::_pelvis)
+        .Add("_rigidbodies", &Ragdoll::_rigidbodies)
+        .Add("_colliders", &Ragdoll::_colliders);
+}

@@ -13,11 +13,7 @@ class Ragdoll : public engine::Component {
     INK_OBJECT(Ragdoll, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<Ragdoll>& f) {
-        f.Add("_pelvis", &Ragdoll::_pelvis)
-            .Add("_rigidbodies", &Ragdoll::_rigidbodies)
-            .Add("_colliders", &Ragdoll::_colliders);
-    }
+    static void Reflect(engine::FieldList<Ragdoll>& f);
 
     /// The root bone's body.
     engine::Rigidbody* Pelvis() const { return _pelvis.Get(); }

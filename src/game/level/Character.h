@@ -9,9 +9,7 @@ class Character : public engine::Asset {
     INK_OBJECT(Character, engine::Asset)
 
 public:
-    static void Reflect(engine::FieldList<Character>& f) {
-        f.Add("_isUse", &Character::_isUse).Add("_characterPrefab", &Character::_characterPrefab);
-    }
+    static void Reflect(engine::FieldList<Character>& f);
 
     /// This hero is the one in use.
     bool IsUse() const { return _isUse; }

@@ -14,3 +14,7 @@ void CharacterContainer::OnGenerateCharacter(CharacterPrefab* character) {
 }
 
 INK_REGISTER(CharacterContainer)
+
+void CharacterContainer::Reflect(engine::FieldList<CharacterContainer>& f) {
+    f.Add("_generator", &CharacterContainer::_generator);
+}

@@ -11,9 +11,7 @@ class CharacterContainer : public Singleton<CharacterContainer> {
     INK_OBJECT(CharacterContainer, Singleton<CharacterContainer>)
 
 public:
-    static void Reflect(engine::FieldList<CharacterContainer>& f) {
-        f.Add("_generator", &CharacterContainer::_generator);
-    }
+    static void Reflect(engine::FieldList<CharacterContainer>& f);
 
     /// None until the generator has spawned the hero.
     CharacterPrefab* Character() const { return _character.Get(); }

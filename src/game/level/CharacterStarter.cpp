@@ -34,3 +34,7 @@ void CharacterStarter::OnCloseWindow() {
 }
 
 INK_REGISTER(CharacterStarter)
+
+void CharacterStarter::Reflect(engine::FieldList<CharacterStarter>& f) {
+    f.Add("_character", &CharacterStarter::_character);
+}

@@ -10,9 +10,7 @@ class CharacterStarter : public engine::Component {
     INK_OBJECT(CharacterStarter, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<CharacterStarter>& f) {
-        f.Add("_character", &CharacterStarter::_character);
-    }
+    static void Reflect(engine::FieldList<CharacterStarter>& f);
 
 protected:
     void OnActivated() override;

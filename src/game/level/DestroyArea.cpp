@@ -1,9 +1,9 @@
 #include "game/level/DestroyArea.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
 #include "platform/scene/Cloner.h"
-#include "platform/core/ProjectSettings.h"
 
 namespace Environment::Level {
 
@@ -36,3 +36,7 @@ bool DestroyArea::CheckLayerObject(const engine::Collider& collider) const {
 }  // namespace Environment::Level
 
 INK_REGISTER(Environment::Level::DestroyArea)
+
+void Environment::Level::DestroyArea::Reflect(engine::FieldList<DestroyArea>& f) {
+    f.Add("_layers", &DestroyArea::_layers);
+}

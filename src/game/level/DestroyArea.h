@@ -13,7 +13,7 @@ class DestroyArea : public Environment::Area {
     INK_OBJECT(DestroyArea, Environment::Area)
 
 public:
-    static void Reflect(engine::FieldList<DestroyArea>& f) { f.Add("_layers", &DestroyArea::_layers); }
+    static void Reflect(engine::FieldList<DestroyArea>& f);
 
     void SetLayers(std::vector<std::string> layers) { _layers = std::move(layers); }
 

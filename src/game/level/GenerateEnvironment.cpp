@@ -76,3 +76,7 @@ engine::Routine GenerateEnvironment::LoadLevelAsinc(std::string scene,
 }  // namespace Environment::Scene
 
 INK_REGISTER(Environment::Scene::GenerateEnvironment)
+
+void Environment::Scene::GenerateEnvironment::Reflect(engine::FieldList<GenerateEnvironment>& f) {
+    f.Add("_userGameData", &GenerateEnvironment::_userGameData);
+}

@@ -21,9 +21,7 @@ class GenerateEnvironment : public engine::Component {
 public:
     static constexpr float CharacterDefaultHealth = 1.0f;
 
-    static void Reflect(engine::FieldList<GenerateEnvironment>& f) {
-        f.Add("_userGameData", &GenerateEnvironment::_userGameData);
-    }
+    static void Reflect(engine::FieldList<GenerateEnvironment>& f);
 
     /// The loaded level's root, before any hero exists.
     engine::Event<void(LevelPrefab*)> GenerateLevel;

@@ -10,9 +10,7 @@ class Level : public engine::Asset {
     INK_OBJECT(Level, engine::Asset)
 
 public:
-    static void Reflect(engine::FieldList<Level>& f) {
-        f.Add("_passed", &Level::_passed).Add("_levelPrefab", &Level::_levelPrefab).Add("_ink", &Level::_ink);
-    }
+    static void Reflect(engine::FieldList<Level>& f);
 
     /// The level has been won.
     bool Passed() const { return _passed; }

@@ -11,3 +11,7 @@ void LevelBootstrap::OnCreated() {
 }
 
 INK_REGISTER(LevelBootstrap)
+
+void LevelBootstrap::Reflect(engine::FieldList<LevelBootstrap>& f) {
+    f.Add("_parameters", &LevelBootstrap::_parameters);
+}

@@ -8,7 +8,7 @@ class LevelBootstrap : public engine::Component {
     INK_OBJECT(LevelBootstrap, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<LevelBootstrap>& f) { f.Add("_parameters", &LevelBootstrap::_parameters); }
+    static void Reflect(engine::FieldList<LevelBootstrap>& f);
 
 protected:
     void OnCreated() override;

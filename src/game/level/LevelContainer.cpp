@@ -13,3 +13,7 @@ void LevelContainer::OnGenerateLevel(LevelPrefab* level) {
 }
 
 INK_REGISTER(LevelContainer)
+
+void LevelContainer::Reflect(engine::FieldList<LevelContainer>& f) {
+    f.Add("_generator", &LevelContainer::_generator);
+}

@@ -10,7 +10,7 @@ class LevelContainer : public Singleton<LevelContainer> {
     INK_OBJECT(LevelContainer, Singleton<LevelContainer>)
 
 public:
-    static void Reflect(engine::FieldList<LevelContainer>& f) { f.Add("_generator", &LevelContainer::_generator); }
+    static void Reflect(engine::FieldList<LevelContainer>& f);
 
     /// None until the level is generated.
     LevelPrefab* Level() const { return _level.Get(); }

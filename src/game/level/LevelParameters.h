@@ -11,9 +11,7 @@ class LevelParameters : public engine::Component {
     INK_OBJECT(LevelParameters, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<LevelParameters>& f) {
-        f.Add("_sky", &LevelParameters::_sky).Add("_fog", &LevelParameters::_fog).Add("_light", &LevelParameters::_light);
-    }
+    static void Reflect(engine::FieldList<LevelParameters>& f);
 
     engine::Material* Sky() const { return _sky.Get(); }
     const glm::vec4& Fog() const { return _fog; }

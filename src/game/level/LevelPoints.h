@@ -10,11 +10,7 @@ class LevelPoints : public engine::Component {
     INK_OBJECT(LevelPoints, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<LevelPoints>& f) {
-        f.Add("_characterSpawnPoint", &LevelPoints::_characterSpawnPoint)
-            .Add("_farCameraInMenu", &LevelPoints::_farCameraInMenu)
-            .Add("_nearCameraInMenu", &LevelPoints::_nearCameraInMenu);
-    }
+    static void Reflect(engine::FieldList<LevelPoints>& f);
 
     SpawnPoint* CharacterSpawnPoint() const { return _characterSpawnPoint.Get(); }
     CameraPoint* FarCameraPointInMenu() const { return _farCameraInMenu.Get(); }

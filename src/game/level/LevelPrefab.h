@@ -11,9 +11,7 @@ class LevelPrefab : public engine::Component {
     INK_OBJECT(LevelPrefab, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<LevelPrefab>& f) {
-        f.Add("_points", &LevelPrefab::_points).Add("_container", &LevelPrefab::_container);
-    }
+    static void Reflect(engine::FieldList<LevelPrefab>& f);
 
     LevelPoints* Points() const { return _points.Get(); }
     ::NPCContainer* NPCContainer() const { return _container.Get(); }

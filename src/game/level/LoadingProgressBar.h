@@ -10,9 +10,7 @@ class LoadingProgressBar : public engine::Component {
     INK_OBJECT(LoadingProgressBar, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<LoadingProgressBar>& f) {
-        f.Add("_loadingScreen", &LoadingProgressBar::_loadingScreen).Add("_fill", &LoadingProgressBar::_fill);
-    }
+    static void Reflect(engine::FieldList<LoadingProgressBar>& f);
 
 protected:
     void OnFrame() override;

@@ -7,3 +7,7 @@ void LoadingScreen::OnCreated() {
 }
 
 INK_REGISTER(LoadingScreen)
+
+void LoadingScreen::Reflect(engine::FieldList<LoadingScreen>& f) {
+    f.Add("_targetScene", &LoadingScreen::_targetScene);
+}

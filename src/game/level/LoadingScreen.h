@@ -12,9 +12,7 @@ class LoadingScreen : public engine::Component {
     INK_OBJECT(LoadingScreen, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<LoadingScreen>& f) {
-        f.Add("_targetScene", &LoadingScreen::_targetScene);
-    }
+    static void Reflect(engine::FieldList<LoadingScreen>& f);
 
     /// How far the load has got, from 0 to 1; 0 before it starts.
     float Progress() const { return _operation ? _operation->Progress() : 0.0f; }

@@ -1,3 +1,7 @@
 #include "game/level/NPCContainer.h"
 
 INK_REGISTER(NPCContainer)
+
+void NPCContainer::Reflect(engine::FieldList<NPCContainer>& f) {
+    f.Add("_npc", &NPCContainer::_npc);
+}

@@ -11,7 +11,7 @@ class NPCContainer : public engine::Component {
     INK_OBJECT(NPCContainer, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<NPCContainer>& f) { f.Add("_npc", &NPCContainer::_npc); }
+    static void Reflect(engine::FieldList<NPCContainer>& f);
 
     const std::vector<engine::Ref<NPCPrefab>>& NPC() const { return _npc; }
 

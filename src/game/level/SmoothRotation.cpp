@@ -18,3 +18,7 @@ void SmoothRotation::OnPhysicsStep() {
 }  // namespace Environment::Level
 
 INK_REGISTER(Environment::Level::SmoothRotation)
+
+void Environment::Level::SmoothRotation::Reflect(engine::FieldList<SmoothRotation>& f) {
+    f.Add("_speed", &SmoothRotation::_speed).Add("_rotation", &SmoothRotation::_rotation);
+}

@@ -13,9 +13,7 @@ class SmoothRotation : public engine::Component {
     INK_OBJECT(SmoothRotation, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<SmoothRotation>& f) {
-        f.Add("_speed", &SmoothRotation::_speed).Add("_rotation", &SmoothRotation::_rotation);
-    }
+    static void Reflect(engine::FieldList<SmoothRotation>& f);
 
     void SetSpeed(float speed) { _speed = speed; }
     void SetRotation(const glm::vec3& rotation) { _rotation = rotation; }

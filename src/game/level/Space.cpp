@@ -22,3 +22,7 @@ void Space::OnCollisionEnter(const engine::Collision& collision) {
 }  // namespace Environment::Level
 
 INK_REGISTER(Environment::Level::Space)
+
+void Environment::Level::Space::Reflect(engine::FieldList<Space>& f) {
+    f.Add("_collider", &Space::_collider);
+}

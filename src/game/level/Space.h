@@ -16,7 +16,7 @@ class Space : public engine::Component, public Environment::Level::INotPlaceDraw
     INK_OBJECT(Space, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<Space>& f) { f.Add("_collider", &Space::_collider); }
+    static void Reflect(engine::FieldList<Space>& f);
 
     /// The zone's own collider, the one moving obstacles stop colliding with.
     void SetCollider(engine::Collider* collider) { _collider.Reset(collider); }

@@ -15,3 +15,7 @@ Character* UserGameData::GetUseCharacter() const {
 }
 
 INK_REGISTER(UserGameData)
+
+void UserGameData::Reflect(engine::FieldList<UserGameData>& f) {
+    f.Add("_progress", &UserGameData::_progress);
+}

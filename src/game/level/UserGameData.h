@@ -12,7 +12,7 @@ class UserGameData : public engine::Asset {
     INK_OBJECT(UserGameData, engine::Asset)
 
 public:
-    static void Reflect(engine::FieldList<UserGameData>& f) { f.Add("_progress", &UserGameData::_progress); }
+    static void Reflect(engine::FieldList<UserGameData>& f);
 
     /// The first level not yet passed; the last level when all are passed. nullptr only for a
     /// progress without levels.

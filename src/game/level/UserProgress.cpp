@@ -23,3 +23,7 @@ bool UserProgress::Validate(std::string& error) {
 }
 
 INK_REGISTER(UserProgress)
+
+void UserProgress::Reflect(engine::FieldList<UserProgress>& f) {
+    f.Add("_character", &UserProgress::_character).Add("_levels", &UserProgress::_levels);
+}

@@ -13,9 +13,7 @@ class UserProgress : public engine::Asset {
     INK_OBJECT(UserProgress, engine::Asset)
 
 public:
-    static void Reflect(engine::FieldList<UserProgress>& f) {
-        f.Add("_character", &UserProgress::_character).Add("_levels", &UserProgress::_levels);
-    }
+    static void Reflect(engine::FieldList<UserProgress>& f);
 
     /// All heroes, in a fixed order.
     const std::vector<engine::Ref<Character>>& Characters() const { return _character; }

@@ -8,11 +8,7 @@ class UserSettings : public engine::Asset {
     INK_OBJECT(UserSettings, engine::Asset)
 
 public:
-    static void Reflect(engine::FieldList<UserSettings>& f) {
-        f.Add("_music", &UserSettings::_music)
-            .Add("_sound", &UserSettings::_sound)
-            .Add("_vibration", &UserSettings::_vibration);
-    }
+    static void Reflect(engine::FieldList<UserSettings>& f);
 
     bool Music() const { return _music; }
     void SetMusic(bool music) { _music = music; }

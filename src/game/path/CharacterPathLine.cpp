@@ -46,3 +46,10 @@ void CharacterPathLine::OnClearContainer() {
 }
 
 INK_REGISTER(CharacterPathLine)
+
+void CharacterPathLine::Reflect(engine::FieldList<CharacterPathLine>& f) {
+    f.Add("_character", &CharacterPathLine::_character)
+        .Add("_container", &CharacterPathLine::_container)
+        .Add("_trailPrefab", &CharacterPathLine::_trailPrefab)
+        .Add("_offset", &CharacterPathLine::_offset);
+}

@@ -15,12 +15,7 @@ class CharacterPathLine : public engine::Component {
     INK_OBJECT(CharacterPathLine, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<CharacterPathLine>& f) {
-        f.Add("_character", &CharacterPathLine::_character)
-            .Add("_container", &CharacterPathLine::_container)
-            .Add("_trailPrefab", &CharacterPathLine::_trailPrefab)
-            .Add("_offset", &CharacterPathLine::_offset);
-    }
+    static void Reflect(engine::FieldList<CharacterPathLine>& f);
 
 protected:
     void OnActivated() override;

@@ -38,3 +38,9 @@ void PostProsessing::ResetVolume(engine::Volume& volume) {
 }  // namespace StateMachines::PostProsessing
 
 INK_REGISTER(StateMachines::PostProsessing::PostProsessing)
+
+void StateMachines::PostProsessing::PostProsessing::Reflect(engine::FieldList<PostProsessing>& f) {
+    f.Add("_stateMachine", &PostProsessing::_stateMachine)
+        .Add("_volumeOne", &PostProsessing::_volumeOne)
+        .Add("_volumeTwo", &PostProsessing::_volumeTwo);
+}

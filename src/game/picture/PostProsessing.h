@@ -16,11 +16,7 @@ class PostProsessing : public engine::Component {
     INK_OBJECT(PostProsessing, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<PostProsessing>& f) {
-        f.Add("_stateMachine", &PostProsessing::_stateMachine)
-            .Add("_volumeOne", &PostProsessing::_volumeOne)
-            .Add("_volumeTwo", &PostProsessing::_volumeTwo);
-    }
+    static void Reflect(engine::FieldList<PostProsessing>& f);
 
     /// Cross-fades from the look on screen now to `profile`, complete after about 1 / `speed`
     /// seconds of the main clock. A change under way is dropped where it stands: the new one starts

@@ -33,3 +33,7 @@ void Rendering::OnFrame() {
 }
 
 INK_REGISTER(Rendering)
+
+void Rendering::Reflect(engine::FieldList<Rendering>& f) {
+    f.Add("_maxRenderScale", &Rendering::_maxRenderScale).Add("_minRenderScale", &Rendering::_minRenderScale);
+}

@@ -19,10 +19,7 @@ public:
     /// How fast the render scale closes on its target, per second.
     static constexpr float _smoothChangeRenderScale = 1.0f;
 
-    static void Reflect(engine::FieldList<Rendering>& f) {
-        f.Add("_maxRenderScale", &Rendering::_maxRenderScale)
-            .Add("_minRenderScale", &Rendering::_minRenderScale);
-    }
+    static void Reflect(engine::FieldList<Rendering>& f);
 
 protected:
     void OnCreated() override;

@@ -16,3 +16,12 @@ void ViewPostProsessingInDrawState::OnDeactivated() {
 }  // namespace StateMachines::PostProsessing::State
 
 INK_REGISTER(StateMachines::PostProsessing::State::ViewPostProsessingInDrawState)
+
+void StateMachines::PostProsessing::State::ViewPostProsessingInDrawState::Reflect(
+    engine::FieldList<ViewPostProsessingInDrawState>& f) {
+    f.Add("_postProsessing", &ViewPostProsessingInDrawState::_postProsessing)
+        .Add("_profile", &ViewPostProsessingInDrawState::_profile)
+        .Add("_music", &ViewPostProsessingInDrawState::_music)
+        .Add("_speedChange", &ViewPostProsessingInDrawState::_speedChange)
+        .Add("_musicVolume", &ViewPostProsessingInDrawState::_musicVolume);
+}

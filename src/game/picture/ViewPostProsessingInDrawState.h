@@ -14,13 +14,7 @@ class ViewPostProsessingInDrawState : public StateMachines::State, public IOutpu
     INK_OBJECT(ViewPostProsessingInDrawState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewPostProsessingInDrawState>& f) {
-        f.Add("_postProsessing", &ViewPostProsessingInDrawState::_postProsessing)
-            .Add("_profile", &ViewPostProsessingInDrawState::_profile)
-            .Add("_music", &ViewPostProsessingInDrawState::_music)
-            .Add("_speedChange", &ViewPostProsessingInDrawState::_speedChange)
-            .Add("_musicVolume", &ViewPostProsessingInDrawState::_musicVolume);
-    }
+    static void Reflect(engine::FieldList<ViewPostProsessingInDrawState>& f);
 
 protected:
     void OnActivated() override;

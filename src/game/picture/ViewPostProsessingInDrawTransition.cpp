@@ -21,3 +21,8 @@ void ViewPostProsessingInDrawTransition::OnTouchDown(const glm::vec3&) {
 }  // namespace StateMachines::PostProsessing::Transition
 
 INK_REGISTER(StateMachines::PostProsessing::Transition::ViewPostProsessingInDrawTransition)
+
+void StateMachines::PostProsessing::Transition::ViewPostProsessingInDrawTransition::Reflect(
+    engine::FieldList<ViewPostProsessingInDrawTransition>& f) {
+    f.Add("_screen", &ViewPostProsessingInDrawTransition::_screen);
+}

@@ -13,9 +13,7 @@ class ViewPostProsessingInDrawTransition : public StateMachines::Transition {
     INK_OBJECT(ViewPostProsessingInDrawTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<ViewPostProsessingInDrawTransition>& f) {
-        f.Add("_screen", &ViewPostProsessingInDrawTransition::_screen);
-    }
+    static void Reflect(engine::FieldList<ViewPostProsessingInDrawTransition>& f);
 
 protected:
     void OnActivated() override;

@@ -12,11 +12,7 @@ class ViewPostProsessingInGameState : public StateMachines::State {
     INK_OBJECT(ViewPostProsessingInGameState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewPostProsessingInGameState>& f) {
-        f.Add("_postProsessing", &ViewPostProsessingInGameState::_postProsessing)
-            .Add("_profile", &ViewPostProsessingInGameState::_profile)
-            .Add("_speedChange", &ViewPostProsessingInGameState::_speedChange);
-    }
+    static void Reflect(engine::FieldList<ViewPostProsessingInGameState>& f);
 
 protected:
     void OnActivated() override;

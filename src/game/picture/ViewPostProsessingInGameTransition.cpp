@@ -32,3 +32,9 @@ void ViewPostProsessingInGameTransition::OnTouchUp(const glm::vec3&) {
 }  // namespace StateMachines::PostProsessing::Transition
 
 INK_REGISTER(StateMachines::PostProsessing::Transition::ViewPostProsessingInGameTransition)
+
+void StateMachines::PostProsessing::Transition::ViewPostProsessingInGameTransition::Reflect(
+    engine::FieldList<ViewPostProsessingInGameTransition>& f) {
+    f.Add("_menuScreen", &ViewPostProsessingInGameTransition::_menuScreen)
+        .Add("_drawingScreen", &ViewPostProsessingInGameTransition::_drawingScreen);
+}

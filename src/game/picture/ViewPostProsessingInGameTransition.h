@@ -15,10 +15,7 @@ class ViewPostProsessingInGameTransition : public StateMachines::Transition {
     INK_OBJECT(ViewPostProsessingInGameTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<ViewPostProsessingInGameTransition>& f) {
-        f.Add("_menuScreen", &ViewPostProsessingInGameTransition::_menuScreen)
-            .Add("_drawingScreen", &ViewPostProsessingInGameTransition::_drawingScreen);
-    }
+    static void Reflect(engine::FieldList<ViewPostProsessingInGameTransition>& f);
 
 protected:
     void OnActivated() override;

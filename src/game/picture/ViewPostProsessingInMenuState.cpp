@@ -9,3 +9,10 @@ void ViewPostProsessingInMenuState::OnActivated() {
 }  // namespace StateMachines::PostProsessing::State
 
 INK_REGISTER(StateMachines::PostProsessing::State::ViewPostProsessingInMenuState)
+
+void StateMachines::PostProsessing::State::ViewPostProsessingInMenuState::Reflect(
+    engine::FieldList<ViewPostProsessingInMenuState>& f) {
+    f.Add("_postProsessing", &ViewPostProsessingInMenuState::_postProsessing)
+        .Add("_profile", &ViewPostProsessingInMenuState::_profile)
+        .Add("_speedChange", &ViewPostProsessingInMenuState::_speedChange);
+}

@@ -12,11 +12,7 @@ class ViewPostProsessingInMenuState : public StateMachines::State {
     INK_OBJECT(ViewPostProsessingInMenuState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewPostProsessingInMenuState>& f) {
-        f.Add("_postProsessing", &ViewPostProsessingInMenuState::_postProsessing)
-            .Add("_profile", &ViewPostProsessingInMenuState::_profile)
-            .Add("_speedChange", &ViewPostProsessingInMenuState::_speedChange);
-    }
+    static void Reflect(engine::FieldList<ViewPostProsessingInMenuState>& f);
 
 protected:
     void OnActivated() override;

@@ -6,3 +6,7 @@ void ButtonExit::OnClickButton() {
 }
 
 INK_REGISTER(ButtonExit)
+
+void ButtonExit::Reflect(engine::FieldList<ButtonExit>& f) {
+    f.Add("_settings", &ButtonExit::_settings).Add("_closeSpeed", &ButtonExit::_closeSpeed);
+}

@@ -10,9 +10,7 @@ class ButtonExit : public UIButton, public IOutputTheSound {
     INK_OBJECT(ButtonExit, UIButton)
 
 public:
-    static void Reflect(engine::FieldList<ButtonExit>& f) {
-        f.Add("_settings", &ButtonExit::_settings).Add("_closeSpeed", &ButtonExit::_closeSpeed);
-    }
+    static void Reflect(engine::FieldList<ButtonExit>& f);
 
 protected:
     void OnClickButton() override;

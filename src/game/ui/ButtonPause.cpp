@@ -17,9 +17,11 @@ void ButtonPause::OnFrame() {
 
 bool ButtonPause::Clickable() const {
     // A closing screen stops blocking pointers before it hides, and the open pause window covers the
-    // button: in neither case may the key pause (again), just as a click would not land.
+    // button: in neither case may the key pause (again), just as a click would not land. Nor while
+    // the pause window still fades out after Escape closed it, which may be this very frame.
     return Game::State() != Game::GameState::Pause && _control && _control->IsInteractable() &&
-           engine::CanvasGroup::StateAt(GetGameObject()).blocksRaycasts;
+           engine::CanvasGroup::StateAt(GetGameObject()).blocksRaycasts &&
+           !(_pauseWindow && _pauseWindow->GetGameObject().ActiveSelf());
 }
 
 void ButtonPause::OnClickButton() {
@@ -29,3 +31,7 @@ void ButtonPause::OnClickButton() {
 }
 
 INK_REGISTER(ButtonPause)
+
+void ButtonPause::Reflect(engine::FieldList<ButtonPause>& f) {
+    f.Add("_pauseWindow", &ButtonPause::_pauseWindow).Add("_openSpeed", &ButtonPause::_openSpeed);
+}

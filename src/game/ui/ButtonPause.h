@@ -15,9 +15,7 @@ class ButtonPause : public UIButton, public IOutputTheSound {
     INK_OBJECT(ButtonPause, UIButton)
 
 public:
-    static void Reflect(engine::FieldList<ButtonPause>& f) {
-        f.Add("_pauseWindow", &ButtonPause::_pauseWindow).Add("_openSpeed", &ButtonPause::_openSpeed);
-    }
+    static void Reflect(engine::FieldList<ButtonPause>& f);
 
 protected:
     void OnCreated() override;

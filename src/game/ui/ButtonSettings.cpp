@@ -6,3 +6,7 @@ void ButtonSettings::OnClickButton() {
 }
 
 INK_REGISTER(ButtonSettings)
+
+void ButtonSettings::Reflect(engine::FieldList<ButtonSettings>& f) {
+    f.Add("_settings", &ButtonSettings::_settings).Add("_openSpeed", &ButtonSettings::_openSpeed);
+}

@@ -10,9 +10,7 @@ class ButtonSettings : public UIButton, public IOutputTheSound {
     INK_OBJECT(ButtonSettings, UIButton)
 
 public:
-    static void Reflect(engine::FieldList<ButtonSettings>& f) {
-        f.Add("_settings", &ButtonSettings::_settings).Add("_openSpeed", &ButtonSettings::_openSpeed);
-    }
+    static void Reflect(engine::FieldList<ButtonSettings>& f);
 
 protected:
     void OnClickButton() override;

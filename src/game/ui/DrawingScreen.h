@@ -10,11 +10,7 @@ class DrawingScreen : public UIWindow {
     INK_OBJECT(DrawingScreen, UIWindow)
 
 public:
-    static void Reflect(engine::FieldList<DrawingScreen>& f) {
-        f.Add("_inputScreen", &DrawingScreen::_inputScreen)
-            .Add("_inputRange", &DrawingScreen::_inputRange)
-            .Add("_inkIndicator", &DrawingScreen::_inkIndicator);
-    }
+    static void Reflect(engine::FieldList<DrawingScreen>& f);
 
     /// The area covering the whole screen, which keeps hearing the finger wherever a drawn path
     /// takes it.

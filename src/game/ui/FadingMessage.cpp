@@ -16,3 +16,7 @@ engine::Routine FadingMessage::ShowAndFade() {
 }
 
 INK_REGISTER(FadingMessage)
+
+void FadingMessage::Reflect(engine::FieldList<FadingMessage>& f) {
+    f.Add("_showTime", &FadingMessage::_showTime).Add("_fadeSpeed", &FadingMessage::_fadeSpeed);
+}

@@ -9,9 +9,7 @@ class FadingMessage : public engine::Component {
     INK_OBJECT(FadingMessage, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<FadingMessage>& f) {
-        f.Add("_showTime", &FadingMessage::_showTime).Add("_fadeSpeed", &FadingMessage::_fadeSpeed);
-    }
+    static void Reflect(engine::FieldList<FadingMessage>& f);
 
 protected:
     void OnCreated() override;

@@ -71,3 +71,7 @@ void KillCounter::OnChangeValueHealth(float health) {
 }
 
 INK_REGISTER(KillCounter)
+
+void KillCounter::Reflect(engine::FieldList<KillCounter>& f) {
+    f.Add("_counter", &KillCounter::_counter);
+}

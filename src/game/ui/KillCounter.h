@@ -21,7 +21,7 @@ public:
     /// The new number of living enemies.
     engine::Event<void(int)> ChangeValueInCounter;
 
-    static void Reflect(engine::FieldList<KillCounter>& f) { f.Add("_counter", &KillCounter::_counter); }
+    static void Reflect(engine::FieldList<KillCounter>& f);
 
     /// The number of living enemies last counted; 0 before the first count.
     int Value() const { return _value; }

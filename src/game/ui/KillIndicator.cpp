@@ -31,3 +31,7 @@ void KillIndicator::OnChangeValueInCounter(int value) {
 }
 
 INK_REGISTER(KillIndicator)
+
+void KillIndicator::Reflect(engine::FieldList<KillIndicator>& f) {
+    f.Add("_counter", &KillIndicator::_counter).Add("_indicator", &KillIndicator::_indicator);
+}

@@ -12,9 +12,7 @@ class KillIndicator : public engine::Component {
     INK_OBJECT(KillIndicator, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<KillIndicator>& f) {
-        f.Add("_counter", &KillIndicator::_counter).Add("_indicator", &KillIndicator::_indicator);
-    }
+    static void Reflect(engine::FieldList<KillIndicator>& f);
 
 protected:
     void OnCreated() override;

@@ -15,3 +15,7 @@ void LevelNameMessage::OnCreated() {
 }
 
 INK_REGISTER(LevelNameMessage)
+
+void LevelNameMessage::Reflect(engine::FieldList<LevelNameMessage>& f) {
+    f.Add("_gameData", &LevelNameMessage::_gameData).Add("_caption", &LevelNameMessage::_caption);
+}

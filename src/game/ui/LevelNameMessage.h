@@ -10,9 +10,7 @@ class LevelNameMessage : public engine::Component {
     INK_OBJECT(LevelNameMessage, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<LevelNameMessage>& f) {
-        f.Add("_gameData", &LevelNameMessage::_gameData).Add("_caption", &LevelNameMessage::_caption);
-    }
+    static void Reflect(engine::FieldList<LevelNameMessage>& f);
 
 protected:
     void OnCreated() override;

@@ -6,12 +6,12 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/GeometryUtility.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
-#include "platform/core/GeometryUtility.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Cloner.h"
-#include "platform/core/ProjectSettings.h"
 
 void Navigation::OnCreated() {
     _camera = engine::Camera::Main();
@@ -97,3 +97,9 @@ glm::vec3 Navigation::TakeDirectionToNearestNpc() {
 }
 
 INK_REGISTER(Navigation)
+
+void Navigation::Reflect(engine::FieldList<Navigation>& f) {
+    f.Add("_container", &Navigation::_container)
+        .Add("_frame", &Navigation::_frame)
+        .Add("_arrowPrefab", &Navigation::_arrowPrefab);
+}

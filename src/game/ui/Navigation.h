@@ -9,11 +9,11 @@
 #include "game/level/NPCContainer.h"
 #include "game/ui/NavigationArrow.h"
 #include "platform/core/Component.h"
+#include "platform/core/Plane.h"
+#include "platform/core/Ray.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
-#include "platform/core/Plane.h"
-#include "platform/core/Ray.h"
 #include "platform/ui/RectTransform.h"
 
 /// Decides every frame whether the player needs the enemy pointer: while no living enemy is in
@@ -27,11 +27,7 @@ public:
     /// How fast the arrow fades in and out (alpha per second).
     static constexpr float ArrowFadeSpeed = 5.0f;
 
-    static void Reflect(engine::FieldList<Navigation>& f) {
-        f.Add("_container", &Navigation::_container)
-            .Add("_frame", &Navigation::_frame)
-            .Add("_arrowPrefab", &Navigation::_arrowPrefab);
-    }
+    static void Reflect(engine::FieldList<Navigation>& f);
 
     /// The one arrow, made under the frame when the pointer is created.
     NavigationArrow* Arrow() const { return _arrow.Get(); }

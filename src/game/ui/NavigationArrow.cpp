@@ -100,3 +100,7 @@ void NavigationArrow::InitInterpolation() {
 }
 
 INK_REGISTER(NavigationArrow)
+
+void NavigationArrow::Reflect(engine::FieldList<NavigationArrow>& f) {
+    f.Add("_body", &NavigationArrow::_body).Add("_icon", &NavigationArrow::_icon);
+}

@@ -27,9 +27,7 @@ public:
     /// How fast the arrow closes on its spot, per second.
     static constexpr float _speedMovement = 5.0f;
 
-    static void Reflect(engine::FieldList<NavigationArrow>& f) {
-        f.Add("_body", &NavigationArrow::_body).Add("_icon", &NavigationArrow::_icon);
-    }
+    static void Reflect(engine::FieldList<NavigationArrow>& f);
 
     /// Slides towards the spot for `direction` (a world direction; only x and z count), then
     /// turns to it. The slide reads the turn of the previous frame, so it follows one frame late.

@@ -11,10 +11,7 @@ class ScreensInMainScene : public Singleton<ScreensInMainScene> {
     INK_OBJECT(ScreensInMainScene, Singleton<ScreensInMainScene>)
 
 public:
-    static void Reflect(engine::FieldList<ScreensInMainScene>& f) {
-        f.Add("_menuScreen", &ScreensInMainScene::_menuScreen)
-            .Add("_drawingScreen", &ScreensInMainScene::_drawingScreen);
-    }
+    static void Reflect(engine::FieldList<ScreensInMainScene>& f);
 
     ::MenuScreen* MenuScreen() const { return _menuScreen.Get(); }
     ::DrawingScreen* DrawingScreen() const { return _drawingScreen.Get(); }

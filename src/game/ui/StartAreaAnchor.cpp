@@ -61,3 +61,7 @@ void StartAreaAnchor::OnTouchUp(const glm::vec3&) {
 }
 
 INK_REGISTER(StartAreaAnchor)
+
+void StartAreaAnchor::Reflect(engine::FieldList<StartAreaAnchor>& f) {
+    f.Add("_area", &StartAreaAnchor::_area).Add("_range", &StartAreaAnchor::_range);
+}

@@ -18,9 +18,7 @@ class StartAreaAnchor : public engine::Component {
     INK_OBJECT(StartAreaAnchor, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<StartAreaAnchor>& f) {
-        f.Add("_area", &StartAreaAnchor::_area).Add("_range", &StartAreaAnchor::_range);
-    }
+    static void Reflect(engine::FieldList<StartAreaAnchor>& f);
 
     /// Moves the area's pivot onto the hero's feet now; nothing without a hero or a camera.
     void Follow();

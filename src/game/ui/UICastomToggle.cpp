@@ -18,3 +18,7 @@ void UICastomToggle::Toggle() {
 }
 
 INK_REGISTER(UICastomToggle)
+
+void UICastomToggle::Reflect(engine::FieldList<UICastomToggle>& f) {
+    f.Add("_toggleOn", &UICastomToggle::_toggleOn).Add("_toggleOff", &UICastomToggle::_toggleOff);
+}

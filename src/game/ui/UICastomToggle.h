@@ -13,9 +13,7 @@ class UICastomToggle : public UIButton, public IOutputTheSound {
     INK_OBJECT(UICastomToggle, UIButton)
 
 public:
-    static void Reflect(engine::FieldList<UICastomToggle>& f) {
-        f.Add("_toggleOn", &UICastomToggle::_toggleOn).Add("_toggleOff", &UICastomToggle::_toggleOff);
-    }
+    static void Reflect(engine::FieldList<UICastomToggle>& f);
 
     /// The new state, after every change.
     engine::Event<void(bool)> ClickToggle;

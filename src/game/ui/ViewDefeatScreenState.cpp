@@ -17,3 +17,9 @@ void ViewDefeatScreenState::OnDeactivated() {
 }
 
 INK_REGISTER(ViewDefeatScreenState)
+
+void ViewDefeatScreenState::Reflect(engine::FieldList<ViewDefeatScreenState>& f) {
+    f.Add("_screen", &ViewDefeatScreenState::_screen)
+        .Add("_music", &ViewDefeatScreenState::_music)
+        .Add("_playlist", &ViewDefeatScreenState::_playlist);
+}

@@ -12,11 +12,7 @@ class ViewDefeatScreenState : public StateMachines::State, public IOutputTheMusi
     INK_OBJECT(ViewDefeatScreenState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewDefeatScreenState>& f) {
-        f.Add("_screen", &ViewDefeatScreenState::_screen)
-            .Add("_music", &ViewDefeatScreenState::_music)
-            .Add("_playlist", &ViewDefeatScreenState::_playlist);
-    }
+    static void Reflect(engine::FieldList<ViewDefeatScreenState>& f);
 
     /// Switches the music to this screen's playlist, a random track first.
     void SetPlaylist() override;

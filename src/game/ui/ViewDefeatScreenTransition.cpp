@@ -22,3 +22,7 @@ void ViewDefeatScreenTransition::OnChangeValueHealth(float health) {
 }
 
 INK_REGISTER(ViewDefeatScreenTransition)
+
+void ViewDefeatScreenTransition::Reflect(engine::FieldList<ViewDefeatScreenTransition>& f) {
+    f.Add("_container", &ViewDefeatScreenTransition::_container);
+}

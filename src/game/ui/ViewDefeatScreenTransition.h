@@ -10,9 +10,7 @@ class ViewDefeatScreenTransition : public StateMachines::Transition {
     INK_OBJECT(ViewDefeatScreenTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<ViewDefeatScreenTransition>& f) {
-        f.Add("_container", &ViewDefeatScreenTransition::_container);
-    }
+    static void Reflect(engine::FieldList<ViewDefeatScreenTransition>& f);
 
 protected:
     void OnActivated() override;

@@ -17,3 +17,9 @@ void ViewDrawingScreenState::OnDeactivated() {
 }
 
 INK_REGISTER(ViewDrawingScreenState)
+
+void ViewDrawingScreenState::Reflect(engine::FieldList<ViewDrawingScreenState>& f) {
+    f.Add("_screen", &ViewDrawingScreenState::_screen)
+        .Add("_music", &ViewDrawingScreenState::_music)
+        .Add("_playlist", &ViewDrawingScreenState::_playlist);
+}

@@ -11,11 +11,7 @@ class ViewDrawingScreenState : public StateMachines::State {
     INK_OBJECT(ViewDrawingScreenState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewDrawingScreenState>& f) {
-        f.Add("_screen", &ViewDrawingScreenState::_screen)
-            .Add("_music", &ViewDrawingScreenState::_music)
-            .Add("_playlist", &ViewDrawingScreenState::_playlist);
-    }
+    static void Reflect(engine::FieldList<ViewDrawingScreenState>& f);
 
     /// Switches the music to this screen's playlist, a random track first.
     void SetPlaylist();

@@ -24,3 +24,8 @@ void ViewDrawingScreenTransition::OnClickButton() {
 }
 
 INK_REGISTER(ViewDrawingScreenTransition)
+
+void ViewDrawingScreenTransition::Reflect(engine::FieldList<ViewDrawingScreenTransition>& f) {
+    f.Add("_characterContainer", &ViewDrawingScreenTransition::_characterContainer)
+        .Add("_button", &ViewDrawingScreenTransition::_button);
+}

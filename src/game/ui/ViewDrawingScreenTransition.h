@@ -12,10 +12,7 @@ class ViewDrawingScreenTransition : public StateMachines::Transition {
     INK_OBJECT(ViewDrawingScreenTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<ViewDrawingScreenTransition>& f) {
-        f.Add("_characterContainer", &ViewDrawingScreenTransition::_characterContainer)
-            .Add("_button", &ViewDrawingScreenTransition::_button);
-    }
+    static void Reflect(engine::FieldList<ViewDrawingScreenTransition>& f);
 
 protected:
     void OnActivated() override;

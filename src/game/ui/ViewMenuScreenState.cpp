@@ -17,3 +17,9 @@ void ViewMenuScreenState::OnDeactivated() {
 }
 
 INK_REGISTER(ViewMenuScreenState)
+
+void ViewMenuScreenState::Reflect(engine::FieldList<ViewMenuScreenState>& f) {
+    f.Add("_screen", &ViewMenuScreenState::_screen)
+        .Add("_music", &ViewMenuScreenState::_music)
+        .Add("_playlist", &ViewMenuScreenState::_playlist);
+}

@@ -12,11 +12,7 @@ class ViewMenuScreenState : public StateMachines::State, public IOutputTheMusic 
     INK_OBJECT(ViewMenuScreenState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewMenuScreenState>& f) {
-        f.Add("_screen", &ViewMenuScreenState::_screen)
-            .Add("_music", &ViewMenuScreenState::_music)
-            .Add("_playlist", &ViewMenuScreenState::_playlist);
-    }
+    static void Reflect(engine::FieldList<ViewMenuScreenState>& f);
 
     /// Switches the music to this screen's playlist, a random track first.
     void SetPlaylist() override;

@@ -16,3 +16,7 @@ void ViewMenuScreenTransition::OnEndGenerate() {
 }
 
 INK_REGISTER(ViewMenuScreenTransition)
+
+void ViewMenuScreenTransition::Reflect(engine::FieldList<ViewMenuScreenTransition>& f) {
+    f.Add("_generator", &ViewMenuScreenTransition::_generator);
+}

@@ -9,9 +9,7 @@ class ViewMenuScreenTransition : public StateMachines::Transition {
     INK_OBJECT(ViewMenuScreenTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<ViewMenuScreenTransition>& f) {
-        f.Add("_generator", &ViewMenuScreenTransition::_generator);
-    }
+    static void Reflect(engine::FieldList<ViewMenuScreenTransition>& f);
 
 protected:
     void OnActivated() override;

@@ -12,3 +12,7 @@ void ViewPathFollowState::OnDeactivated() {
 }
 
 INK_REGISTER(ViewPathFollowState)
+
+void ViewPathFollowState::Reflect(engine::FieldList<ViewPathFollowState>& f) {
+    f.Add("_screen", &ViewPathFollowState::_screen);
+}

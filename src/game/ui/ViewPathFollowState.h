@@ -9,9 +9,7 @@ class ViewPathFollowState : public StateMachines::State {
     INK_OBJECT(ViewPathFollowState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewPathFollowState>& f) {
-        f.Add("_screen", &ViewPathFollowState::_screen);
-    }
+    static void Reflect(engine::FieldList<ViewPathFollowState>& f);
 
 protected:
     void OnActivated() override;

@@ -37,3 +37,8 @@ void ViewPathFollowTransition::OnClearContainer() {
 }
 
 INK_REGISTER(ViewPathFollowTransition)
+
+void ViewPathFollowTransition::Reflect(engine::FieldList<ViewPathFollowTransition>& f) {
+    f.Add("_container", &ViewPathFollowTransition::_container)
+        .Add("_drawingScreen", &ViewPathFollowTransition::_drawingScreen);
+}

@@ -16,10 +16,7 @@ class ViewPathFollowTransition : public StateMachines::Transition {
     INK_OBJECT(ViewPathFollowTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<ViewPathFollowTransition>& f) {
-        f.Add("_container", &ViewPathFollowTransition::_container)
-            .Add("_drawingScreen", &ViewPathFollowTransition::_drawingScreen);
-    }
+    static void Reflect(engine::FieldList<ViewPathFollowTransition>& f);
 
 protected:
     void OnActivated() override;

@@ -17,3 +17,9 @@ void ViewWinScreenState::OnDeactivated() {
 }
 
 INK_REGISTER(ViewWinScreenState)
+
+void ViewWinScreenState::Reflect(engine::FieldList<ViewWinScreenState>& f) {
+    f.Add("_screen", &ViewWinScreenState::_screen)
+        .Add("_music", &ViewWinScreenState::_music)
+        .Add("_playlist", &ViewWinScreenState::_playlist);
+}

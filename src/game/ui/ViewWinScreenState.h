@@ -11,11 +11,7 @@ class ViewWinScreenState : public StateMachines::State {
     INK_OBJECT(ViewWinScreenState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<ViewWinScreenState>& f) {
-        f.Add("_screen", &ViewWinScreenState::_screen)
-            .Add("_music", &ViewWinScreenState::_music)
-            .Add("_playlist", &ViewWinScreenState::_playlist);
-    }
+    static void Reflect(engine::FieldList<ViewWinScreenState>& f);
 
     /// Switches the music to this screen's playlist, a random track first.
     void SetPlaylist();

@@ -50,3 +50,7 @@ const std::vector<engine::Ref<NPCPrefab>>& ViewWinScreenTransition::Enemies() co
 }
 
 INK_REGISTER(ViewWinScreenTransition)
+
+void ViewWinScreenTransition::Reflect(engine::FieldList<ViewWinScreenTransition>& f) {
+    f.Add("_container", &ViewWinScreenTransition::_container);
+}

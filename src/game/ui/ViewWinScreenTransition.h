@@ -13,9 +13,7 @@ class ViewWinScreenTransition : public StateMachines::Transition {
     INK_OBJECT(ViewWinScreenTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<ViewWinScreenTransition>& f) {
-        f.Add("_container", &ViewWinScreenTransition::_container);
-    }
+    static void Reflect(engine::FieldList<ViewWinScreenTransition>& f);
 
     /// No enemy of `npc` has health above zero; true for an empty list.
     static bool CheckHealthNPC(const std::vector<engine::Ref<NPCPrefab>>& npc);

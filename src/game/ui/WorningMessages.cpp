@@ -21,3 +21,7 @@ void WorningMessages::OnResetDraw() {
 }  // namespace UI::Scenes::Main
 
 INK_REGISTER(UI::Scenes::Main::WorningMessages)
+
+void UI::Scenes::Main::WorningMessages::Reflect(engine::FieldList<WorningMessages>& f) {
+    f.Add("_worning", &WorningMessages::_worning);
+}

@@ -13,9 +13,7 @@ class WorningMessages : public engine::Component {
     INK_OBJECT(WorningMessages, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<WorningMessages>& f) {
-        f.Add("_worning", &WorningMessages::_worning);
-    }
+    static void Reflect(engine::FieldList<WorningMessages>& f);
 
 protected:
     void OnActivated() override;

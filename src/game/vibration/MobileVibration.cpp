@@ -16,3 +16,7 @@ void MobileVibration::OnActivated() {
 }
 
 INK_REGISTER(MobileVibration)
+
+void MobileVibration::Reflect(engine::FieldList<MobileVibration>& f) {
+    f.Add("_settings", &MobileVibration::_settings);
+}

@@ -13,9 +13,7 @@ class MobileVibration : public Singleton<MobileVibration> {
     INK_OBJECT(MobileVibration, Singleton<MobileVibration>)
 
 public:
-    static void Reflect(engine::FieldList<MobileVibration>& f) {
-        f.Add("_settings", &MobileVibration::_settings);
-    }
+    static void Reflect(engine::FieldList<MobileVibration>& f);
 
     /// One vibration of `milliseconds` at `amplitude` (1 to 255), or nothing.
     void Vibrate(std::int64_t milliseconds, int amplitude);

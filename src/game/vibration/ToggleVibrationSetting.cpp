@@ -20,3 +20,7 @@ void ToggleVibrationSetting::OnClickToggle(bool value) {
 }
 
 INK_REGISTER(ToggleVibrationSetting)
+
+void ToggleVibrationSetting::Reflect(engine::FieldList<ToggleVibrationSetting>& f) {
+    f.Add("_settings", &ToggleVibrationSetting::_settings);
+}

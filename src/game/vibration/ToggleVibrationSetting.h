@@ -11,9 +11,7 @@ class ToggleVibrationSetting : public UICastomToggle {
     INK_OBJECT(ToggleVibrationSetting, UICastomToggle)
 
 public:
-    static void Reflect(engine::FieldList<ToggleVibrationSetting>& f) {
-        f.Add("_settings", &ToggleVibrationSetting::_settings);
-    }
+    static void Reflect(engine::FieldList<ToggleVibrationSetting>& f);
 
 protected:
     void OnActivated() override;

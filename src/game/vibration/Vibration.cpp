@@ -27,3 +27,12 @@ void Vibration::OnDeactivated() {
 }
 
 INK_REGISTER(Vibration)
+
+void Vibration::Range::ReflectRecord(engine::RecordFields<Range>& f) {
+    f.Add<&Range::X>("X").Add<&Range::Y>("Y");
+}
+
+void Vibration::Reflect(engine::FieldList<Vibration>& f) {
+    f.Add("_milliseconds", &Vibration::_milliseconds)
+        .Add("_rangeVibrationAmplitude", &Vibration::_rangeVibrationAmplitude);
+}

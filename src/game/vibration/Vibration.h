@@ -17,15 +17,10 @@ public:
         int X = 0;
         int Y = 0;
 
-        static void ReflectRecord(engine::RecordFields<Range>& f) {
-            f.Add<&Range::X>("X").Add<&Range::Y>("Y");
-        }
+        static void ReflectRecord(engine::RecordFields<Range>& f);
     };
 
-    static void Reflect(engine::FieldList<Vibration>& f) {
-        f.Add("_milliseconds", &Vibration::_milliseconds)
-            .Add("_rangeVibrationAmplitude", &Vibration::_rangeVibrationAmplitude);
-    }
+    static void Reflect(engine::FieldList<Vibration>& f);
 
     /// The source this component answers, none when its object has no IOutputTheVibrate.
     IOutputTheVibrate* Outpitting() const { return _outpitting.Get(); }

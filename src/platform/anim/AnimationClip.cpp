@@ -157,3 +157,24 @@ bool AnimationClip::Validate(std::string& error) {
 }  // namespace engine
 
 INK_REGISTER(engine::AnimationClip)
+
+void engine::AnimationClip::Event::ReflectRecord(RecordFields<Event>& f) {
+    f.Add<&Event::time>("time")
+        .Add<&Event::name>("name")
+        .Add<&Event::floatParameter>("float")
+        .Add<&Event::intParameter>("int")
+        .Add<&Event::stringParameter>("string");
+}
+
+void engine::AnimationClip::Track::ReflectRecord(RecordFields<Track>& f) {
+    f.Add<&Track::bone>("bone").Add<&Track::keys>("keys");
+}
+
+void engine::AnimationClip::Reflect(FieldList<AnimationClip>& f) {
+    f.Add("_length", &AnimationClip::_length)
+        .Add("_generic", &AnimationClip::_generic)
+        .Add("_events", &AnimationClip::_events)
+        .Add("_rotations", &AnimationClip::_rotations)
+        .Add("_positions", &AnimationClip::_positions)
+        .Add("_scales", &AnimationClip::_scales);
+}

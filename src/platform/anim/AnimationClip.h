@@ -35,13 +35,7 @@ public:
         int intParameter = 0;
         std::string stringParameter;
 
-        static void ReflectRecord(RecordFields<Event>& f) {
-            f.Add<&Event::time>("time")
-                .Add<&Event::name>("name")
-                .Add<&Event::floatParameter>("float")
-                .Add<&Event::intParameter>("int")
-                .Add<&Event::stringParameter>("string");
-        }
+        static void ReflectRecord(RecordFields<Event>& f);
     };
 
     /// The keys of one bone, or of one object for a generic clip: each [time in seconds, x, y, z].
@@ -49,19 +43,10 @@ public:
         std::string bone;
         std::vector<glm::vec4> keys;
 
-        static void ReflectRecord(RecordFields<Track>& f) {
-            f.Add<&Track::bone>("bone").Add<&Track::keys>("keys");
-        }
+        static void ReflectRecord(RecordFields<Track>& f);
     };
 
-    static void Reflect(FieldList<AnimationClip>& f) {
-        f.Add("_length", &AnimationClip::_length)
-            .Add("_generic", &AnimationClip::_generic)
-            .Add("_events", &AnimationClip::_events)
-            .Add("_rotations", &AnimationClip::_rotations)
-            .Add("_positions", &AnimationClip::_positions)
-            .Add("_scales", &AnimationClip::_scales);
-    }
+    static void Reflect(FieldList<AnimationClip>& f);
 
     /// The name of the animator's own object in a generic clip ("." in files means the same).
     static constexpr std::string_view kSelf = "";

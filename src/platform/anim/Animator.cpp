@@ -318,3 +318,9 @@ void Animator::OnCopied(const Component& source) {
 }  // namespace engine
 
 INK_REGISTER(engine::Animator)
+
+void engine::Animator::Reflect(FieldList<Animator>& f) {
+    f.Add("_controller", &Animator::_controller)
+        .Add("_speed", &Animator::_speed)
+        .Add("_restartOnActivation", &Animator::_restartOnActivation);
+}

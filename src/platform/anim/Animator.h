@@ -35,11 +35,7 @@ class Animator : public Component {
     INK_OBJECT(Animator, Component)
 
 public:
-    static void Reflect(FieldList<Animator>& f) {
-        f.Add("_controller", &Animator::_controller)
-            .Add("_speed", &Animator::_speed)
-            .Add("_restartOnActivation", &Animator::_restartOnActivation);
-    }
+    static void Reflect(FieldList<Animator>& f);
 
     /// The controller asset; animators with the same one have equal pointers here.
     AnimatorController* Controller() const { return _controller.Get(); }

@@ -257,3 +257,34 @@ bool AnimatorController::Validate(std::string& error) {
 }  // namespace engine
 
 INK_REGISTER(engine::AnimatorController)
+
+void engine::AnimatorController::Condition::ReflectRecord(RecordFields<Condition>& f) {
+    f.Add<&Condition::parameter>("parameter")
+        .Add<&Condition::mode>("mode")
+        .Add<&Condition::threshold>("threshold");
+}
+
+void engine::AnimatorController::Transition::ReflectRecord(RecordFields<Transition>& f) {
+    f.Add<&Transition::from>("from")
+        .Add<&Transition::to>("to")
+        .Add<&Transition::conditions>("conditions")
+        .Add<&Transition::hasExitTime>("hasExitTime")
+        .Add<&Transition::exitTime>("exitTime")
+        .Add<&Transition::duration>("duration")
+        .Add<&Transition::canTransitionToSelf>("canTransitionToSelf");
+}
+
+void engine::AnimatorController::State::ReflectRecord(RecordFields<State>& f) {
+    f.Add<&State::name>("name")
+        .Add<&State::tag>("tag")
+        .Add<&State::clip>("clip")
+        .Add<&State::speed>("speed")
+        .Add<&State::loop>("loop");
+}
+
+void engine::AnimatorController::Layer::ReflectRecord(RecordFields<Layer>& f) {
+    f.Add<&Layer::name>("name")
+        .Add<&Layer::defaultState>("defaultState")
+        .Add<&Layer::states>("states")
+        .Add<&Layer::transitions>("transitions");
+}

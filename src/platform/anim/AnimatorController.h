@@ -51,11 +51,7 @@ public:
         float threshold = 0.0f;
         int parameterIndex = -1;  ///< Set by Validate.
 
-        static void ReflectRecord(RecordFields<Condition>& f) {
-            f.Add<&Condition::parameter>("parameter")
-                .Add<&Condition::mode>("mode")
-                .Add<&Condition::threshold>("threshold");
-        }
+        static void ReflectRecord(RecordFields<Condition>& f);
     };
 
     /// An instant switch to `to`, when all conditions hold and, with `hasExitTime`, once the current
@@ -71,15 +67,7 @@ public:
         bool canTransitionToSelf = false;
         int toIndex = -1;  ///< Set by Validate.
 
-        static void ReflectRecord(RecordFields<Transition>& f) {
-            f.Add<&Transition::from>("from")
-                .Add<&Transition::to>("to")
-                .Add<&Transition::conditions>("conditions")
-                .Add<&Transition::hasExitTime>("hasExitTime")
-                .Add<&Transition::exitTime>("exitTime")
-                .Add<&Transition::duration>("duration")
-                .Add<&Transition::canTransitionToSelf>("canTransitionToSelf");
-        }
+        static void ReflectRecord(RecordFields<Transition>& f);
     };
 
     struct State {
@@ -91,13 +79,7 @@ public:
         std::string fullName;          ///< "Layer.State", set by Validate.
         std::vector<int> transitions;  ///< Indices into the layer's transitions leaving this state.
 
-        static void ReflectRecord(RecordFields<State>& f) {
-            f.Add<&State::name>("name")
-                .Add<&State::tag>("tag")
-                .Add<&State::clip>("clip")
-                .Add<&State::speed>("speed")
-                .Add<&State::loop>("loop");
-        }
+        static void ReflectRecord(RecordFields<State>& f);
         /// Seconds one pass of the state takes at animator speed 1.
         float Length() const;
     };
@@ -110,12 +92,7 @@ public:
         int defaultIndex = 0;                  ///< Set by Validate.
         std::vector<int> anyStateTransitions;  ///< Set by Validate, in file order.
 
-        static void ReflectRecord(RecordFields<Layer>& f) {
-            f.Add<&Layer::name>("name")
-                .Add<&Layer::defaultState>("defaultState")
-                .Add<&Layer::states>("states")
-                .Add<&Layer::transitions>("transitions");
-        }
+        static void ReflectRecord(RecordFields<Layer>& f);
         /// The state with this short name, or -1.
         int FindState(std::string_view stateName) const;
     };

@@ -128,3 +128,11 @@ void HumanoidSkeleton::ApplyPose(const std::array<glm::vec3, kHumanBoneCount>& p
 }  // namespace engine
 
 INK_REGISTER(engine::HumanoidSkeleton)
+
+void engine::HumanoidSkeleton::BonePath::ReflectRecord(RecordFields<BonePath>& f) {
+    f.Add<&BonePath::bone>("bone").Add<&BonePath::path>("path");
+}
+
+void engine::HumanoidSkeleton::Reflect(FieldList<HumanoidSkeleton>& f) {
+    f.Add("_bones", &HumanoidSkeleton::_bones);
+}

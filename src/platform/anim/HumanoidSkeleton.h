@@ -30,12 +30,10 @@ public:
         HumanBone bone = HumanBone::Pelvis;
         std::string path;  ///< Below the skeleton's object, "pelvis/spine".
 
-        static void ReflectRecord(RecordFields<BonePath>& f) {
-            f.Add<&BonePath::bone>("bone").Add<&BonePath::path>("path");
-        }
+        static void ReflectRecord(RecordFields<BonePath>& f);
     };
 
-    static void Reflect(FieldList<HumanoidSkeleton>& f) { f.Add("_bones", &HumanoidSkeleton::_bones); }
+    static void Reflect(FieldList<HumanoidSkeleton>& f);
 
     HumanoidSkeleton();
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,13 +16,14 @@
 #include "platform/app/GameSession.h"
 #include "platform/app/ScriptShrinker.h"
 #include "platform/app/Window.h"
+#include "platform/audio/SoundLog.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Random.h"
 #include "platform/core/RunMode.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
@@ -133,6 +135,22 @@ int Application::Run(const CommandLineOptions& given) {
             options.height = replay->screen->y;
         }
     }
+    if (!options.record.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.record, ec);
+        if (!std::filesystem::is_directory(options.record, ec)) {
+            std::fprintf(stderr, "inkstride: --record: can't make the directory '%s'\n",
+                         options.record.c_str());
+            return 2;
+        }
+    }
+    if (!options.soundLog.empty()) {
+        std::string why;
+        if (!SoundLog::Open(options.soundLog, why)) {
+            std::fprintf(stderr, "inkstride: %s\n", why.c_str());
+            return 2;
+        }
+    }
     g_failedWritesAtStart = FileSystem::FailedWrites();
     if (!options.dataDir.empty()) FileSystem::SetDataDirectory(options.dataDir);
     // Saves killed half-way leave their temporary file behind; nothing else ever removes them.
@@ -177,6 +195,7 @@ int Application::Begin(World& world, const CommandLineOptions& options, std::opt
     if (!level.empty()) GameSession::Registered()->StartInLevel(level);
     // The script's frame 0 is the first frame after the start-up scene is live.
     if (replay) Input::Play(replay->script);
+    if (!options.writeReplay.empty()) Input::Record();
     if (replay && replay->expect.InvariantsHold())
         if (GameSession* session = GameSession::Registered()) session->StartWatch();
     return 0;
@@ -210,13 +229,16 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
                      long frames, int status, std::optional<InvariantBreak> broken) {
     GameSession* session = GameSession::Registered();
     std::optional<SessionReport> report;
-    if (replay || options.autoplay) {
+    const bool writing = !options.writeReplay.empty();
+    if (replay || options.autoplay || writing) {
         report = session ? session->Report() : SessionReport{};
         report->frames = frames;
         if (replay)
             for (const std::string& name : replay->expect.Gone())
                 if (InLoadedScenes(world, name)) report->present.push_back(name);
     }
+    // The world goes with the shutdown, and its input with it.
+    const ScriptedInput recorded = writing ? Input::Recorded() : ScriptedInput();
     // Whatever --level changed is put back before the shutdown saves the player's files.
     if (session) session->Finish();
     world.Shutdown();
@@ -230,6 +252,19 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
         std::fprintf(stderr, "inkstride: %d save%s of the player's files failed in this run\n", failed,
                      failed == 1 ? "" : "s");
         status = status ? status : 1;
+    }
+    if (writing) {
+        // The replay starts where this run started and expects what this run ended with. Written
+        // after the player's saves are counted: it is not one of them.
+        std::string error;
+        const nlohmann::ordered_json expect = {
+            {"outcome", std::string(SessionReport::OutcomeName(report->outcome))}};
+        if (!WriteReplay(options.writeReplay, options, StartLevel(options, replay), recorded, frames, expect,
+                         error)) {
+            std::fprintf(stderr, "inkstride: --write-replay: can't write '%s': %s\n",
+                         options.writeReplay.c_str(), error.c_str());
+            status = status ? status : 1;
+        }
     }
     if (!report) return status;
     std::printf("%s\n", report->SummaryLine().c_str());
@@ -307,14 +342,14 @@ Application::WatchedRun Application::Watched(const CommandLineOptions& options, 
     return run;
 }
 
-bool Application::WriteChaosReplay(const std::filesystem::path& file, const CommandLineOptions& options,
-                                   const std::string& level, const ScriptedInput& script, long frames,
-                                   std::string& error) {
+bool Application::WriteReplay(const std::filesystem::path& file, const CommandLineOptions& options,
+                              const std::string& level, const ScriptedInput& script, long frames,
+                              const nlohmann::ordered_json& expect, std::string& error) {
     nlohmann::ordered_json document;
     if (!level.empty()) document["level"] = level;
     document["frames"] = frames;
     document["screen"] = {options.width, options.height};
-    document["expect"] = {{"invariants", "hold"}};
+    document["expect"] = expect;
     // One event a line: the file is read, and cut by hand, by people.
     std::string text = document.dump();
     text.pop_back();
@@ -369,7 +404,8 @@ int Application::RunChaos(const CommandLineOptions& options) {
 
     const std::string file = "chaos-" + run.level + "-" + std::to_string(options.chaosSeed) + ".json";
     std::string error;
-    const bool saved = WriteChaosReplay(file, options, run.level, written, lastFrames, error);
+    const bool saved =
+        WriteReplay(file, options, run.level, written, lastFrames, {{"invariants", "hold"}}, error);
     std::string replay = "the replay can't be written: " + error;
     if (saved)
         replay = "its replay (" + std::to_string(ScriptShrinker::Gestures(written).size()) +
@@ -460,6 +496,17 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
                 break;
             }
             window.ShowError("This level could not be loaded:\n" + refusal);
+        }
+        if (!options.record.empty()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame_%05ld.png", frame);
+            if (!renderer->ReadPixels().WritePng((std::filesystem::path(options.record) / name).string(),
+                                                 error)) {
+                std::fprintf(stderr, "inkstride: --record: %s\n", error.c_str());
+                status = 1;
+                ++frame;
+                break;
+            }
         }
         if (!options.screenshot.empty() && frame + 1 == options.frames) {
             if (!renderer->ReadPixels().WritePng(options.screenshot, error)) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 #include "platform/app/CommandLine.h"
@@ -58,10 +60,11 @@ private:
     /// `made`) when `script` is null, otherwise `script` played as a replay.
     static WatchedRun Watched(const CommandLineOptions& options, long frames, const ScriptedInput* script,
                               ScriptedInput* made);
-    /// Writes the replay of a failed --chaos run; false with `error` when the file can't be written.
-    static bool WriteChaosReplay(const std::filesystem::path& file, const CommandLineOptions& options,
-                                 const std::string& level, const ScriptedInput& script, long frames,
-                                 std::string& error);
+    /// Writes a replay file (a failed --chaos run's, or --write-replay's) with `expect` as its
+    /// expectation; false with `error` when the file can't be written.
+    static bool WriteReplay(const std::filesystem::path& file, const CommandLineOptions& options,
+                            const std::string& level, const ScriptedInput& script, long frames,
+                            const nlohmann::ordered_json& expect, std::string& error);
 
     /// No window, no drawing, fixed 1/60 s frames as fast as the processor allows.
     static int RunHeadless(const CommandLineOptions& options, std::optional<ReplayFile> replay);

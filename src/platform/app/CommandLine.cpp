@@ -55,6 +55,13 @@ std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
         return "--chaos needs --headless: its replays are played back at the same fixed frames";
     if (out.chaos && !out.dataDir.empty())
         return "--chaos plays in fresh player files of its own and takes no --data-dir";
+    if (!out.writeReplay.empty() && out.chaos)
+        return "--write-replay can't be combined with --chaos, which writes its own replay when a rule "
+               "breaks";
+    if (!out.record.empty() && out.headless)
+        return "--record needs a picture, which --headless runs don't draw";
+    if (!out.soundLog.empty() && out.headless)
+        return "--sound-log needs a sound device, which --headless runs don't open";
     if (out.screenshot.empty()) return std::nullopt;
     if (out.headless) return "--screenshot needs a picture, which --headless runs don't draw";
     if (out.frames < 0) return "--screenshot needs --frames N to know which frame to capture";
@@ -123,6 +130,26 @@ constexpr std::array kOptions{
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
                if (value.empty()) return Got("--data-dir", "a directory", value);
                out.dataDir = value;
+               return std::nullopt;
+           }},
+    Option{"--write-replay", "", "FILE",
+           "when the run ends, write its input to FILE as a replay expecting the same outcome",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--write-replay", "a file name", value);
+               out.writeReplay = value;
+               return std::nullopt;
+           }},
+    Option{"--record", "", "DIR", "write a PNG of every frame drawn into DIR (frame_00000.png, ...)",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--record", "a directory", value);
+               out.record = value;
+               return std::nullopt;
+           }},
+    Option{"--sound-log", "", "FILE",
+           "write a line to FILE for every sound started: its output frame, clip and gain",
+           [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+               if (value.empty()) return Got("--sound-log", "a file name", value);
+               out.soundLog = value;
                return std::nullopt;
            }},
     Option{"--seed", "", "N", "seed the random numbers with N (0 to 4294967295) for repeatable runs",

@@ -29,6 +29,12 @@ struct CommandLineOptions {
     /// Let the random player play from this seed (--chaos), checking the rules of play every frame.
     bool chaos = false;
     std::uint32_t chaosSeed = 0;
+    /// Where to write the run's input as a replay file when it ends (--write-replay); empty for none.
+    std::string writeReplay;
+    /// A directory to write a PNG of every frame drawn into (--record); empty for none.
+    std::string record;
+    /// Where to log every sound started on the sound device (--sound-log); empty for none.
+    std::string soundLog;
 };
 
 class CommandLine {

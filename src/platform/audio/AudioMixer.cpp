@@ -72,3 +72,13 @@ void AudioMixer::OnLoaded() {
 }  // namespace engine
 
 INK_REGISTER(engine::AudioMixer)
+
+void engine::AudioMixer::ExposedParameter::ReflectRecord(RecordFields<ExposedParameter>& f) {
+    f.Add<&ExposedParameter::name>("name")
+        .Add<&ExposedParameter::group>("group")
+        .Add<&ExposedParameter::value>("value");
+}
+
+void engine::AudioMixer::Reflect(FieldList<AudioMixer>& f) {
+    f.Add("_groups", &AudioMixer::_groups).Add("_exposedParameters", &AudioMixer::_exposedParameters);
+}

@@ -24,16 +24,10 @@ public:
         std::string group;
         float value = 0.0f;
 
-        static void ReflectRecord(RecordFields<ExposedParameter>& f) {
-            f.Add<&ExposedParameter::name>("name")
-                .Add<&ExposedParameter::group>("group")
-                .Add<&ExposedParameter::value>("value");
-        }
+        static void ReflectRecord(RecordFields<ExposedParameter>& f);
     };
 
-    static void Reflect(FieldList<AudioMixer>& f) {
-        f.Add("_groups", &AudioMixer::_groups).Add("_exposedParameters", &AudioMixer::_exposedParameters);
-    }
+    static void Reflect(FieldList<AudioMixer>& f);
 
     /// Sets an exposed parameter; false (and nothing changes) when no parameter has this name.
     bool SetFloat(const std::string& name, float value);

@@ -62,3 +62,11 @@ void AudioSource::OnDeactivated() {
 }  // namespace engine
 
 INK_REGISTER(engine::AudioSource)
+
+void engine::AudioSource::Reflect(FieldList<AudioSource>& f) {
+    f.Add("_clip", &AudioSource::_clip)
+        .Add("_volume", &AudioSource::_volume)
+        .Add("_loop", &AudioSource::_loop)
+        .Add("_playOnAwake", &AudioSource::_playOnAwake)
+        .Add("_outputGroup", &AudioSource::_outputGroup);
+}

@@ -20,13 +20,7 @@ class AudioSource : public Component {
     INK_OBJECT(AudioSource, Component)
 
 public:
-    static void Reflect(FieldList<AudioSource>& f) {
-        f.Add("_clip", &AudioSource::_clip)
-            .Add("_volume", &AudioSource::_volume)
-            .Add("_loop", &AudioSource::_loop)
-            .Add("_playOnAwake", &AudioSource::_playOnAwake)
-            .Add("_outputGroup", &AudioSource::_outputGroup);
-    }
+    static void Reflect(FieldList<AudioSource>& f);
 
     /// Starts the source's clip from its beginning, replacing the one it was playing (one-shots go
     /// on). Nothing happens without a clip; an inactive source can't play.

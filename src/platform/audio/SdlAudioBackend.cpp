@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundLog.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -32,13 +33,16 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(kInitialChannels);
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
+    auto backend = std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
+    if (SoundLog::IsOpen()) Mix_SetPostMix(&SdlAudioBackend::CountMixedFrames, backend.get());
+    return backend;
 }
 
 SdlAudioBackend::SdlAudioBackend(int frequency, std::uint16_t format, int channels)
     : _frequency(frequency), _format(format), _channels(channels), _channelTaken(kInitialChannels, false) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& converted : _converted) Mix_FreeChunk(converted->chunk);
     _converted.clear();
@@ -55,7 +59,12 @@ int SdlAudioBackend::Start(const AudioClip& clip, bool loop, float gain) {
     if (!chunk) return -1;
     const int channel = FreeChannel();
     Mix_Volume(channel, ChannelVolume(gain));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    const int played = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    // The voice sounds from the next mix on; one may have run since the start, so the logged frame
+    // can be up to one device buffer late.
+    const std::uint64_t startFrame = _mixedFrames.load(std::memory_order_relaxed);
+    if (played >= 0) SoundLog::Write(startFrame, clip.Name(), gain);
+    if (played < 0) {
         if (!_reportedPlayFailure)
             Log::Warning("audio: can't play '" + clip.Name() + "' (" + Mix_GetError() + ")");
         _reportedPlayFailure = true;
@@ -78,6 +87,14 @@ void SdlAudioBackend::Stop(int voice) {
 bool SdlAudioBackend::IsPlaying(int voice) const {
     if (voice < 0 || static_cast<std::size_t>(voice) >= _channelTaken.size()) return false;
     return _channelTaken[static_cast<std::size_t>(voice)] && Mix_Playing(voice) != 0;
+}
+
+void SdlAudioBackend::CountMixedFrames(void* self, Uint8* /*stream*/, int bytes) {
+    auto& backend = *static_cast<SdlAudioBackend*>(self);
+    const int frameBytes = backend._channels * static_cast<int>(SDL_AUDIO_BITSIZE(backend._format) / 8);
+    if (frameBytes > 0)
+        backend._mixedFrames.fetch_add(static_cast<std::uint64_t>(bytes / frameBytes),
+                                       std::memory_order_relaxed);
 }
 
 int SdlAudioBackend::FreeChannel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@ private:
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     void DropChunksOfGoneClips();
     int FreeChannel();
+    // Runs on the audio thread after each mix: counts the frames handed to the device, so a start
+    // can be logged at the output frame it is heard from.
+    static void CountMixedFrames(void* self, Uint8* stream, int bytes);
 
     int _frequency;
     std::uint16_t _format;
@@ -49,6 +53,7 @@ private:
     std::vector<std::unique_ptr<Converted>> _converted;
     std::vector<bool> _channelTaken;
     bool _reportedPlayFailure = false;
+    std::atomic<std::uint64_t> _mixedFrames{0};
 };
 
 }  // namespace engine

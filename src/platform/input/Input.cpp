@@ -49,4 +49,12 @@ bool Input::ScriptFinished() {
     return Current().ScriptFinished();
 }
 
+void Input::Record() {
+    Current().Record();
+}
+
+const ScriptedInput& Input::Recorded() {
+    return Current().Recorded();
+}
+
 }  // namespace engine

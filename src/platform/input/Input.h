@@ -25,6 +25,9 @@ public:
     /// Plays a script from the next frame on (replays, tests).
     static void Play(ScriptedInput script);
     static bool ScriptFinished();
+    /// Keeps every event from the next frame on as a script (see InputSystem::Record).
+    static void Record();
+    static const ScriptedInput& Recorded();
 };
 
 }  // namespace engine

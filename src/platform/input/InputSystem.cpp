@@ -17,6 +17,12 @@ void InputSystem::Play(ScriptedInput script) {
     _scriptFrame = 0;
 }
 
+void InputSystem::Record() {
+    _recording = true;
+    _recordFrame = 0;
+    _recorded = ScriptedInput();
+}
+
 void InputSystem::Input() {
     _down.fill(false);
     _up.fill(false);
@@ -28,7 +34,10 @@ void InputSystem::Input() {
     // Window reports may make components report more of them; those wait for the next frame.
     std::vector<WindowEvent> window;
     std::swap(window, _pendingWindow);
-    for (const WindowEvent& event : window) ApplyWindow(event);
+    for (const WindowEvent& event : window) {
+        if (_recording) _recorded.Add(_recordFrame, event);
+        ApplyWindow(event);
+    }
 
     const auto& entries = _script.Entries();
     for (; _next < entries.size() && entries[_next].frame <= _scriptFrame; ++_next) {
@@ -39,10 +48,15 @@ void InputSystem::Input() {
         } else if (const auto* key = std::get_if<KeyEvent>(&entry.event)) {
             ApplyKey(*key);
         } else {
+            if (_recording) _recorded.Add(_recordFrame, std::get<WindowEvent>(entry.event));
             ApplyWindow(std::get<WindowEvent>(entry.event));
         }
     }
     ++_scriptFrame;
+    if (_recording) {
+        for (const PointerEvent& event : _pointers) _recorded.Add(_recordFrame, event);
+        if (_recordFrame < ScriptedInput::MaxFrame) ++_recordFrame;
+    }
 }
 
 bool InputSystem::Project(const glm::vec3& world, PointerEvent& event) const {
@@ -77,6 +91,7 @@ void InputSystem::ApplyWindow(const WindowEvent& event) {
 }
 
 void InputSystem::ApplyKey(const KeyEvent& event) {
+    if (_recording) _recorded.Add(_recordFrame, event);
     const size_t i = Index(event.key);
     if (event.down && !_held[i]) _down[i] = true;
     if (!event.down && _held[i]) _up[i] = true;

@@ -41,6 +41,12 @@ public:
     /// True once every event of the playing script has been delivered (or none was played).
     bool ScriptFinished() const { return _next >= _script.Entries().size(); }
 
+    /// From the next frame on, keeps every event this world's frames are given (from the window, the
+    /// bot or a script, pointers at the screen positions they played at) as a script whose frame 0
+    /// is that next frame: played back at the same frames, it gives the same input.
+    void Record();
+    const ScriptedInput& Recorded() const { return _recorded; }
+
     void Input() override;
 
 private:
@@ -63,6 +69,10 @@ private:
     ScriptedInput _script;
     size_t _next = 0;
     long long _scriptFrame = 0;
+
+    bool _recording = false;
+    int _recordFrame = 0;
+    ScriptedInput _recorded;
 };
 
 }  // namespace engine

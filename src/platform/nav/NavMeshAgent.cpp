@@ -88,3 +88,12 @@ void NavMeshAgent::OnCopied(const Component& source) {
 }  // namespace engine
 
 INK_REGISTER(engine::NavMeshAgent)
+
+void engine::NavMeshAgent::Reflect(FieldList<NavMeshAgent>& f) {
+    f.Add("_speed", &NavMeshAgent::_speed)
+        .Add("_acceleration", &NavMeshAgent::_acceleration)
+        .Add("_stoppingDistance", &NavMeshAgent::_stoppingDistance)
+        .Add("_radius", &NavMeshAgent::_radius)
+        .Add("_height", &NavMeshAgent::_height)
+        .Add("_updateRotation", &NavMeshAgent::_updateRotation);
+}

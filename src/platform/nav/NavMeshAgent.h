@@ -72,14 +72,7 @@ public:
     /// The polygons of the way still ahead, from the one the agent stands on; empty without a path.
     int PathPolygonCount() const;
 
-    static void Reflect(FieldList<NavMeshAgent>& f) {
-        f.Add("_speed", &NavMeshAgent::_speed)
-            .Add("_acceleration", &NavMeshAgent::_acceleration)
-            .Add("_stoppingDistance", &NavMeshAgent::_stoppingDistance)
-            .Add("_radius", &NavMeshAgent::_radius)
-            .Add("_height", &NavMeshAgent::_height)
-            .Add("_updateRotation", &NavMeshAgent::_updateRotation);
-    }
+    static void Reflect(FieldList<NavMeshAgent>& f);
 
 protected:
     void OnActivated() override;

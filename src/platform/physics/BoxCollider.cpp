@@ -8,6 +8,10 @@
 
 INK_REGISTER(engine::BoxCollider)
 
+void engine::BoxCollider::Reflect(FieldList<BoxCollider>& f) {
+    f.Add("_center", &BoxCollider::_center).Add("_size", &BoxCollider::_size);
+}
+
 namespace engine {
 
 namespace {

@@ -14,9 +14,7 @@ public:
     const glm::vec3& Size() const { return _size; }
     void SetSize(const glm::vec3& size);
 
-    static void Reflect(FieldList<BoxCollider>& f) {
-        f.Add("_center", &BoxCollider::_center).Add("_size", &BoxCollider::_size);
-    }
+    static void Reflect(FieldList<BoxCollider>& f);
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) override;

@@ -7,6 +7,13 @@
 
 INK_REGISTER(engine::CapsuleCollider)
 
+void engine::CapsuleCollider::Reflect(FieldList<CapsuleCollider>& f) {
+    f.Add("_center", &CapsuleCollider::_center)
+        .Add("_radius", &CapsuleCollider::_radius)
+        .Add("_height", &CapsuleCollider::_height)
+        .Add("_direction", &CapsuleCollider::_direction);
+}
+
 namespace engine {
 
 void CapsuleCollider::SetCenter(const glm::vec3& center) {

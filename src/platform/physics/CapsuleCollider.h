@@ -20,12 +20,7 @@ public:
     int Direction() const { return _direction; }
     void SetDirection(int axis);
 
-    static void Reflect(FieldList<CapsuleCollider>& f) {
-        f.Add("_center", &CapsuleCollider::_center)
-            .Add("_radius", &CapsuleCollider::_radius)
-            .Add("_height", &CapsuleCollider::_height)
-            .Add("_direction", &CapsuleCollider::_direction);
-    }
+    static void Reflect(FieldList<CapsuleCollider>& f);
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) override;

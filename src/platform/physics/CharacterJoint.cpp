@@ -9,6 +9,14 @@
 
 INK_REGISTER(engine::CharacterJoint)
 
+void engine::CharacterJoint::Reflect(FieldList<CharacterJoint>& f) {
+    f.Add("_swingAxis", &CharacterJoint::_swingAxis)
+        .Add("_lowTwistLimit", &CharacterJoint::_lowTwistLimit)
+        .Add("_highTwistLimit", &CharacterJoint::_highTwistLimit)
+        .Add("_swing1Limit", &CharacterJoint::_swing1Limit)
+        .Add("_swing2Limit", &CharacterJoint::_swing2Limit);
+}
+
 namespace engine {
 
 void CharacterJoint::SetSwingAxis(const glm::vec3& axis) {

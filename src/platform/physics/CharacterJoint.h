@@ -22,13 +22,7 @@ public:
     float Swing2Limit() const { return _swing2Limit; }
     void SetSwingLimits(float swing1, float swing2);
 
-    static void Reflect(FieldList<CharacterJoint>& f) {
-        f.Add("_swingAxis", &CharacterJoint::_swingAxis)
-            .Add("_lowTwistLimit", &CharacterJoint::_lowTwistLimit)
-            .Add("_highTwistLimit", &CharacterJoint::_highTwistLimit)
-            .Add("_swing1Limit", &CharacterJoint::_swing1Limit)
-            .Add("_swing2Limit", &CharacterJoint::_swing2Limit);
-    }
+    static void Reflect(FieldList<CharacterJoint>& f);
 
 protected:
     glm::quat LocalFrame() const override;

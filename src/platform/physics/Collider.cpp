@@ -10,6 +10,10 @@
 
 INK_REGISTER(engine::Collider)
 
+void engine::Collider::Reflect(FieldList<Collider>& f) {
+    f.Add("_isTrigger", &Collider::_isTrigger);
+}
+
 namespace engine {
 
 namespace {

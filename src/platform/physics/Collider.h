@@ -42,7 +42,7 @@ public:
     /// The active rigid body this collider moves with, or nullptr for a static collider.
     Rigidbody* AttachedRigidbody() const;
 
-    static void Reflect(FieldList<Collider>& f) { f.Add("_isTrigger", &Collider::_isTrigger); }
+    static void Reflect(FieldList<Collider>& f);
 
 protected:
     Collider();

@@ -7,6 +7,12 @@
 
 INK_REGISTER(engine::HingeJoint)
 
+void engine::HingeJoint::Reflect(FieldList<HingeJoint>& f) {
+    f.Add("_useLimits", &HingeJoint::_useLimits)
+        .Add("_minLimit", &HingeJoint::_minLimit)
+        .Add("_maxLimit", &HingeJoint::_maxLimit);
+}
+
 namespace engine {
 
 void HingeJoint::SetLimits(bool use, float min, float max) {

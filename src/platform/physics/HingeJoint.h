@@ -15,11 +15,7 @@ public:
     float MaxLimit() const { return _maxLimit; }
     void SetLimits(bool use, float min, float max);
 
-    static void Reflect(FieldList<HingeJoint>& f) {
-        f.Add("_useLimits", &HingeJoint::_useLimits)
-            .Add("_minLimit", &HingeJoint::_minLimit)
-            .Add("_maxLimit", &HingeJoint::_maxLimit);
-    }
+    static void Reflect(FieldList<HingeJoint>& f);
 
 protected:
     glm::quat LocalFrame() const override;

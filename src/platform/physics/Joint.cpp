@@ -9,6 +9,13 @@
 
 INK_REGISTER(engine::Joint)
 
+void engine::Joint::Reflect(FieldList<Joint>& f) {
+    f.Add("_connectedBody", &Joint::_connectedBody)
+        .Add("_anchor", &Joint::_anchor)
+        .Add("_axis", &Joint::_axis)
+        .Add("_enableCollision", &Joint::_enableCollision);
+}
+
 namespace engine {
 
 Joint::Joint() = default;

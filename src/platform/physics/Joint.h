@@ -41,12 +41,7 @@ public:
     bool EnableCollision() const { return _enableCollision; }
     void SetEnableCollision(bool enable);
 
-    static void Reflect(FieldList<Joint>& f) {
-        f.Add("_connectedBody", &Joint::_connectedBody)
-            .Add("_anchor", &Joint::_anchor)
-            .Add("_axis", &Joint::_axis)
-            .Add("_enableCollision", &Joint::_enableCollision);
-    }
+    static void Reflect(FieldList<Joint>& f);
 
 protected:
     /// A frame in some body's space.

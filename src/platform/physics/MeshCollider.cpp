@@ -8,6 +8,12 @@
 
 INK_REGISTER(engine::MeshCollider)
 
+void engine::MeshCollider::Reflect(FieldList<MeshCollider>& f) {
+    f.Add("_vertices", &MeshCollider::_vertices)
+        .Add("_indices", &MeshCollider::_indices)
+        .Add("_convex", &MeshCollider::_convex);
+}
+
 namespace engine {
 
 namespace {

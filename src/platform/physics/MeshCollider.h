@@ -25,11 +25,7 @@ public:
     bool Convex() const { return _convex; }
     void SetConvex(bool convex);
 
-    static void Reflect(FieldList<MeshCollider>& f) {
-        f.Add("_vertices", &MeshCollider::_vertices)
-            .Add("_indices", &MeshCollider::_indices)
-            .Add("_convex", &MeshCollider::_convex);
-    }
+    static void Reflect(FieldList<MeshCollider>& f);
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) override;

@@ -9,6 +9,15 @@
 
 INK_REGISTER(engine::Rigidbody)
 
+void engine::Rigidbody::Reflect(FieldList<Rigidbody>& f) {
+    f.Add("_mass", &Rigidbody::_mass)
+        .Add("_drag", &Rigidbody::_drag)
+        .Add("_angularDrag", &Rigidbody::_angularDrag)
+        .Add("_useGravity", &Rigidbody::_useGravity)
+        .Add("_isKinematic", &Rigidbody::_isKinematic)
+        .Add("_freezeRotation", &Rigidbody::_freezeRotation);
+}
+
 namespace engine {
 
 Rigidbody::Rigidbody() {
@@ -91,11 +100,14 @@ glm::quat Rigidbody::Rotation() const {
 void Rigidbody::MovePosition(const glm::vec3& position) {
     _movePosition = position;
     _hasMovePosition = true;
+    // Bullet derives the velocity of a kinematic body moved this way, so it must simulate it.
+    if (_dormant) SettingsChanged();
 }
 
 void Rigidbody::MoveRotation(const glm::quat& rotation) {
     _moveRotation = glm::normalize(rotation);
     _hasMoveRotation = true;
+    if (_dormant) SettingsChanged();
 }
 
 void Rigidbody::OnActivated() {

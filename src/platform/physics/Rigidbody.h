@@ -69,14 +69,7 @@ public:
     /// Turns the body to `rotation` at the next physics step, in the same way.
     void MoveRotation(const glm::quat& rotation);
 
-    static void Reflect(FieldList<Rigidbody>& f) {
-        f.Add("_mass", &Rigidbody::_mass)
-            .Add("_drag", &Rigidbody::_drag)
-            .Add("_angularDrag", &Rigidbody::_angularDrag)
-            .Add("_useGravity", &Rigidbody::_useGravity)
-            .Add("_isKinematic", &Rigidbody::_isKinematic)
-            .Add("_freezeRotation", &Rigidbody::_freezeRotation);
-    }
+    static void Reflect(FieldList<Rigidbody>& f);
 
 protected:
     void OnActivated() override;
@@ -114,6 +107,7 @@ private:
     int _depth = 0;                    // transform depth: parents write their pose before children
     bool _dirty = false;               // to be rebuilt at the next sync
     bool _inBullet = false;
+    bool _dormant = false;  // kinematic with nothing to collide or hold: kept out of Bullet
     bool _hasMovePosition = false;
     bool _hasMoveRotation = false;
     bool _movedByCode = false;  // a kinematic body moved by MovePosition/MoveRotation this step

@@ -7,6 +7,10 @@
 
 INK_REGISTER(engine::SphereCollider)
 
+void engine::SphereCollider::Reflect(FieldList<SphereCollider>& f) {
+    f.Add("_center", &SphereCollider::_center).Add("_radius", &SphereCollider::_radius);
+}
+
 namespace engine {
 
 void SphereCollider::SetCenter(const glm::vec3& center) {

@@ -14,9 +14,7 @@ public:
     float Radius() const { return _radius; }
     void SetRadius(float radius);
 
-    static void Reflect(FieldList<SphereCollider>& f) {
-        f.Add("_center", &SphereCollider::_center).Add("_radius", &SphereCollider::_radius);
-    }
+    static void Reflect(FieldList<SphereCollider>& f);
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) override;

@@ -14,6 +14,12 @@
 
 INK_REGISTER(engine::Camera)
 
+void engine::Camera::Reflect(FieldList<Camera>& f) {
+    f.Add("_fieldOfView", &Camera::_fieldOfView)
+        .Add("_nearClipPlane", &Camera::_nearClipPlane)
+        .Add("_farClipPlane", &Camera::_farClipPlane);
+}
+
 namespace engine {
 
 Camera* Camera::Main() {
@@ -39,7 +45,15 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspective(glm::radians(_fieldOfView), Aspect(), _nearClipPlane, _farClipPlane);
+    return ProjectionMatrix(Aspect(), _nearClipPlane, _farClipPlane);
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect, float nearPlane, float farPlane) const {
+    glm::mat4 projection = glm::perspective(glm::radians(_fieldOfView), aspect, nearPlane, farPlane);
+    // The shift is added in clip space times w, so after the divide every point moves by it.
+    projection[2][0] -= _lensShift.x;
+    projection[2][1] -= _lensShift.y;
+    return projection;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& position) const {
@@ -48,16 +62,16 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& position) const {
     const float tanHalf = std::tan(glm::radians(_fieldOfView) * 0.5f);
     // A point exactly in the camera's plane has no projection; it is sent far off screen.
     const float depth = std::abs(local.z) > 1e-12f ? local.z : 1e-12f;
-    const float ndcX = local.x / (depth * tanHalf * Aspect());
-    const float ndcY = local.y / (depth * tanHalf);
+    const float ndcX = local.x / (depth * tanHalf * Aspect()) + _lensShift.x;
+    const float ndcY = local.y / (depth * tanHalf) + _lensShift.y;
     return {(ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::Width()),
             (ndcY + 1.0f) * 0.5f * static_cast<float>(Screen::Height()), local.z};
 }
 
 glm::vec3 Camera::LocalDirection(float screenX, float screenY) const {
     const float tanHalf = std::tan(glm::radians(_fieldOfView) * 0.5f);
-    const float ndcX = screenX / static_cast<float>(Screen::Width()) * 2.0f - 1.0f;
-    const float ndcY = screenY / static_cast<float>(Screen::Height()) * 2.0f - 1.0f;
+    const float ndcX = screenX / static_cast<float>(Screen::Width()) * 2.0f - 1.0f - _lensShift.x;
+    const float ndcY = screenY / static_cast<float>(Screen::Height()) * 2.0f - 1.0f - _lensShift.y;
     return {ndcX * tanHalf * Aspect(), ndcY * tanHalf, 1.0f};
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
@@ -22,11 +23,7 @@ class Camera : public Component {
     INK_OBJECT(Camera, Component)
 
 public:
-    static void Reflect(FieldList<Camera>& f) {
-        f.Add("_fieldOfView", &Camera::_fieldOfView)
-            .Add("_nearClipPlane", &Camera::_nearClipPlane)
-            .Add("_farClipPlane", &Camera::_farClipPlane);
-    }
+    static void Reflect(FieldList<Camera>& f);
 
     /// The first active camera whose object is tagged "MainCamera", else the first active camera
     /// (in activation order), else nullptr.
@@ -41,6 +38,12 @@ public:
     void SetFarClipPlane(float distance) { _farClipPlane = distance; }
     /// Width over height of the Screen.
     float Aspect() const;
+    /// Moves the picture across the screen without turning the camera, as a shifted lens does:
+    /// what was drawn at the screen's centre is drawn at `shift`, in units of half the screen's
+    /// width and height (so (0, -0.5) puts it halfway down the lower half). Screen points, rays and
+    /// the frustum all follow the shift. Zero by default; not scene data.
+    void SetLensShift(const glm::vec2& shift) { _lensShift = shift; }
+    const glm::vec2& LensShift() const { return _lensShift; }
 
     /// World to view space. View space is right-handed as GL expects: the camera looks down -z, so
     /// this is the inverse of the camera's pose followed by a mirror of z. Because of that mirror,
@@ -48,6 +51,9 @@ public:
     glm::mat4 ViewMatrix() const;
     /// View to GL clip space (depth -1 at the near plane, +1 at the far plane).
     glm::mat4 ProjectionMatrix() const;
+    /// The same lens (field of view and shift) for another picture shape and depth range: a
+    /// render target's own size, a shadow map's slice of the view.
+    glm::mat4 ProjectionMatrix(float aspect, float nearPlane, float farPlane) const;
 
     /// Pixels with depth, see the class comment.
     glm::vec3 WorldToScreenPoint(const glm::vec3& position) const;
@@ -71,6 +77,7 @@ private:
     float _fieldOfView = 60.0f;
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000.0f;
+    glm::vec2 _lensShift{0.0f};
 };
 
 }  // namespace engine

@@ -5,6 +5,13 @@
 
 INK_REGISTER(engine::Light)
 
+void engine::Light::Reflect(FieldList<Light>& f) {
+    f.Add("_type", &Light::_type)
+        .Add("_color", &Light::_color)
+        .Add("_intensity", &Light::_intensity)
+        .Add("_range", &Light::_range);
+}
+
 namespace engine {
 
 glm::vec3 Light::Direction() const {

@@ -31,12 +31,7 @@ class Light : public Component {
     INK_OBJECT(Light, Component)
 
 public:
-    static void Reflect(FieldList<Light>& f) {
-        f.Add("_type", &Light::_type)
-            .Add("_color", &Light::_color)
-            .Add("_intensity", &Light::_intensity)
-            .Add("_range", &Light::_range);
-    }
+    static void Reflect(FieldList<Light>& f);
 
     LightType Type() const { return _type; }
     void SetType(LightType type) { _type = type; }

@@ -7,6 +7,13 @@
 
 INK_REGISTER(engine::Material)
 
+void engine::Material::Reflect(FieldList<Material>& f) {
+    f.Add("_color", &Material::_color)
+        .Add("_shader", &Material::_shader)
+        .Add("_renderQueue", &Material::_renderQueue)
+        .Add("_rendererTint", &Material::_rendererTint);
+}
+
 namespace engine {
 
 bool Material::SetShader(std::string_view name) {

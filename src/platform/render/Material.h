@@ -31,12 +31,7 @@ public:
     /// The highest render queue; higher values are clamped to it.
     static constexpr int MaxQueue = 5000;
 
-    static void Reflect(FieldList<Material>& f) {
-        f.Add("_color", &Material::_color)
-            .Add("_shader", &Material::_shader)
-            .Add("_renderQueue", &Material::_renderQueue)
-            .Add("_rendererTint", &Material::_rendererTint);
-    }
+    static void Reflect(FieldList<Material>& f);
 
     const glm::vec4& Color() const { return _color; }
     void SetColor(const glm::vec4& color) { _color = color; }

@@ -4,6 +4,13 @@
 
 INK_REGISTER(engine::MeshRenderer)
 
+void engine::MeshRenderer::Reflect(FieldList<MeshRenderer>& f) {
+    f.Add("_mesh", &MeshRenderer::_mesh)
+        .Add("_size", &MeshRenderer::_size)
+        .Add("_radius", &MeshRenderer::_radius)
+        .Add("_height", &MeshRenderer::_height);
+}
+
 namespace engine {
 
 void MeshRenderer::SetShape(PrimitiveType shape) {

@@ -20,12 +20,7 @@ class MeshRenderer : public Renderer {
     INK_OBJECT(MeshRenderer, Renderer)
 
 public:
-    static void Reflect(FieldList<MeshRenderer>& f) {
-        f.Add("_mesh", &MeshRenderer::_mesh)
-            .Add("_size", &MeshRenderer::_size)
-            .Add("_radius", &MeshRenderer::_radius)
-            .Add("_height", &MeshRenderer::_height);
-    }
+    static void Reflect(FieldList<MeshRenderer>& f);
 
     PrimitiveType Shape() const { return _mesh; }
     void SetShape(PrimitiveType shape);

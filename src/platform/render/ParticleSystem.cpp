@@ -10,6 +10,21 @@
 
 INK_REGISTER(engine::ParticleSystem)
 
+void engine::ParticleSystem::Reflect(FieldList<ParticleSystem>& f) {
+    f.Add("_playOnAwake", &ParticleSystem::_playOnAwake)
+        .Add("_looping", &ParticleSystem::_looping)
+        .Add("_duration", &ParticleSystem::_duration)
+        .Add("_burstCount", &ParticleSystem::_burstCount)
+        .Add("_rateOverTime", &ParticleSystem::_rateOverTime)
+        .Add("_startLifetime", &ParticleSystem::_startLifetime)
+        .Add("_startSpeed", &ParticleSystem::_startSpeed)
+        .Add("_startSize", &ParticleSystem::_startSize)
+        .Add("_startColor", &ParticleSystem::_startColor)
+        .Add("_gravityModifier", &ParticleSystem::_gravityModifier)
+        .Add("_shapeAngle", &ParticleSystem::_shapeAngle)
+        .Add("_maxParticles", &ParticleSystem::_maxParticles);
+}
+
 namespace engine {
 
 void ParticleSystem::Play() {

@@ -8,6 +8,10 @@
 
 INK_REGISTER(engine::RenderPipelineAsset)
 
+void engine::RenderPipelineAsset::Reflect(FieldList<RenderPipelineAsset>& f) {
+    f.Add("_renderScale", &RenderPipelineAsset::_renderScale);
+}
+
 namespace engine {
 
 void RenderPipelineAsset::SetRenderScale(float scale) {

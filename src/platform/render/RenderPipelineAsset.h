@@ -18,9 +18,7 @@ public:
     static constexpr float MinRenderScale = 0.1f;
     static constexpr float MaxRenderScale = 2.0f;
 
-    static void Reflect(FieldList<RenderPipelineAsset>& f) {
-        f.Add("_renderScale", &RenderPipelineAsset::_renderScale);
-    }
+    static void Reflect(FieldList<RenderPipelineAsset>& f);
 
     float RenderScale() const { return _renderScale; }
     /// Kept within [0.1, 2].

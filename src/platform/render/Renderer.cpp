@@ -4,6 +4,14 @@
 
 INK_REGISTER(engine::Renderer)
 
+void engine::Renderer::Reflect(FieldList<Renderer>& f) {
+    f.Add("_material", &Renderer::_material)
+        // Copies are often made of objects already swapped to a tinting material, which has no
+        // colour to give, so the colour they started with travels with them.
+        .Add("_baseColor", &Renderer::_baseColor, CopiedOnly)
+        .Add("_baseColorKept", &Renderer::_baseColorKept, CopiedOnly);
+}
+
 namespace engine {
 
 Material* Renderer::GetMaterial() {

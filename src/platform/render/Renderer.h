@@ -25,13 +25,7 @@ class Renderer : public Component {
     INK_OBJECT(Renderer, Component)
 
 public:
-    static void Reflect(FieldList<Renderer>& f) {
-        f.Add("_material", &Renderer::_material)
-            // Copies are often made of objects already swapped to a tinting material, which has no
-            // colour to give, so the colour they started with travels with them.
-            .Add("_baseColor", &Renderer::_baseColor, CopiedOnly)
-            .Add("_baseColorKept", &Renderer::_baseColorKept, CopiedOnly);
-    }
+    static void Reflect(FieldList<Renderer>& f);
 
     /// The shared material, or nullptr.
     Material* SharedMaterial() const { return _material.Get(); }

@@ -10,6 +10,14 @@
 
 INK_REGISTER(engine::TrailRenderer)
 
+void engine::TrailRenderer::Reflect(FieldList<TrailRenderer>& f) {
+    f.Add("_time", &TrailRenderer::_time)
+        .Add("_startWidth", &TrailRenderer::_startWidth)
+        .Add("_endWidth", &TrailRenderer::_endWidth)
+        .Add("_minVertexDistance", &TrailRenderer::_minVertexDistance)
+        .Add("_emitting", &TrailRenderer::_emitting);
+}
+
 namespace engine {
 
 float TrailRenderer::WidthAt(float t) const {

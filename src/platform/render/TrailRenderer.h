@@ -26,13 +26,7 @@ public:
         double time = 0.0;
     };
 
-    static void Reflect(FieldList<TrailRenderer>& f) {
-        f.Add("_time", &TrailRenderer::_time)
-            .Add("_startWidth", &TrailRenderer::_startWidth)
-            .Add("_endWidth", &TrailRenderer::_endWidth)
-            .Add("_minVertexDistance", &TrailRenderer::_minVertexDistance)
-            .Add("_emitting", &TrailRenderer::_emitting);
-    }
+    static void Reflect(FieldList<TrailRenderer>& f);
 
     /// Point lifetime in seconds; the largest float keeps points for ever.
     float Time() const { return _time; }

@@ -7,6 +7,12 @@
 
 INK_REGISTER(engine::Volume)
 
+void engine::Volume::Reflect(FieldList<Volume>& f) {
+    f.Add("_weight", &Volume::_weight)
+        .Add("_priority", &Volume::_priority)
+        .Add("_profile", &Volume::_profile);
+}
+
 namespace engine {
 
 void Volume::SetWeight(float weight) {

@@ -15,11 +15,7 @@ class Volume : public Component {
     INK_OBJECT(Volume, Component)
 
 public:
-    static void Reflect(FieldList<Volume>& f) {
-        f.Add("_weight", &Volume::_weight)
-            .Add("_priority", &Volume::_priority)
-            .Add("_profile", &Volume::_profile);
-    }
+    static void Reflect(FieldList<Volume>& f);
 
     /// How much of the profile is applied, kept within [0, 1].
     float Weight() const { return _weight; }

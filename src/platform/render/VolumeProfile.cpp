@@ -2,6 +2,14 @@
 
 INK_REGISTER(engine::VolumeProfile)
 
+void engine::VolumeProfile::Reflect(FieldList<VolumeProfile>& f) {
+    f.Add("_exposure", &VolumeProfile::_exposure)
+        .Add("_contrast", &VolumeProfile::_contrast)
+        .Add("_saturation", &VolumeProfile::_saturation)
+        .Add("_tint", &VolumeProfile::_tint)
+        .Add("_vignetteIntensity", &VolumeProfile::_vignetteIntensity);
+}
+
 namespace engine {
 
 PostProcessValues VolumeProfile::Values() const {

@@ -13,13 +13,7 @@ class VolumeProfile : public Asset {
     INK_OBJECT(VolumeProfile, Asset)
 
 public:
-    static void Reflect(FieldList<VolumeProfile>& f) {
-        f.Add("_exposure", &VolumeProfile::_exposure)
-            .Add("_contrast", &VolumeProfile::_contrast)
-            .Add("_saturation", &VolumeProfile::_saturation)
-            .Add("_tint", &VolumeProfile::_tint)
-            .Add("_vignetteIntensity", &VolumeProfile::_vignetteIntensity);
-    }
+    static void Reflect(FieldList<VolumeProfile>& f);
 
     PostProcessValues Values() const;
     void SetValues(const PostProcessValues& values);

@@ -5,6 +5,10 @@
 
 INK_REGISTER(engine::Button)
 
+void engine::Button::Reflect(FieldList<Button>& f) {
+    f.Add("_interactable", &Button::_interactable);
+}
+
 namespace engine {
 
 bool Button::IsInteractable() const {

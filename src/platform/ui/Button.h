@@ -28,7 +28,7 @@ public:
 
     void OnPointerClick(const PointerEventData& eventData) override;
 
-    static void Reflect(FieldList<Button>& f) { f.Add("_interactable", &Button::_interactable); }
+    static void Reflect(FieldList<Button>& f);
 
 private:
     bool _interactable = true;

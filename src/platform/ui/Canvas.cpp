@@ -12,6 +12,12 @@
 
 INK_REGISTER(engine::Canvas)
 
+void engine::Canvas::Reflect(FieldList<Canvas>& f) {
+    f.Add("_referenceResolution", &Canvas::_referenceResolution)
+        .Add("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
+        .Add("_sortingOrder", &Canvas::_sortingOrder);
+}
+
 namespace engine {
 
 float Canvas::ScaleFactor() const {

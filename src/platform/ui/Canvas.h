@@ -34,11 +34,7 @@ public:
     /// No canvas above it in the hierarchy.
     bool IsRootCanvas() const;
 
-    static void Reflect(FieldList<Canvas>& f) {
-        f.Add("_referenceResolution", &Canvas::_referenceResolution)
-            .Add("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
-            .Add("_sortingOrder", &Canvas::_sortingOrder);
-    }
+    static void Reflect(FieldList<Canvas>& f);
 
 protected:
     void OnActivated() override;

@@ -6,6 +6,12 @@
 
 INK_REGISTER(engine::CanvasGroup)
 
+void engine::CanvasGroup::Reflect(FieldList<CanvasGroup>& f) {
+    f.Add("_alpha", &CanvasGroup::_alpha)
+        .Add("_blocksRaycasts", &CanvasGroup::_blocksRaycasts)
+        .Add("_interactable", &CanvasGroup::_interactable);
+}
+
 namespace engine {
 
 void CanvasGroup::State::Apply(const GameObject& object) {

@@ -35,11 +35,7 @@ public:
     /// The state at an object, from all groups on it and above it.
     static State StateAt(const GameObject& object);
 
-    static void Reflect(FieldList<CanvasGroup>& f) {
-        f.Add("_alpha", &CanvasGroup::_alpha)
-            .Add("_blocksRaycasts", &CanvasGroup::_blocksRaycasts)
-            .Add("_interactable", &CanvasGroup::_interactable);
-    }
+    static void Reflect(FieldList<CanvasGroup>& f);
 
 private:
     float _alpha = 1.0f;

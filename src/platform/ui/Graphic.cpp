@@ -8,6 +8,10 @@
 
 INK_REGISTER(engine::Graphic)
 
+void engine::Graphic::Reflect(FieldList<Graphic>& f) {
+    f.Add("_color", &Graphic::_color).Add("_raycastTarget", &Graphic::_raycastTarget);
+}
+
 namespace engine {
 
 void Graphic::CurrentMesh(UIMesh& out) const {

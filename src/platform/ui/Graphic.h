@@ -28,9 +28,7 @@ public:
     /// The same for its current layout, resolved through its parents (tools and tests).
     void CurrentMesh(UIMesh& out) const;
 
-    static void Reflect(FieldList<Graphic>& f) {
-        f.Add("_color", &Graphic::_color).Add("_raycastTarget", &Graphic::_raycastTarget);
-    }
+    static void Reflect(FieldList<Graphic>& f);
 
 protected:
     glm::vec4 _color{1.0f};

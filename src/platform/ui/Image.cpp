@@ -10,6 +10,15 @@
 
 INK_REGISTER(engine::Image)
 
+void engine::Image::Reflect(FieldList<Image>& f) {
+    f.Add("_sprite", &Image::_sprite)
+        .Add("_cornerRadius", &Image::_cornerRadius)
+        .Add("_fillMethod", &Image::_fillMethod)
+        .Add("_fillOrigin", &Image::_fillOrigin)
+        .Add("_fillClockwise", &Image::_fillClockwise)
+        .Add("_fillAmount", &Image::_fillAmount);
+}
+
 namespace engine {
 
 namespace {

@@ -51,14 +51,7 @@ public:
     static void FillTriangles(const Rect& rect, FillMethod method, int origin, bool clockwise, float amount,
                               std::vector<UIVertex>& out);
 
-    static void Reflect(FieldList<Image>& f) {
-        f.Add("_sprite", &Image::_sprite)
-            .Add("_cornerRadius", &Image::_cornerRadius)
-            .Add("_fillMethod", &Image::_fillMethod)
-            .Add("_fillOrigin", &Image::_fillOrigin)
-            .Add("_fillClockwise", &Image::_fillClockwise)
-            .Add("_fillAmount", &Image::_fillAmount);
-    }
+    static void Reflect(FieldList<Image>& f);
 
 private:
     std::string _sprite;

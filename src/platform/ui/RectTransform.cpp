@@ -13,6 +13,13 @@
 
 INK_REGISTER(engine::RectTransform)
 
+void engine::RectTransform::Reflect(FieldList<RectTransform>& f) {
+    f.Add("_anchorMin", &RectTransform::_anchorMin)
+        .Add("_anchorMax", &RectTransform::_anchorMax)
+        .Add("_pivot", &RectTransform::_pivot)
+        .Add("_sizeDelta", &RectTransform::_sizeDelta);
+}
+
 namespace engine {
 
 glm::vec2 RectTransform::AnchoredPosition() const {

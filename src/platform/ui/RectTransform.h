@@ -69,12 +69,7 @@ public:
     static bool Contains(const Rect& rect, const glm::mat4& toScreen, glm::vec2 point);
     static glm::vec2 ToScreen(const glm::mat4& toScreen, glm::vec2 local);
 
-    static void Reflect(FieldList<RectTransform>& f) {
-        f.Add("_anchorMin", &RectTransform::_anchorMin)
-            .Add("_anchorMax", &RectTransform::_anchorMax)
-            .Add("_pivot", &RectTransform::_pivot)
-            .Add("_sizeDelta", &RectTransform::_sizeDelta);
-    }
+    static void Reflect(FieldList<RectTransform>& f);
 
 private:
     glm::vec2 _anchorMin{0.5f};

@@ -10,6 +10,14 @@
 
 INK_REGISTER(engine::Text)
 
+void engine::Text::Reflect(FieldList<Text>& f) {
+    f.Add("_text", &Text::_text)
+        .Add("_font", &Text::_font)
+        .Add("_fontSize", &Text::_fontSize)
+        .Add("_alignment", &Text::_alignment)
+        .Add("_wrap", &Text::_wrap);
+}
+
 namespace engine {
 
 Font* Text::GetFont() const {

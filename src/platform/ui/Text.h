@@ -39,13 +39,7 @@ public:
 
     void BuildMesh(const UIElement& element, UIMesh& out) const override;
 
-    static void Reflect(FieldList<Text>& f) {
-        f.Add("_text", &Text::_text)
-            .Add("_font", &Text::_font)
-            .Add("_fontSize", &Text::_fontSize)
-            .Add("_alignment", &Text::_alignment)
-            .Add("_wrap", &Text::_wrap);
-    }
+    static void Reflect(FieldList<Text>& f);
 
 private:
     std::string _text;

@@ -30,29 +30,13 @@ using nlohmann::json;
 using testing_support::Named;
 using testing_support::On;
 
-inline json Ref(const std::string& id) {
-    return {{"ref", id}};
-}
+json Ref(const std::string& id);
 
 /// The shipped enemy, named `name`, standing at `position`, with prefab overrides.
-inline json Enemy(const std::string& name, const glm::vec3& position,
-                  const json& overrides = json::object()) {
-    // The fight is tested from the enemy's idle stance, where it neither patrols nor chases, and each
-    // test starts the enemy's machine itself rather than when the hero is announced.
-    json all = {{"stateMachine", {{"fields", {{"_firstState", Ref(name + "/idle")}}}}},
-                {"starter", {{"enabled", false}}}};
-    all.update(overrides);
-    return {{"prefab", "NPC/Enemy"},
-            {"id", name},
-            {"name", name},
-            {"position", {position.x, position.y, position.z}},
-            {"overrides", all}};
-}
+json Enemy(const std::string& name, const glm::vec3& position, const json& overrides = json::object());
 
 /// Overrides giving the enemy `health`.
-inline json Health(float health) {
-    return {{"health", {{"fields", {{"_health", health}}}}}};
-}
+json Health(float health);
 
 /// The shipped hero at the origin and the shipped enemies on a floor 40 units wide (top at y = 0),
 /// with the hero container and the preview container of the main scene. The hero is handed to its
@@ -61,44 +45,13 @@ struct FightFixture : ::testing::Test {
     testing_support::TestAssets assets;
     engine::World world;
 
-    FightFixture() { assets.CopyShipped({"prefabs", "resources"}); }
+    FightFixture();
 
-    void SetUp() override {
-        Game::SetState(Game::GameState::Play);
-        engine::Time::SetTimeScale(1.0f);
-        engine::Time::SetFixedDeltaTime(0.02f);
-    }
-    void TearDown() override {
-        PhysicalEnvironment::DefaultValueFixedDeltaTime = 0.02f;
-        PhysicalEnvironment::SetMainFlow({1.0f, 0.02f});
-        PhysicalEnvironment::SetPrimaryFlow({1.0f, 0.02f});
-        PhysicalEnvironment::SetSecodaryFlow({1.0f, 0.02f});
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     /// Loads the scene and lets one frame pass, so that every enemy has armed its weapons.
-    void Load(const std::vector<json>& enemies, const std::vector<json>& extra = {}) {
-        json objects = {
-            {{"name", "Environment"}, {"components", {{{"type", "PhysicalEnvironment"}}}}},
-            {{"id", "generator"},
-             {"name", "Generator"},
-             {"components", {{{"type", "GenerateEnvironment"}, {"enabled", false}}}}},
-            {{"name", "CharacterContainer"},
-             {"components",
-              {{{"type", "CharacterContainer"}, {"fields", {{"_generator", Ref("generator")}}}}}}},
-            {{"name", "Shadows"}, {"components", {{{"type", "ShadowContainer"}}}}},
-            {{"name", "Floor"},
-             {"position", {0, -0.5, 0}},
-             {"components", {{{"type", "BoxCollider"}, {"fields", {{"_size", {40, 1, 40}}}}}}}},
-            {{"prefab", "Characters/Hero"}, {"id", "hero"}, {"name", "Hero"}}};
-        for (const json& enemy : enemies) objects.push_back(enemy);
-        for (const json& object : extra) objects.push_back(object);
-        assets.Write("scenes/Fight.json", json{{"objects", objects}}.dump());
-        std::string error;
-        engine::World& current = engine::World::Current();  // cases may run in worlds of their own
-        ASSERT_TRUE(current.LoadSceneNow("Fight", false, &error)) << error;
-        On<GenerateEnvironment>("Generator")->GenerateCharacter.Raise(&Hero());
-        current.Step();
-    }
+    void Load(const std::vector<json>& enemies, const std::vector<json>& extra = {});
 
     static CharacterPrefab& Hero() { return *On<CharacterPrefab>("Hero"); }
     static NPCPrefab& EnemyNamed(const std::string& name) { return *On<NPCPrefab>(name); }
@@ -119,26 +72,10 @@ struct FightFixture : ::testing::Test {
 
     /// Carries `humanoid`'s body along a straight line to `to` (its height included) at `speed`
     /// units a second, one physics step at a time, as its run or its steering would.
-    static void Walk(const Humanoid& humanoid, const glm::vec3& to, float speed = 4.0f) {
-        engine::Rigidbody& body = *humanoid.Body()->Rigidbody();
-        body.SetIsKinematic(true);  // kept where it is put, whatever it touches
-        const float step = speed / 60.0f;
-        for (int frame = 0; frame < 600; ++frame) {
-            const glm::vec3 at = humanoid.Body()->GetTransform().Position();
-            const glm::vec3 left = to - at;
-            const float length = glm::length(left);
-            if (length < 1e-4f) break;
-            body.MovePosition(length <= step ? to : at + left / length * step);
-            engine::World::Current().Step();
-        }
-    }
+    static void Walk(const Humanoid& humanoid, const glm::vec3& to, float speed = 4.0f);
 
     /// Whether the machine of `humanoid` is in its state called `name`.
-    static bool InState(const Humanoid& humanoid, const std::string& name) {
-        engine::Transform* t = humanoid.GetTransform().Find("StateMachine/" + name);
-        const auto* state = t ? t->GetGameObject().GetComponent<StateMachines::State>() : nullptr;
-        return state && state->IsActiveAndEnabled();
-    }
+    static bool InState(const Humanoid& humanoid, const std::string& name);
 
     /// The name of the state the body's animator plays on its base layer.
     static std::string Playing(const Humanoid& humanoid) {

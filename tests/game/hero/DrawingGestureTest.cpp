@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,7 +23,9 @@
 #include "game/ui/DrawingScreen.h"
 #include "game/ui/MainSceneFixture.h"
 #include "game/ui/MenuScreen.h"
+#include "game/ui/PlayScreenFixture.h"
 #include "game/ui/ScreensInMainScene.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -30,7 +33,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Assets.h"
-#include "platform/core/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "support/SceneLookup.h"
@@ -41,77 +43,8 @@ namespace {
 
 using testing_support::On;
 
-struct ScreenShape {
-    const char* name;
-    int width;
-    int height;
-};
-
-/// The real main scene on a screen of the given shape, in the drawing screen of `level`.
-struct DrawingGesture : MainSceneFixture {
-    void Start(const ScreenShape& shape, const std::string& level) {
-        engine::Screen::SetResolution(shape.width, shape.height);
-        if (level != "Level_1") PlayFrom(level);
-        ASSERT_TRUE(StepUntil("ScreenFlow", "ViewMenuScreenState"));
-        world.Step(30);
-        Click(On<engine::RectTransform>("ButtonPlay")->ScreenRect().Center());
-        ASSERT_TRUE(StepUntil("ScreenFlow", "ViewDrawingScreenState"));
-        world.Step(120);  // the camera has settled on the hero
-        ASSERT_EQ(LevelContainer::Instance()->Level()->GetGameObject().GetScene()->Name(), level);
-    }
-    void TearDown() override { engine::Screen::SetResolution(1280, 720); }
-
-    /// Leaves the first level for `level` as a player who has passed the ones before it would.
-    void PlayFrom(const std::string& level) {
-        const std::vector<engine::Ref<Level>>& levels =
-            engine::Assets::Load<UserProgress>("User/UserProgress")->Levels();
-        bool before = true;
-        for (const engine::Ref<Level>& each : levels) {
-            if (each->Name() == level) before = false;
-            each->SetPassed(before);
-        }
-        ASSERT_FALSE(before) << level << " is not a level";
-        engine::SceneManager::LoadSceneAsync("Main", engine::LoadSceneMode::Single);
-        for (int frame = 0; frame < 10; ++frame) world.Step();
-    }
-
-    bool StepUntil(const std::string& machine, const std::string& state, int frames = 180) {
-        for (int frame = 0; frame < frames && Current(machine) != state; ++frame) world.Step();
-        return Current(machine) == state;
-    }
-
-    void Click(glm::vec2 at) {
-        engine::Input::PushPointer({0, engine::PointerEvent::Down, at});
-        world.Step();
-        engine::Input::PushPointer({0, engine::PointerEvent::Up, at});
-        world.Step(2);
-    }
-
-    static CharacterPrefab& Hero() { return *CharacterContainer::Instance()->Character(); }
-    static glm::vec3 HeroPosition() { return Hero().Body()->GetTransform().Position(); }
-    static glm::vec3 EnemyPosition() {
-        return LevelContainer::Instance()
-            ->Level()
-            ->NPCContainer()
-            ->NPC()
-            .front()
-            ->Body()
-            ->GetTransform()
-            .Position();
-    }
-    static glm::vec2 OnScreen(const glm::vec3& world) {
-        return glm::vec2(engine::Camera::Main()->WorldToScreenPoint(world));
-    }
-    static glm::vec2 StartCircle() {
-        return ScreensInMainScene::Instance()
-            ->DrawingScreen()
-            ->InputRange()
-            ->GetGameObject()
-            .GetComponent<engine::RectTransform>()
-            ->ScreenRect()
-            .Center();
-    }
-
+/// The drawing gesture's own steps on top of the play screen.
+struct DrawingGesture : PlayScreenFixture {
     /// Presses at `from` and drags to each world point of `through` in turn as a hand does: a few
     /// pixels a frame towards where the point is on screen now (the camera follows the drawing), one
     /// move a frame. Lifts where the finger is, or over `releaseAt` when given.
@@ -253,6 +186,70 @@ TEST_P(DrawingGestureTest, TheMenuClosingAgainLeavesTheHeroWhereItsMachineIs) {
     ExpectTheHeroRunsTo(StrokeTo(hero + glm::vec3(0.0f, 0.0f, 2.5f)));
 }
 
+// While the finger is down the preview plays the fight ahead: a patrolling enemy near the drawn path
+// runs, in the preview, to where the stroke ends, while its real self waits where it stood.
+struct PreviewGestureTest : DrawingGesture, ::testing::WithParamInterface<ScreenShape> {
+    void SetUp() override {
+        DrawingGesture::SetUp();
+        Start(GetParam(), "Level_2");
+    }
+};
+
+TEST_P(PreviewGestureTest, ThePreviewEnemyRunsToTheEndOfTheStrokeWhileTheFingerIsDown) {
+    NPCPrefab* enemy = On<NPCPrefab>("Enemy1");
+    ASSERT_NE(enemy, nullptr);
+    const glm::vec3 hero = HeroPosition();
+    const glm::vec3 stood = enemy->Body()->GetTransform().Position();
+    // Short of the enemy, on the hero's side, as far as the ink goes.
+    const glm::vec3 end = stood + glm::normalize(hero - stood) * 3.5f;
+
+    engine::Input::PushPointer({0, engine::PointerEvent::Down, StartCircle()});
+    world.Step();
+    glm::vec2 at = StartCircle();
+    for (int frame = 0; frame < 600 && glm::distance(at, OnScreen(end)) >= 0.5f; ++frame) {
+        const glm::vec2 goal = OnScreen(end);
+        at += (goal - at) * std::min(1.0f, 6.0f / glm::distance(at, goal));
+        engine::Input::PushPointer({0, engine::PointerEvent::Move, at});
+        world.Step();
+        // A hand stops once the line it sees has reached where it meant to go.
+        const std::vector<glm::vec3>& drawn = Hero().PointContainer()->Points();
+        if (!drawn.empty() && glm::distance(drawn.back(), end) < 0.3f) break;
+    }
+    // The finger rests at the end of the stroke while the preview plays out.
+    world.Step(180);
+    const std::vector<glm::vec3>& path = Hero().PointContainer()->Points();
+    ASSERT_FALSE(path.empty()) << "the stroke was drawn";
+    EXPECT_LT(glm::distance(path.back(), end), 0.5f);
+    NPCPrefab* preview = On<NPCPrefab>("Enemy1(Shadow)");
+    ASSERT_NE(preview, nullptr) << "the enemy's preview copy shows";
+    const glm::vec3 ahead = preview->Body()->GetTransform().Position();
+    // It stops to swing at the preview hero standing there: at a sword's reach.
+    EXPECT_LT(glm::distance(ahead, path.back()), 2.5f) << "the preview enemy ends near the stroke's end";
+    EXPECT_GT(glm::distance(ahead, stood), 1.0f) << "it ran there";
+    EXPECT_GT(glm::distance(enemy->Body()->GetTransform().Position(), path.back()),
+              glm::distance(ahead, path.back()) + 1.0f)
+        << "the real enemy, in the slowed world, is still far behind its preview";
+
+    engine::Input::PushPointer({0, engine::PointerEvent::Up, at});
+    world.Step(2);
+    EXPECT_EQ(On<NPCPrefab>("Enemy1(Shadow)"), nullptr) << "the preview ends with the stroke";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PreviewGestureTest,
+                         ::testing::Values(ScreenShape{"landscape", 1280, 720},
+                                           ScreenShape{"portrait", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The levels shipped, Level_1 up to the highest numbered scene, as CTest's level runs glob them.
+int ShippedLevels() {
+    int highest = 0;
+    for (const auto& file : std::filesystem::directory_iterator("assets/scenes")) {
+        const std::string name = file.path().stem().string();
+        if (name.rfind("Level_", 0) == 0) highest = std::max(highest, std::stoi(name.substr(6)));
+    }
+    return highest;
+}
+
 struct EveryLevelGestureTest : DrawingGesture, ::testing::WithParamInterface<std::tuple<ScreenShape, int>> {
     void SetUp() override {
         DrawingGesture::SetUp();
@@ -274,7 +271,7 @@ TEST_P(EveryLevelGestureTest, AShortDragFromTheCircleTowardsTheNearestEnemyIsRun
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelGestureTest,
                          ::testing::Combine(::testing::Values(ScreenShape{"landscape", 1280, 720},
                                                               ScreenShape{"portrait", 720, 1280}),
-                                            ::testing::Range(1, 13)),
+                                            ::testing::Range(1, ShippedLevels() + 1)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_Level_" +
                                     std::to_string(std::get<1>(info.param));

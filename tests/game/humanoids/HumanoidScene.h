@@ -18,19 +18,13 @@
 namespace humanoid_test {
 
 /// A static 40 x 1 x 40 floor on the default layer, its top at y = 0.
-inline nlohmann::json Floor() {
-    return {{"name", "Floor"},
-            {"position", {0, -0.5, 0}},
-            {"components", {{{"type", "BoxCollider"}, {"fields", {{"_size", {40, 1, 40}}}}}}}};
-}
+nlohmann::json Floor();
 
 /// An instance of one of the game's own prefabs ("Characters/Hero", "NPC/Enemy"), with the scene
 /// format's overrides and extra children.
-inline nlohmann::json Instance(const std::string& prefab, const std::string& id,
-                               const nlohmann::json& overrides = nlohmann::json::object(),
-                               const std::vector<nlohmann::json>& children = {}) {
-    return {{"prefab", prefab}, {"id", id}, {"overrides", overrides}, {"children", children}};
-}
+nlohmann::json Instance(const std::string& prefab, const std::string& id,
+                        const nlohmann::json& overrides = nlohmann::json::object(),
+                        const std::vector<nlohmann::json>& children = {});
 
 /// A world whose assets folder holds the game's real prefabs and resources, so tests run the
 /// shipped humanoids, plus the scenes a test writes.
@@ -38,16 +32,10 @@ struct HumanoidFixture : ::testing::Test {
     testing_support::TestAssets assets;
     engine::World world;
 
-    HumanoidFixture() { assets.CopyShipped({"prefabs", "resources"}); }
+    HumanoidFixture();
 
     /// Loads a scene of `objects` into the current world and returns its roots in file order.
-    const std::deque<engine::GameObject*>& Load(const std::vector<nlohmann::json>& objects) {
-        assets.Write("scenes/Humanoids.json", nlohmann::json{{"objects", objects}}.dump());
-        std::string error;
-        engine::World& current = engine::World::Current();  // cases may run in worlds of their own
-        EXPECT_TRUE(current.LoadSceneNow("Humanoids", false, &error)) << error;
-        return current.ActiveScene()->Roots();
-    }
+    const std::deque<engine::GameObject*>& Load(const std::vector<nlohmann::json>& objects);
 
     /// The hero of a scene with a floor and the shipped hero.
     CharacterPrefab& LoadHero(const nlohmann::json& overrides = nlohmann::json::object(),
@@ -58,9 +46,7 @@ struct HumanoidFixture : ::testing::Test {
     }
 
     /// The enemy of a scene with a floor and the shipped enemy.
-    NPCPrefab& LoadEnemy() {
-        return *Load({Floor(), Instance("NPC/Enemy", "enemy")}).at(1)->GetComponent<NPCPrefab>();
-    }
+    NPCPrefab& LoadEnemy();
 };
 
 }  // namespace humanoid_test

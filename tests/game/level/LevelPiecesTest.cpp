@@ -14,11 +14,12 @@
 #include "game/level/SmoothRotation.h"
 #include "game/level/Space.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/core/ProjectSettings.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
 #include "support/TestAssets.h"
 

@@ -1,5 +1,7 @@
 #include "game/ui/ButtonPause.h"
 
+#include "game/ui/ButtonContinue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +24,19 @@ constexpr const char* kScreenWithPause = R"([
     {"name": "Environment", "components": [{"type": "PhysicalEnvironment"}]},
     {"id": "pause", "name": "PauseWindow", "active": false, "components": [
         {"type": "CanvasGroup", "fields": {"_alpha": 0, "_blocksRaycasts": false}}, {"type": "UIWindow"}]},
+    {"name": "Screen", "components": [{"type": "CanvasGroup"}, {"type": "UIWindow"}], "children": [
+        {"name": "Pause", "components": [{"type": "Button"},
+            {"type": "ButtonPause", "fields": {"_pauseWindow": {"ref": "pause"}, "_openSpeed": 4}}]}]}
+])";
+
+// The same, with the pause window's continue button.
+constexpr const char* kScreenWithPauseAndContinue = R"([
+    {"name": "Environment", "components": [{"type": "PhysicalEnvironment"}]},
+    {"id": "pause", "name": "PauseWindow", "active": false, "components": [
+        {"type": "CanvasGroup", "fields": {"_alpha": 0, "_blocksRaycasts": false}}, {"type": "UIWindow"}],
+     "children": [
+        {"name": "Continue", "components": [{"type": "Button"},
+            {"type": "ButtonContinue", "fields": {"_pauseWindow": {"ref": "pause"}, "_closeSpeed": 5}}]}]},
     {"name": "Screen", "components": [{"type": "CanvasGroup"}, {"type": "UIWindow"}], "children": [
         {"name": "Pause", "components": [{"type": "Button"},
             {"type": "ButtonPause", "fields": {"_pauseWindow": {"ref": "pause"}, "_openSpeed": 4}}]}]}
@@ -70,6 +85,42 @@ TEST_F(ButtonPauseTest, EscapePausesOnlyWhileAClickCouldReachTheButton) {
         EXPECT_EQ(sounds, c.pauses ? 1 : 0);
         EXPECT_EQ(Game::State(), c.pauses || c.startPaused ? State::Pause : State::Play);
         EXPECT_EQ(ui_test::Named("PauseWindow")->ActiveSelf(), c.pauses);
+    }
+}
+
+TEST_F(ButtonPauseTest, EscapeTogglesThePauseOnceEachWindowHasFinishedItsFade) {
+    testing_support::TestAssets files;
+    engine::World world;
+    std::string error;
+    ASSERT_TRUE(ui_test::LoadObjects(files, world, kScreenWithPauseAndContinue, error)) << error;
+    engine::GameObject* window = ui_test::Named("PauseWindow");
+
+    // The window opens in 15 frames (speed 4) and closes in 12 (speed 5). A press during either fade
+    // is ignored; one press never both pauses and resumes.
+    engine::ScriptedInput keys;
+    for (int frame : {1, 5, 30, 33, 60})
+        keys.KeyDown(frame, engine::Key::Escape).KeyUp(frame + 1, engine::Key::Escape);
+    engine::Input::Play(keys);
+    struct Expect {
+        int frame;
+        State state;
+        bool windowShown;
+    };
+    const Expect timeline[] = {
+        {2, State::Pause, true},   // pressed at 1: paused, the window fading in
+        {7, State::Pause, true},   // pressed at 5, during the fade: nothing
+        {31, State::Play, true},   // pressed at 30, window wholly shown: resumed, the window fading out
+        {35, State::Play, true},   // pressed at 33, during the fade-out: not paused again
+        {50, State::Play, false},  // faded out
+        {61, State::Pause, true},  // pressed at 60: paused again
+    };
+    int frame = 0;
+    for (const Expect& e : timeline) {
+        world.Step(e.frame - frame, ui_test::kFrame);
+        frame = e.frame;
+        SCOPED_TRACE("frame " + std::to_string(e.frame));
+        EXPECT_EQ(Game::State(), e.state);
+        EXPECT_EQ(window->ActiveSelf(), e.windowShown);
     }
 }
 

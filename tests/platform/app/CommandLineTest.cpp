@@ -150,6 +150,14 @@ TEST(CommandLineTest, RejectsBadCommandLinesWithOneClearMessage) {
          "--chaos plays by itself and can't be combined with --autoplay or --replay"},
         {{"--headless", "--chaos", "7", "--data-dir", "d"},
          "--chaos plays in fresh player files of its own and takes no --data-dir"},
+        {{"--sound-log="}, "--sound-log expects a file name, got ''"},
+        {{"--record", ""}, "--record expects a directory, got ''"},
+        {{"--write-replay="}, "--write-replay expects a file name, got ''"},
+        {{"--headless", "--chaos", "7", "--write-replay", "r.json"},
+         "--write-replay can't be combined with --chaos, which writes its own replay when a rule breaks"},
+        {{"--headless", "--record", "frames"}, "--record needs a picture, which --headless runs don't draw"},
+        {{"--headless", "--sound-log", "s.tsv"},
+         "--sound-log needs a sound device, which --headless runs don't open"},
     };
     for (const Bad& c : cases) {
         CommandLineOptions out;

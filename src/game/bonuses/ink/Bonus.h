@@ -9,7 +9,7 @@ class Bonus : public Shadow<Bonus> {
     INK_OBJECT(Bonus, Shadow<Bonus>)
 
 public:
-    static void Reflect(engine::FieldList<Bonus>& f) { f.Add("_value", &Bonus::_value); }
+    static void Reflect(engine::FieldList<Bonus>& f);
 
     /// What taking it gives (ink, for an ink bonus).
     float Value() const { return _value; }

@@ -41,3 +41,7 @@ void InkBody::OnTriggerWorked() {
 }  // namespace Bonuses::Ink
 
 INK_REGISTER(Bonuses::Ink::InkBody)
+
+void Bonuses::Ink::InkBody::Reflect(engine::FieldList<InkBody>& f) {
+    f.Add("_ink", &InkBody::_ink);
+}

@@ -16,7 +16,7 @@ class InkBody : public engine::Component {
     INK_OBJECT(InkBody, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<InkBody>& f) { f.Add("_ink", &InkBody::_ink); }
+    static void Reflect(engine::FieldList<InkBody>& f);
 
     /// The bonus was taken; the pickup's sound, shrinking and effect hang on this.
     engine::Event<void()> CharacterTookBonus;

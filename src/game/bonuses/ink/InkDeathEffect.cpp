@@ -35,3 +35,9 @@ void InkDeathEffect::OnDeactivated() {
 }  // namespace Bonuses::Ink::Effects::DeathEffect
 
 INK_REGISTER(Bonuses::Ink::Effects::DeathEffect::InkDeathEffect)
+
+void Bonuses::Ink::Effects::DeathEffect::InkDeathEffect::Reflect(engine::FieldList<InkDeathEffect>& f) {
+    f.Add("_ink", &InkDeathEffect::_ink)
+        .Add("_body", &InkDeathEffect::_body)
+        .Add("_folder", &InkDeathEffect::_folder);
+}

@@ -16,11 +16,7 @@ class InkDeathEffect : public VisualEffect {
     INK_OBJECT(InkDeathEffect, VisualEffect)
 
 public:
-    static void Reflect(engine::FieldList<InkDeathEffect>& f) {
-        f.Add("_ink", &InkDeathEffect::_ink)
-            .Add("_body", &InkDeathEffect::_body)
-            .Add("_folder", &InkDeathEffect::_folder);
-    }
+    static void Reflect(engine::FieldList<InkDeathEffect>& f);
 
 protected:
     void OnCreated() override;

@@ -26,3 +26,7 @@ void InkDestroy::OnCharacterTookBonus() {
 }  // namespace Bonuses::Ink
 
 INK_REGISTER(Bonuses::Ink::InkDestroy)
+
+void Bonuses::Ink::InkDestroy::Reflect(engine::FieldList<InkDestroy>& f) {
+    f.Add("_body", &InkDestroy::_body).Add("_curve", &InkDestroy::_curve).Add("_speed", &InkDestroy::_speed);
+}

@@ -14,11 +14,7 @@ class InkDestroy : public engine::Component, public IOutputTheSound {
     INK_OBJECT(InkDestroy, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<InkDestroy>& f) {
-        f.Add("_body", &InkDestroy::_body)
-            .Add("_curve", &InkDestroy::_curve)
-            .Add("_speed", &InkDestroy::_speed);
-    }
+    static void Reflect(engine::FieldList<InkDestroy>& f);
 
 protected:
     void OnActivated() override;

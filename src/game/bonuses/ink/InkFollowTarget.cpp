@@ -42,3 +42,12 @@ void InkFollowTarget::OnDeactivated() {
 }  // namespace Bonuses::Ink::FollowTarget
 
 INK_REGISTER(Bonuses::Ink::FollowTarget::InkFollowTarget)
+
+void Bonuses::Ink::FollowTarget::InkFollowTarget::Reflect(engine::FieldList<InkFollowTarget>& f) {
+    f.Add("_ink", &InkFollowTarget::_ink)
+        .Add("_body", &InkFollowTarget::_body)
+        .Add("_area", &InkFollowTarget::_area)
+        .Add("_animator", &InkFollowTarget::_animator)
+        .Add("_curve", &InkFollowTarget::_curve)
+        .Add("_speed", &InkFollowTarget::_speed);
+}

@@ -18,14 +18,7 @@ class InkFollowTarget : public engine::Component {
     INK_OBJECT(InkFollowTarget, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<InkFollowTarget>& f) {
-        f.Add("_ink", &InkFollowTarget::_ink)
-            .Add("_body", &InkFollowTarget::_body)
-            .Add("_area", &InkFollowTarget::_area)
-            .Add("_animator", &InkFollowTarget::_animator)
-            .Add("_curve", &InkFollowTarget::_curve)
-            .Add("_speed", &InkFollowTarget::_speed);
-    }
+    static void Reflect(engine::FieldList<InkFollowTarget>& f);
 
 protected:
     void OnCreated() override;

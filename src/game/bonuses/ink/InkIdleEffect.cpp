@@ -32,3 +32,7 @@ void InkIdleEffect::OnDeactivated() {
 }  // namespace Bonuses::Ink::Effects::IdleEffect
 
 INK_REGISTER(Bonuses::Ink::Effects::IdleEffect::InkIdleEffect)
+
+void Bonuses::Ink::Effects::IdleEffect::InkIdleEffect::Reflect(engine::FieldList<InkIdleEffect>& f) {
+    f.Add("_ink", &InkIdleEffect::_ink).Add("_folder", &InkIdleEffect::_folder);
+}

@@ -15,9 +15,7 @@ class InkIdleEffect : public VisualEffect {
     INK_OBJECT(InkIdleEffect, VisualEffect)
 
 public:
-    static void Reflect(engine::FieldList<InkIdleEffect>& f) {
-        f.Add("_ink", &InkIdleEffect::_ink).Add("_folder", &InkIdleEffect::_folder);
-    }
+    static void Reflect(engine::FieldList<InkIdleEffect>& f);
 
 protected:
     void OnCreated() override;

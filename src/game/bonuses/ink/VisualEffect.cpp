@@ -15,3 +15,7 @@ void VisualEffect::OnCreated() {
 }  // namespace Bonuses::Ink
 
 INK_REGISTER(Bonuses::Ink::VisualEffect)
+
+void Bonuses::Ink::VisualEffect::Reflect(engine::FieldList<VisualEffect>& f) {
+    f.Add("_effectPrefab", &VisualEffect::_effectPrefab);
+}

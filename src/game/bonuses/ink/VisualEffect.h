@@ -12,9 +12,7 @@ class VisualEffect : public engine::Component {
     INK_OBJECT(VisualEffect, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<VisualEffect>& f) {
-        f.Add("_effectPrefab", &VisualEffect::_effectPrefab);
-    }
+    static void Reflect(engine::FieldList<VisualEffect>& f);
 
     /// A new copy of the template under `parent`, or at the scene's top level for none.
     ::VisualEffect::Effect* SpawnEffect(engine::Transform* parent);

@@ -30,3 +30,8 @@ std::unique_ptr<AttackState> NPCAttackState::RegisterAttackState() {
 }  // namespace StateMachines::Humanoids::NPC::State::Attack
 
 INK_REGISTER(StateMachines::Humanoids::NPC::State::Attack::NPCAttackState)
+
+void StateMachines::Humanoids::NPC::State::Attack::NPCAttackState::Reflect(
+    engine::FieldList<NPCAttackState>& f) {
+    f.Add("_npc", &NPCAttackState::_npc).Add("_parameters", &NPCAttackState::_parameters);
+}

@@ -16,9 +16,7 @@ class NPCAttackState : public ::StateMachines::State {
     INK_OBJECT(NPCAttackState, ::StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<NPCAttackState>& f) {
-        f.Add("_npc", &NPCAttackState::_npc).Add("_parameters", &NPCAttackState::_parameters);
-    }
+    static void Reflect(engine::FieldList<NPCAttackState>& f);
 
 protected:
     void OnCreated() override;

@@ -47,3 +47,8 @@ void NPCAttackTransition::OnChangeValueTransition(bool value) {
 }  // namespace StateMachines::Humanoids::NPC::Transition::Attack
 
 INK_REGISTER(StateMachines::Humanoids::NPC::Transition::Attack::NPCAttackTransition)
+
+void StateMachines::Humanoids::NPC::Transition::Attack::NPCAttackTransition::Reflect(
+    engine::FieldList<NPCAttackTransition>& f) {
+    f.Add("_npc", &NPCAttackTransition::_npc).Add("_parameters", &NPCAttackTransition::_parameters);
+}

@@ -15,9 +15,7 @@ class NPCAttackTransition : public ::StateMachines::Transition {
     INK_OBJECT(NPCAttackTransition, ::StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<NPCAttackTransition>& f) {
-        f.Add("_npc", &NPCAttackTransition::_npc).Add("_parameters", &NPCAttackTransition::_parameters);
-    }
+    static void Reflect(engine::FieldList<NPCAttackTransition>& f);
 
 protected:
     void OnCreated() override;

@@ -7,12 +7,7 @@ class FollowTargetParameters : public engine::Component {
     INK_OBJECT(FollowTargetParameters, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<FollowTargetParameters>& f) {
-        f.Add("_speedMovement", &FollowTargetParameters::_speedMovement)
-            .Add("_speedRotation", &FollowTargetParameters::_speedRotation)
-            .Add("_minDistanceToTarget", &FollowTargetParameters::_minDistanceToTarget)
-            .Add("_maxDistanceToTarget", &FollowTargetParameters::_maxDistanceToTarget);
-    }
+    static void Reflect(engine::FieldList<FollowTargetParameters>& f);
 
     /// The chase speed until the enemy's flow first changes.
     float SpeedMovement() const { return _speedMovement; }

@@ -45,3 +45,10 @@ std::unique_ptr<FollowTarget> NPCFollowTargetState::RegisterFollowTarget() {
 }  // namespace StateMachines::Humanoids::NPC::State::FollowTarget
 
 INK_REGISTER(StateMachines::Humanoids::NPC::State::FollowTarget::NPCFollowTargetState)
+
+void StateMachines::Humanoids::NPC::State::FollowTarget::NPCFollowTargetState::Reflect(
+    engine::FieldList<NPCFollowTargetState>& f) {
+    f.Add("_npc", &NPCFollowTargetState::_npc)
+        .Add("_agent", &NPCFollowTargetState::_agent)
+        .Add("_parameters", &NPCFollowTargetState::_parameters);
+}

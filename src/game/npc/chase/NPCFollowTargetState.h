@@ -17,11 +17,7 @@ class NPCFollowTargetState : public StateMachines::State {
     INK_OBJECT(NPCFollowTargetState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<NPCFollowTargetState>& f) {
-        f.Add("_npc", &NPCFollowTargetState::_npc)
-            .Add("_agent", &NPCFollowTargetState::_agent)
-            .Add("_parameters", &NPCFollowTargetState::_parameters);
-    }
+    static void Reflect(engine::FieldList<NPCFollowTargetState>& f);
 
 protected:
     void OnCreated() override;

@@ -41,3 +41,8 @@ void NPCFollowTargetTransition::OnChangeValueTransition(bool value) {
 }
 
 INK_REGISTER(NPCFollowTargetTransition)
+
+void NPCFollowTargetTransition::Reflect(engine::FieldList<NPCFollowTargetTransition>& f) {
+    f.Add("_npc", &NPCFollowTargetTransition::_npc)
+        .Add("_parameters", &NPCFollowTargetTransition::_parameters);
+}

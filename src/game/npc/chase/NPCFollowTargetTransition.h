@@ -13,10 +13,7 @@ class NPCFollowTargetTransition : public ::StateMachines::Transition {
     INK_OBJECT(NPCFollowTargetTransition, ::StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<NPCFollowTargetTransition>& f) {
-        f.Add("_npc", &NPCFollowTargetTransition::_npc)
-            .Add("_parameters", &NPCFollowTargetTransition::_parameters);
-    }
+    static void Reflect(engine::FieldList<NPCFollowTargetTransition>& f);
 
 protected:
     void OnCreated() override;

@@ -38,3 +38,12 @@ std::unique_ptr<IState> NPCShotWithCrossbowState::RegisterState() {
 }  // namespace StateMachines::Humanoids::NPC::State::ShotWithCrossbow
 
 INK_REGISTER(StateMachines::Humanoids::NPC::State::ShotWithCrossbow::NPCShotWithCrossbowState)
+
+void StateMachines::Humanoids::NPC::State::ShotWithCrossbow::NPCShotWithCrossbowState::Reflect(
+    engine::FieldList<NPCShotWithCrossbowState>& f) {
+    f.Add("_npc", &NPCShotWithCrossbowState::_npc)
+        .Add("_crossbow", &NPCShotWithCrossbowState::_crossbow)
+        .Add("_accumulator", &NPCShotWithCrossbowState::_accumulator)
+        .Add("_exlamationMark", &NPCShotWithCrossbowState::_exlamationMark)
+        .Add("_speedAim", &NPCShotWithCrossbowState::_speedAim);
+}

@@ -18,13 +18,7 @@ class NPCShotWithCrossbowState : public ::StateMachines::State {
     INK_OBJECT(NPCShotWithCrossbowState, ::StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<NPCShotWithCrossbowState>& f) {
-        f.Add("_npc", &NPCShotWithCrossbowState::_npc)
-            .Add("_crossbow", &NPCShotWithCrossbowState::_crossbow)
-            .Add("_accumulator", &NPCShotWithCrossbowState::_accumulator)
-            .Add("_exlamationMark", &NPCShotWithCrossbowState::_exlamationMark)
-            .Add("_speedAim", &NPCShotWithCrossbowState::_speedAim);
-    }
+    static void Reflect(engine::FieldList<NPCShotWithCrossbowState>& f);
 
 protected:
     void OnCreated() override;

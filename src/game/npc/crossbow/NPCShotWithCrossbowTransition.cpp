@@ -31,3 +31,8 @@ engine::Routine NPCShotWithCrossbowTransition::CastomUpdate() {
 }
 
 INK_REGISTER(NPCShotWithCrossbowTransition)
+
+void NPCShotWithCrossbowTransition::Reflect(engine::FieldList<NPCShotWithCrossbowTransition>& f) {
+    f.Add("_npc", &NPCShotWithCrossbowTransition::_npc)
+        .Add("_minDistanceToTarget", &NPCShotWithCrossbowTransition::_minDistanceToTarget);
+}

@@ -11,10 +11,7 @@ class NPCShotWithCrossbowTransition : public ::StateMachines::Transition {
     INK_OBJECT(NPCShotWithCrossbowTransition, ::StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<NPCShotWithCrossbowTransition>& f) {
-        f.Add("_npc", &NPCShotWithCrossbowTransition::_npc)
-            .Add("_minDistanceToTarget", &NPCShotWithCrossbowTransition::_minDistanceToTarget);
-    }
+    static void Reflect(engine::FieldList<NPCShotWithCrossbowTransition>& f);
 
     /// Seconds of game time between two distance tests.
     static constexpr float _timeUpdate = 0.5f;

@@ -30,3 +30,8 @@ std::unique_ptr<DeathState> NPCDeathState::RegisterDeathState() {
 }  // namespace StateMachines::Humanoids::NPC::State::Death
 
 INK_REGISTER(StateMachines::Humanoids::NPC::State::Death::NPCDeathState)
+
+void StateMachines::Humanoids::NPC::State::Death::NPCDeathState::Reflect(
+    engine::FieldList<NPCDeathState>& f) {
+    f.Add("_npc", &NPCDeathState::_npc).Add("_parameters", &NPCDeathState::_parameters);
+}

@@ -16,9 +16,7 @@ class NPCDeathState : public ::StateMachines::State {
     INK_OBJECT(NPCDeathState, ::StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<NPCDeathState>& f) {
-        f.Add("_npc", &NPCDeathState::_npc).Add("_parameters", &NPCDeathState::_parameters);
-    }
+    static void Reflect(engine::FieldList<NPCDeathState>& f);
 
 protected:
     void OnCreated() override;

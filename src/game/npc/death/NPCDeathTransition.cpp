@@ -21,3 +21,7 @@ void NPCDeathTransition::OnChangeValueHealth(float health) {
 }
 
 INK_REGISTER(NPCDeathTransition)
+
+void NPCDeathTransition::Reflect(engine::FieldList<NPCDeathTransition>& f) {
+    f.Add("_container", &NPCDeathTransition::_container);
+}

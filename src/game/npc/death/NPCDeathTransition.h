@@ -10,9 +10,7 @@ class NPCDeathTransition : public StateMachines::Transition {
     INK_OBJECT(NPCDeathTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<NPCDeathTransition>& f) {
-        f.Add("_container", &NPCDeathTransition::_container);
-    }
+    static void Reflect(engine::FieldList<NPCDeathTransition>& f);
 
 protected:
     /// An enemy that is already dead fires at once, without listening.

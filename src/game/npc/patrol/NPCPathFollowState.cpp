@@ -39,3 +39,10 @@ std::unique_ptr<PathFollowState> NPCPathFollowState::RegisterPathFollowState() {
 }  // namespace StateMachines::Humanoids::NPC::State::PathFollow
 
 INK_REGISTER(StateMachines::Humanoids::NPC::State::PathFollow::NPCPathFollowState)
+
+void StateMachines::Humanoids::NPC::State::PathFollow::NPCPathFollowState::Reflect(
+    engine::FieldList<NPCPathFollowState>& f) {
+    f.Add("_npc", &NPCPathFollowState::_npc)
+        .Add("_parameters", &NPCPathFollowState::_parameters)
+        .Add("_container", &NPCPathFollowState::_container);
+}

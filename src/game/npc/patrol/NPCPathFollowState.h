@@ -16,11 +16,7 @@ class NPCPathFollowState : public StateMachines::State {
     INK_OBJECT(NPCPathFollowState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<NPCPathFollowState>& f) {
-        f.Add("_npc", &NPCPathFollowState::_npc)
-            .Add("_parameters", &NPCPathFollowState::_parameters)
-            .Add("_container", &NPCPathFollowState::_container);
-    }
+    static void Reflect(engine::FieldList<NPCPathFollowState>& f);
 
 protected:
     void OnCreated() override;

@@ -42,3 +42,8 @@ void NPCPathFollowTransition::OnChangeValueTransition(bool value) {
 }  // namespace StateMachines::Humanoids::NPC::Transition::PathFollow
 
 INK_REGISTER(StateMachines::Humanoids::NPC::Transition::PathFollow::NPCPathFollowTransition)
+
+void StateMachines::Humanoids::NPC::Transition::PathFollow::NPCPathFollowTransition::Reflect(
+    engine::FieldList<NPCPathFollowTransition>& f) {
+    f.Add("_npc", &NPCPathFollowTransition::_npc).Add("_parameters", &NPCPathFollowTransition::_parameters);
+}

@@ -15,10 +15,7 @@ class NPCPathFollowTransition : public ::StateMachines::Transition {
     INK_OBJECT(NPCPathFollowTransition, ::StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<NPCPathFollowTransition>& f) {
-        f.Add("_npc", &NPCPathFollowTransition::_npc)
-            .Add("_parameters", &NPCPathFollowTransition::_parameters);
-    }
+    static void Reflect(engine::FieldList<NPCPathFollowTransition>& f);
 
 protected:
     void OnCreated() override;

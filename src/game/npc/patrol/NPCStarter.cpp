@@ -19,3 +19,7 @@ void NPCStarter::OnCharacterInContainer(CharacterPrefab* /*character*/) {
 }
 
 INK_REGISTER(NPCStarter)
+
+void NPCStarter::Reflect(engine::FieldList<NPCStarter>& f) {
+    f.Add("_npc", &NPCStarter::_npc);
+}

@@ -12,7 +12,7 @@ class NPCStarter : public engine::Component {
     INK_OBJECT(NPCStarter, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<NPCStarter>& f) { f.Add("_npc", &NPCStarter::_npc); }
+    static void Reflect(engine::FieldList<NPCStarter>& f);
 
 protected:
     void OnActivated() override;

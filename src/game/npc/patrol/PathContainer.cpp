@@ -7,3 +7,7 @@ std::vector<glm::vec3> PathContainer::Path() const {
 }
 
 INK_REGISTER(PathContainer)
+
+void PathContainer::Reflect(engine::FieldList<PathContainer>& f) {
+    f.Add("_path", &PathContainer::_path);
+}

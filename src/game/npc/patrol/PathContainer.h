@@ -13,7 +13,7 @@ class PathContainer : public engine::Component {
     INK_OBJECT(PathContainer, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<PathContainer>& f) { f.Add("_path", &PathContainer::_path); }
+    static void Reflect(engine::FieldList<PathContainer>& f);
 
     /// A new list of the points' world positions, in order; built on every read, so read it once.
     std::vector<glm::vec3> Path() const;

@@ -14,13 +14,7 @@ class PathFollowParameters : public engine::Component {
     INK_OBJECT(PathFollowParameters, engine::Component)
 
 public:
-    static void Reflect(engine::FieldList<PathFollowParameters>& f) {
-        f.Add("_speedMovement", &PathFollowParameters::_speedMovement)
-            .Add("_speedRotation", &PathFollowParameters::_speedRotation)
-            .Add("_maxDistanceToTarget", &PathFollowParameters::_maxDistanceToTarget)
-            .Add("_time", &PathFollowParameters::_time, engine::CopiedOnly)
-            .Add("_path", &PathFollowParameters::_path, engine::CopiedOnly);
-    }
+    static void Reflect(engine::FieldList<PathFollowParameters>& f);
 
     /// Patrol speed in fractions of the path per second of flow time; chosen afresh for every real
     /// enemy when it is created.

@@ -11,9 +11,7 @@ class NPCDropShieldState : public StateMachines::State {
     INK_OBJECT(NPCDropShieldState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<NPCDropShieldState>& f) {
-        f.Add("_npc", &NPCDropShieldState::_npc).Add("_shield", &NPCDropShieldState::_shield);
-    }
+    static void Reflect(engine::FieldList<NPCDropShieldState>& f);
 
 protected:
     void OnActivated() override;

@@ -33,3 +33,7 @@ std::unique_ptr<IState> NPCFallState::RegisterFallState() {
 }
 
 INK_REGISTER(NPCFallState)
+
+void NPCFallState::Reflect(engine::FieldList<NPCFallState>& f) {
+    f.Add("_npc", &NPCFallState::_npc).Add("_parameters", &NPCFallState::_parameters);
+}

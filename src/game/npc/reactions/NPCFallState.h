@@ -13,9 +13,7 @@ class NPCFallState : public StateMachines::State {
     INK_OBJECT(NPCFallState, StateMachines::State)
 
 public:
-    static void Reflect(engine::FieldList<NPCFallState>& f) {
-        f.Add("_npc", &NPCFallState::_npc).Add("_parameters", &NPCFallState::_parameters);
-    }
+    static void Reflect(engine::FieldList<NPCFallState>& f);
 
 protected:
     /// A real enemy also chooses its fall animation here, once for its whole life.

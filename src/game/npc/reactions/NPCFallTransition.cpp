@@ -31,3 +31,7 @@ void NPCFallTransition::OnChangeValueHealth(float health) {
 }
 
 INK_REGISTER(NPCFallTransition)
+
+void NPCFallTransition::Reflect(engine::FieldList<NPCFallTransition>& f) {
+    f.Add("_container", &NPCFallTransition::_container);
+}

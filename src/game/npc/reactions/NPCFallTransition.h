@@ -10,9 +10,7 @@ class NPCFallTransition : public StateMachines::Transition {
     INK_OBJECT(NPCFallTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<NPCFallTransition>& f) {
-        f.Add("_container", &NPCFallTransition::_container);
-    }
+    static void Reflect(engine::FieldList<NPCFallTransition>& f);
 
 protected:
     void OnCreated() override;

@@ -22,3 +22,7 @@ void NPCReboundTransition::OnChangeValueHealth(float health) {
 }
 
 INK_REGISTER(NPCReboundTransition)
+
+void NPCReboundTransition::Reflect(engine::FieldList<NPCReboundTransition>& f) {
+    f.Add("_container", &NPCReboundTransition::_container);
+}

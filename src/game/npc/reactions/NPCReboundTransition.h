@@ -10,9 +10,7 @@ class NPCReboundTransition : public StateMachines::Transition {
     INK_OBJECT(NPCReboundTransition, StateMachines::Transition)
 
 public:
-    static void Reflect(engine::FieldList<NPCReboundTransition>& f) {
-        f.Add("_container", &NPCReboundTransition::_container);
-    }
+    static void Reflect(engine::FieldList<NPCReboundTransition>& f);
 
 protected:
     void OnCreated() override;

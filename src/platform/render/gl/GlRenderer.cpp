@@ -238,8 +238,7 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
         const float far = std::min(camera.FarClipPlane(), ShadowDistance);
         const float near = std::min(camera.NearClipPlane(), far * 0.5f);
         const float aspect = static_cast<float>(_target.Size().x) / static_cast<float>(_target.Size().y);
-        const glm::mat4 slice =
-            glm::perspective(glm::radians(camera.FieldOfView()), aspect, near, far) * _frame.view;
+        const glm::mat4 slice = camera.ProjectionMatrix(aspect, near, far) * _frame.view;
         _shadows->Fit(FrustumCorners(slice), _frame.sunDirection, kShadowReachBehind);
         _shadows->ClearCover();
     }

@@ -31,29 +31,9 @@ protected:
     static constexpr int Width = 160;
     static constexpr int Height = 120;
 
-    void SetUp() override {
-        // Before SDL starts its video: the offscreen driver gives GL through EGL without a display.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        window = engine::Window::Open({Width, Height, "test"}, error);
-        ASSERT_NE(window, nullptr)
-            << "no offscreen OpenGL 3.3 context (" << error
-            << "); Mesa's EGL and DRI drivers (libegl1-mesa, libgl1-mesa-dri) are needed";
-        world = std::make_unique<engine::World>();
-        renderer = engine::GlRenderer::Create(*world, error);
-        ASSERT_NE(renderer, nullptr) << error;
-        // Tests set the look they check; the defaults would tint everything.
-        engine::RenderSettings::SetFog(false);
-        engine::RenderSettings::SetAmbientLight({0, 0, 0, 1});
-        engine::RenderSettings::SetFogColor({0, 0, 0, 1});
-    }
+    void SetUp() override;
 
-    void TearDown() override {
-        renderer.reset();
-        world.reset();
-        window.reset();
-        engine::Screen::SetResolution(1280, 720);
-    }
+    void TearDown() override;
 
     /// A fresh window, world and renderer, for the next case of a table; false if GL went missing.
     bool Restart() {
@@ -68,30 +48,13 @@ protected:
         return renderer->ReadPixels();
     }
 
-    engine::Material* MakeMaterial(const glm::vec4& color, const char* shader, int queue = -1) {
-        auto& m = materials.emplace_back(std::make_unique<engine::Material>());
-        m->SetColor(color);
-        EXPECT_TRUE(m->SetShader(shader)) << shader;
-        m->SetRenderQueue(queue);
-        return m.get();
-    }
+    engine::Material* MakeMaterial(const glm::vec4& color, const char* shader, int queue = -1);
 
     /// A camera at `position` looking at `target`.
-    engine::Camera* MakeCamera(const glm::vec3& position, const glm::vec3& target) {
-        engine::GameObject* object = engine::GameObject::Create("Camera");
-        object->GetTransform().SetPosition(position);
-        object->GetTransform().LookAt(target);
-        return object->AddComponent<engine::Camera>();
-    }
+    engine::Camera* MakeCamera(const glm::vec3& position, const glm::vec3& target);
 
     /// A directional light travelling along `direction`.
-    engine::Light* MakeSun(const glm::vec3& direction, const glm::vec4& color = {1, 1, 1, 1}) {
-        engine::GameObject* object = engine::GameObject::Create("Sun");
-        object->GetTransform().SetRotation(engine::Transform::LookRotation(direction));
-        auto* light = object->AddComponent<engine::Light>();
-        light->SetColor(color);
-        return light;
-    }
+    engine::Light* MakeSun(const glm::vec3& direction, const glm::vec4& color = {1, 1, 1, 1});
 
     engine::MeshRenderer* MakeBox(const glm::vec3& position, const glm::vec3& size,
                                   engine::Material* material, engine::Transform* parent = nullptr) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/Bounds.h"
+
+namespace engine {
+class Camera;
+}
+
+/// How a camera shows the level's arena on a screen narrower than the 16:9 its scene data is made
+/// for (a phone held upright, a tablet): the same view from the same side, moved back along its
+/// offset until the arena's walls fit between the screen's sides and below the interface's top
+/// band, and the picture shifted, never turned, so the arena sits in the middle. On 16:9 and wider
+/// screens nothing changes; between 16:9 and 4:3 the change grows, so resizing a window never makes
+/// the picture jump.
+class ArenaFraming {
+public:
+    ArenaFraming() = delete;
+
+    /// How much longer `offset` (world axes, from the followed point `point` to where the camera is
+    /// to sit, looking at the point) is made; 1 when nothing needs fitting.
+    static float DistanceScale(const engine::Camera& camera, const glm::vec3& point, const glm::vec3& offset);
+    /// The vertical field of view `camera` is given in place of the scene data's `sceneDegrees`:
+    /// wider on a narrow screen, so that less of the fit has to come from backing away (the drawing
+    /// ray reaches only so far), up to a phone's usual wide angle.
+    static float FieldOfView(const engine::Camera& camera, float sceneDegrees);
+    /// The lens shift that centres the arena in the screen's free area as `camera` sees it now,
+    /// keeping `point` (the hero) inside the screen.
+    static glm::vec2 LensShift(const engine::Camera& camera, const glm::vec3& point);
+
+    /// The free area in half screen sizes from the centre: the interface's top band is left out.
+    static constexpr float Left = -0.94f, Right = 0.94f, Bottom = -0.94f, Top = 0.78f;
+    /// The most the offset is lengthened; a big arena beyond it is followed rather than shrunk.
+    static constexpr float MostScale = 4.0f;
+    /// How far from the camera the arena's floor may reach: the drawing ray goes 50 units, and every
+    /// corner of the floor must stay within it to be drawn on.
+    static constexpr float FloorReach = 48.0f;
+    /// The narrowest horizontal view and the widest vertical one a narrow screen is given, degrees.
+    static constexpr float LeastAcross = 62.0f;
+    static constexpr float MostUpright = 100.0f;
+
+private:
+    /// 0 on screens of 16:9 and wider, 1 from 4:3 on.
+    static float Narrowness(const engine::Camera& camera);
+    static std::optional<engine::Bounds> Box();
+};

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+#include "game/humanoids/HealthContainer.h"
+#include "game/level/Arena.h"
+#include "game/level/NPCContainer.h"
+#include "game/ui/PlayScreenFixture.h"
+#include "platform/core/Rect.h"
+
+// What the player sees when a level's play view has settled, on the shapes of screen a phone or a
+// window gives: upright phones first. The whole arena fits across a narrow screen, the enemies of the
+// first levels are in view and none stands under the interface's top band, and the start circle sits
+// on the hero's feet, on the floor.
+namespace {
+
+using testing_support::On;
+
+struct PlayViewFramingTest : PlayScreenFixture, ::testing::WithParamInterface<std::tuple<ScreenShape, int>> {
+    void SetUp() override {
+        PlayScreenFixture::SetUp();
+        Start(std::get<0>(GetParam()), "Level_" + std::to_string(std::get<1>(GetParam())));
+    }
+
+    static bool Narrow() {
+        return static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height()) <
+               16.0f / 9.0f - 1e-3f;
+    }
+    static bool OnScreen(glm::vec2 p) {
+        return p.x >= 0.0f && p.y >= 0.0f && p.x <= static_cast<float>(engine::Screen::Width()) &&
+               p.y <= static_cast<float>(engine::Screen::Height());
+    }
+};
+
+TEST_P(PlayViewFramingTest, TheArenaAndItsEnemiesShowClearOfTheInterface) {
+    const std::string level = "Level_" + std::to_string(std::get<1>(GetParam()));
+    // The top band: the pause button, the ink gauge and the enemy counter of the drawing screen.
+    const engine::Rect covered[] = {On<engine::RectTransform>("ButtonPause")->ScreenRect(),
+                                    On<engine::RectTransform>("InkGauge")->ScreenRect(),
+                                    On<engine::RectTransform>("KillCounter")->ScreenRect()};
+
+    if (Narrow()) {
+        // Both sides of the arena are on screen, so no side of it is cut off.
+        Environment::Level::Arena* arena = Environment::Level::Arena::Find();
+        ASSERT_NE(arena, nullptr);
+        const auto box = arena->Box();
+        ASSERT_TRUE(box.has_value());
+        // And the drawing ray, which reaches 50 units, gets to the floor's farthest corners.
+        const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
+        for (const float x : {box->min.x, box->max.x})
+            for (const float z : {box->min.z, box->max.z})
+                EXPECT_LT(glm::distance(eye, glm::vec3(x, 0.0f, z)), 50.0f)
+                    << level << ": the floor at (" << x << ", " << z << ") is beyond the drawing ray";
+        // The tenth level's arena is the widest: on phones held upright the camera would have to back
+        // away beyond the drawing ray's reach to show all of it, so there it is followed instead.
+        const bool followed =
+            engine::Screen::Width() * 16 <= engine::Screen::Height() * 9 && level == "Level_10";
+        const float z = std::clamp(HeroPosition().z, box->min.z, box->max.z);
+        // The floor's edges along the side walls (a unit thick) at the hero's end of the arena.
+        for (const float x : {box->min.x + 1.0f, box->max.x - 1.0f}) {
+            if (followed) break;
+            const glm::vec2 wall = PlayScreenFixture::OnScreen({x, 0.0f, z});
+            EXPECT_TRUE(OnScreen(wall)) << level << ": the floor's edge at x " << x << " is drawn at ("
+                                        << wall.x << ", " << wall.y << ")";
+        }
+    }
+
+    // Enemies: in the small first levels every one is in view; in any level none that is in view
+    // hides under the interface.
+    for (const engine::Ref<NPCPrefab>& enemy : LevelContainer::Instance()->Level()->NPCContainer()->NPC()) {
+        const glm::vec3 at = enemy->Body()->GetTransform().Position();
+        const glm::vec2 feet = PlayScreenFixture::OnScreen(at);
+        const glm::vec2 head = PlayScreenFixture::OnScreen(at + glm::vec3(0, 1.8f, 0));
+        if (std::get<1>(GetParam()) <= 3) {
+            EXPECT_TRUE(OnScreen(feet) && OnScreen(head))
+                << level << ": an enemy at (" << at.x << ", " << at.z << ") is out of view";
+        }
+        for (const engine::Rect& band : covered)
+            EXPECT_FALSE(band.Contains(feet) || band.Contains(head))
+                << level << ": an enemy at (" << at.x << ", " << at.z << ") stands under the interface";
+    }
+
+    // The start circle is on the hero's feet, which stand on the floor in view.
+    const glm::vec2 feet = PlayScreenFixture::OnScreen(HeroPosition());
+    EXPECT_TRUE(OnScreen(feet)) << level;
+    EXPECT_LT(glm::distance(StartCircle(), feet), 4.0f) << level << ": the circle is off the hero's feet";
+    for (const engine::Rect& band : covered) EXPECT_FALSE(band.Contains(StartCircle())) << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayViewFramingTest,
+                         ::testing::Combine(::testing::Values(ScreenShape{"tablet_4x3", 1024, 768},
+                                                              ScreenShape{"portrait_9x16", 720, 1280},
+                                                              ScreenShape{"tall_9x20", 720, 1600}),
+                                            ::testing::Range(1, 13)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_Level_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace
