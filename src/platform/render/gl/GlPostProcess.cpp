@@ -4,6 +4,7 @@
 #include <string>
 
 #include <epoxy/gl.h>
+#include <glm/common.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/render/gl/GlProgram.h"
@@ -13,10 +14,15 @@ namespace engine {
 namespace {
 
 constexpr const char* kVertex = R"(
+#if !SAME_SIZE
 out vec2 uv;
+#endif
 void main() {
-    uv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+#if !SAME_SIZE
+    uv = corner;
+#endif
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -24,8 +30,11 @@ void main() {
 // from a third of the way out to the corners, which it blackens at full intensity. A picture of
 // the window's own size is read texel for texel, which spares a software rasteriser the filtering.
 constexpr const char* kFragment = R"(
+#if !SAME_SIZE
 in vec2 uv;
+#endif
 uniform sampler2D scene;
+uniform vec2 pixelSize;  // of the target, in its [0, 1] coordinates
 uniform float exposureScale;
 uniform float contrast;
 uniform float saturation;
@@ -34,6 +43,8 @@ uniform float vignette;
 out vec4 color;
 void main() {
 #if SAME_SIZE
+    // Without anything to carry from the corners, the rasteriser has nothing to interpolate.
+    vec2 uv = gl_FragCoord.xy * pixelSize;
     vec3 c = texelFetch(scene, ivec2(gl_FragCoord.xy), 0).rgb * exposureScale;
 #else
     vec3 c = texture(scene, uv).rgb * exposureScale;
@@ -52,7 +63,7 @@ void main() {
 
 struct GlPostProcess::Program {
     std::unique_ptr<GlProgram> gl;
-    int exposure = -1, contrast = -1, saturation = -1, tint = -1, vignette = -1;
+    int exposure = -1, contrast = -1, saturation = -1, tint = -1, vignette = -1, pixelSize = -1;
 };
 
 std::unique_ptr<GlPostProcess> GlPostProcess::Create(std::string& error) {
@@ -84,12 +95,14 @@ std::unique_ptr<GlPostProcess::Program> GlPostProcess::Build(bool sameSize, std:
     program->saturation = program->gl->Location("saturation");
     program->tint = program->gl->Location("tint");
     program->vignette = program->gl->Location("vignette");
+    program->pixelSize = program->gl->Location("pixelSize");
     program->gl->Use();
     GlProgram::Set(program->gl->Location("scene"), 0);
     return program;
 }
 
-void GlPostProcess::Draw(unsigned int sceneTexture, bool sameSize, const PostProcessValues& values) {
+void GlPostProcess::Draw(unsigned int sceneTexture, bool sameSize, glm::ivec2 targetSize,
+                         const PostProcessValues& values) {
     std::unique_ptr<Program>& program = _programs[sameSize ? 1 : 0];
     if (!program && !_failed[sameSize ? 1 : 0]) {
         std::string error;
@@ -110,6 +123,7 @@ void GlPostProcess::Draw(unsigned int sceneTexture, bool sameSize, const PostPro
     GlProgram::Set(program->saturation, values.saturation);
     GlProgram::Set(program->tint, glm::vec3(values.tint));
     GlProgram::Set(program->vignette, values.vignetteIntensity);
+    GlProgram::Set(program->pixelSize, 1.0f / glm::vec2(glm::max(targetSize, glm::ivec2(1))));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneTexture);
     glBindVertexArray(_vertexArray);

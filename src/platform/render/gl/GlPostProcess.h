@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "platform/render/PostProcessValues.h"
 
 namespace engine {
@@ -19,8 +21,9 @@ public:
     GlPostProcess(const GlPostProcess&) = delete;
     GlPostProcess& operator=(const GlPostProcess&) = delete;
 
-    /// `sameSize`: the scene picture has the bound target's size, texel for pixel.
-    void Draw(unsigned int sceneTexture, bool sameSize, const PostProcessValues& values);
+    /// `sameSize`: the scene picture has the bound target's size (`targetSize`), texel for pixel.
+    void Draw(unsigned int sceneTexture, bool sameSize, glm::ivec2 targetSize,
+              const PostProcessValues& values);
 
 private:
     struct Program;

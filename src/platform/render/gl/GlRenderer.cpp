@@ -177,7 +177,7 @@ void GlRenderer::Render() {
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _screen.x, _screen.y);
-    _post->Draw(_target.ColorTexture(), _target.Size() == _screen, Volume::Blend());
+    _post->Draw(_target.ColorTexture(), _target.Size() == _screen, _screen, Volume::Blend());
     endPass(_passTimes.post);
     if (UiDrawSource* interface = _world.FindSystem<UiDrawSource>()) _ui->Draw(*interface, _screen);
     endPass(_passTimes.interface);
