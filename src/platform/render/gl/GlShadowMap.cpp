@@ -35,7 +35,6 @@ std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string& error) {
     if (!map->_program) return nullptr;
     map->_lightLocation = map->_program->Location("lightViewProjection");
     map->_size = size;
-    map->_dirty = glm::ivec4(0, 0, size, size);  // nothing is known of a new texture's contents
 
     glGenTextures(1, &map->_texture);
     glBindTexture(GL_TEXTURE_2D, map->_texture);
@@ -144,13 +143,11 @@ void GlShadowMap::Begin() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    const glm::ivec4 clear(glm::min(glm::ivec2(_dirty), glm::ivec2(_cover)),
-                           glm::max(glm::ivec2(_dirty.z, _dirty.w), glm::ivec2(_cover.z, _cover.w)));
+    // Every lookup of a surface the camera sees falls inside the rectangle, so what lies outside it
+    // is never read: it is neither cleared nor drawn (and its memory is never touched).
     glEnable(GL_SCISSOR_TEST);
-    glScissor(clear.x, clear.y, clear.z - clear.x, clear.w - clear.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glScissor(_cover.x, _cover.y, _cover.z - _cover.x, _cover.w - _cover.y);
-    _dirty = _cover;
+    glClear(GL_DEPTH_BUFFER_BIT);
     // Only faces turned away from the sun go into the map: a closed shape's far side shadows just as
     // well, the lit side then never compares against its own depth, and ground planes facing the
     // sun (which shadow nothing above them) cost nothing. The sun's view has no mirror, so faces

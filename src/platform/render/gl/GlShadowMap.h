@@ -24,8 +24,7 @@ struct GlMesh;
 /// the camera turns, and it moves in whole texels, so shadow edges do not crawl as the camera moves.
 /// Of that area only the rectangle where shadows can fall on what the camera sees is cleared and
 /// drawn (a level's floor is a small part of the sphere around sixty metres of view), so its texels
-/// stay the size they are and the shadows look the same; the rest of the map holds the far depth,
-/// which leaves anything looked up there lit.
+/// stay the size they are and the shadows look the same; nothing seen looks up the rest.
 class GlShadowMap {
 public:
     static std::unique_ptr<GlShadowMap> Create(int size, std::string& error);
@@ -53,8 +52,8 @@ public:
     float TexelWorldSize() const { return _texelWorld; }
     unsigned int Texture() const { return _texture; }
 
-    /// Binds the map as the target and clears it where it may hold depth (last frame's rectangle and
-    /// this one's); casters follow with Draw, clipped to this frame's rectangle, then End.
+    /// Binds the map as the target and clears this frame's rectangle; casters follow with Draw,
+    /// clipped to it, then End.
     void Begin();
     /// Draws the mesh at each of the instances last uploaded to the mesh cache.
     void Draw(const GlMesh& mesh, int instances);
@@ -70,10 +69,8 @@ private:
     std::unique_ptr<GlProgram> _program;
     int _lightLocation = -1;
     glm::mat4 _lightViewProjection{1.0f};
-    // Texel rectangles, x0 y0 x1 y1 (the last exclusive): this frame's, and the one outside which
-    // the map holds nothing but the far depth (the whole map until it was first cleared).
+    // This frame's texel rectangle, x0 y0 x1 y1 (the last two exclusive).
     glm::ivec4 _cover{0};
-    glm::ivec4 _dirty{0};
     float _texelWorld = 0.0f;
     int _previousFramebuffer = 0;
     int _previousViewport[4] = {0, 0, 0, 0};
