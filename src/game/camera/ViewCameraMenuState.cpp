@@ -1,5 +1,6 @@
 #include "game/camera/ViewCameraMenuState.h"
 
+#include "game/camera/ArenaFraming.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -32,8 +33,8 @@ void ViewCameraMenuState::SwitchCameraPoint() {
 void ViewCameraMenuState::SetStartPositionForCamera(const CameraPoint& point) {
     engine::Transform& camera = _cameraFollow->GetTransform();
     const engine::Camera* lens = _cameraFollow->GetComponent<engine::Camera>();
-    camera.SetPosition(
-        point.GetTransform().TransformPoint(lens ? point.OffsetSeenBy(*lens) : point.Offset()));
+    camera.SetPosition(point.GetTransform().TransformPoint(lens ? ArenaFraming::OffsetSeenBy(*lens, point)
+                                                                : point.Offset()));
     camera.LookAt(point.WorldPosition());
 }
 

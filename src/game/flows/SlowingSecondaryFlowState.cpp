@@ -1,6 +1,6 @@
 #include "game/flows/SlowingSecondaryFlowState.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/hero/CharacterPathFollowState.h"
 #include "platform/core/Time.h"
 

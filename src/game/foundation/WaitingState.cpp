@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/Transition.h"
 #include "game/foundation/WaitingParameters.h"
 #include "platform/core/Time.h"

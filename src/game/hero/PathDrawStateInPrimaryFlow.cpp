@@ -1,11 +1,17 @@
 #include "game/hero/PathDrawStateInPrimaryFlow.h"
 
+#include "game/foundation/GlobalGameState.h"
+
 #include "game/level/INotPlaceDrawing.h"
 #include "game/level/IPlaceDrawing.h"
 
 namespace StateMachines::Humanoids::Character::State::PathDraw {
 
 engine::Event<void()> PathDrawStateInPrimaryFlow::ResetDraw;
+
+namespace {
+const GlobalGameState::Part globalReset{[] { PathDrawStateInPrimaryFlow::ResetDraw.Clear(); }};
+}  // namespace
 
 PathDrawStateInPrimaryFlow::PathDrawStateInPrimaryFlow(AssetProvider provider, CharacterPrefab& character,
                                                        engine::Camera& camera, DrawingScreen& drawingScreen)

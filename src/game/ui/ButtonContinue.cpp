@@ -1,7 +1,7 @@
 #include "game/ui/ButtonContinue.h"
 
-#include "game/flows/Game.h"
-#include "game/flows/Pause.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/Pause.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"

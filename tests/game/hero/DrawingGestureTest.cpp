@@ -240,16 +240,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PreviewGestureTest,
                                            ScreenShape{"portrait", 720, 1280}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-/// The levels shipped, Level_1 up to the highest numbered scene, as CTest's level runs glob them.
-int ShippedLevels() {
-    int highest = 0;
-    for (const auto& file : std::filesystem::directory_iterator("assets/scenes")) {
-        const std::string name = file.path().stem().string();
-        if (name.rfind("Level_", 0) == 0) highest = std::max(highest, std::stoi(name.substr(6)));
-    }
-    return highest;
-}
-
 struct EveryLevelGestureTest : DrawingGesture, ::testing::WithParamInterface<std::tuple<ScreenShape, int>> {
     void SetUp() override {
         DrawingGesture::SetUp();

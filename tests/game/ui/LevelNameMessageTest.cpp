@@ -1,4 +1,4 @@
-#include "game/ui/LevelNameMessage.h"
+#include "game/ui/level/LevelNameMessage.h"
 
 #include <gtest/gtest.h>
 
