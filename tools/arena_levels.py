@@ -32,6 +32,7 @@ import json
 import level_scenes as ls
 
 GENERATOR = "tools/arena_levels.py"
+
 PIT_MATERIAL = {"asset": "Material/Wall"}
 PROP = ls.PROP
 
