@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -10,9 +11,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "AllocationCounter.h"
 #include "game/humanoids/Body.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/level/CharacterContainer.h"
+#include "game/level/ProgressDataSystem.h"
 #include "game/path/PointsContainer.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/DrawingScreen.h"
@@ -35,13 +38,20 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Player files of a first run, in a folder of the benchmark's own.
+// Player files of a player who has passed every level before `level` (none for the first), in a
+// folder of the benchmark's own, so that Play opens `level`.
 class FreshPlayer {
 public:
-    FreshPlayer()
+    explicit FreshPlayer(int level = 1)
         : _dir(std::filesystem::temp_directory_path() / ("inkstride-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
+        if (level > 1) {
+            std::ofstream levels(_dir / ProgressDataSystem::PathToLevelsData);
+            for (int n = 1; n < level; ++n)
+                levels << R"({"Name":"Level_)" << n << R"(","Passed":true})"
+                       << "\n";
+        }
         engine::FileSystem::SetDataDirectory(_dir);
         engine::Random::Seed(0);
     }
@@ -120,69 +130,89 @@ void DrawPath(engine::World& world, const glm::vec3& towards) {
     world.Frame(kFrame);
 }
 
-void Report(benchmark::State& state, double totalUs) {
+void Report(benchmark::State& state, double totalUs, std::size_t allocations) {
     state.counters["us_per_frame"] = totalUs / static_cast<double>(state.iterations());
+    state.counters["allocs_per_iter"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-// One headless frame of the first level (logic and physics) while the finger draws: every frame
-// the finger moves a little over the floor, so the drawing ray, the ink and the preview world work.
+// The first level, and the largest one with the most enemies.
+void Levels(benchmark::internal::Benchmark* b) {
+    b->ArgName("level")->Arg(1)->Arg(10);
+}
+
+// One headless frame of a level (logic and physics) while the finger draws: every frame the finger
+// moves a little over the floor, so the drawing ray, the ink and the preview world work.
 void BM_FrameDrawing(benchmark::State& state) {
-    FreshPlayer player;
+    FreshPlayer player(static_cast<int>(state.range(0)));
     engine::World world;
     if (!ReachDrawing(world) || !Hero()) {
-        state.SkipWithError("the first level's drawing screen did not show");
+        state.SkipWithError("the level's drawing screen did not show");
         return;
     }
     const glm::vec3 hero = Hero()->Body()->GetTransform().Position();
     Touch(engine::PointerEvent::Down, Center(*ScreensInMainScene::Instance()->DrawingScreen()->InputRange()));
     world.Frame(kFrame);
     double totalUs = 0.0;
+    std::size_t allocations = 0;
     float angle = 0.0f;
     for (auto _ : state) {
         // Slowly from side to side on the floor ahead of the hero, in view of the camera: short
         // strokes that the ink and its recovery keep up with.
         angle += 0.01f;
         Touch(engine::PointerEvent::Move, OnScreen(hero + glm::vec3(1.5f * std::sin(angle), 0.0f, 2.0f)));
+        const std::size_t before = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         world.Frame(kFrame);
         totalUs +=
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        allocations += bench::Allocations() - before;
     }
-    Report(state, totalUs);
+    Report(state, totalUs, allocations);
     state.counters["points"] = static_cast<double>(Hero()->PointContainer()->Points().size());
     world.Shutdown();
 }
-BENCHMARK(BM_FrameDrawing);
+BENCHMARK(BM_FrameDrawing)->Apply(Levels);
 
-// One headless frame of the first level while the hero runs a drawn path; when a run ends, a new
-// path back the other way is drawn outside the timing.
+// One headless frame of a level while the hero runs a drawn path; when a run ends, a new path back
+// the other way is drawn outside the timing, between two points on the level's floor (the first
+// level's 5 units to either side of the hero's start; the tenth's from its start corner towards the
+// enemies and across).
 void BM_FrameRunning(benchmark::State& state) {
-    FreshPlayer player;
+    const int level = static_cast<int>(state.range(0));
+    FreshPlayer player(level);
     engine::World world;
     if (!ReachDrawing(world) || !Hero()) {
-        state.SkipWithError("the first level's drawing screen did not show");
+        state.SkipWithError("the level's drawing screen did not show");
         return;
     }
-    const glm::vec3 ends[2] = {{-5.0f, 0.0f, -6.0f}, {5.0f, 0.0f, -6.0f}};
+    const glm::vec3 ends[2] = {level == 1 ? glm::vec3(-5.0f, 0.0f, -6.0f) : glm::vec3(-10.0f, 0.0f, -3.0f),
+                               level == 1 ? glm::vec3(5.0f, 0.0f, -6.0f) : glm::vec3(-5.0f, 0.0f, -8.0f)};
     int leg = 0;
     double totalUs = 0.0;
+    std::size_t allocations = 0;
     for (auto _ : state) {
         if (Hero()->PointContainer()->Points().empty()) {
             state.PauseTiming();
-            StepUntil(world, [] { return Shown(ScreensInMainScene::Instance()->DrawingScreen()); });
+            if (!StepUntil(world, [] { return Shown(ScreensInMainScene::Instance()->DrawingScreen()); })) {
+                state.SkipWithError("the drawing screen did not come back after a run");
+                break;
+            }
             DrawPath(world, ends[leg++ % 2]);
             state.ResumeTiming();
         }
+        const std::size_t before = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         world.Frame(kFrame);
         totalUs +=
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        allocations += bench::Allocations() - before;
     }
-    Report(state, totalUs);
+    Report(state, totalUs, allocations);
     state.counters["paths"] = leg;
     world.Shutdown();
 }
-BENCHMARK(BM_FrameRunning);
+BENCHMARK(BM_FrameRunning)->Apply(Levels);
 
 // Building the navigation mesh of the largest level (Level_10: 28 x 27 m inside its walls, two
 // floors, four blocks) from its static colliders.

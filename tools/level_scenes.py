@@ -40,10 +40,13 @@ PATROL_HALF = 1.5
 # who swings from closer, and the shield bearer, who takes two blows and jumps back from the first.
 FIST = "NPC/FistFighter"
 SHIELD = "NPC/ShieldBearer"
+# The crossbow enemy stands its ground and shoots (a GUARD always: it has no patrol or chase).
+CROSSBOW = "NPC/CrossbowEnemy"
 
 # Per level: sky zenith colour, fog colour, sun colour; floors as (size x, size z, centre x, centre z,
 # top height); blocks as (size x, size z, centre x, centre z, yaw); the spawn (x, z, yaw); enemies as
-# (x, z, yaw, health), then optionally its kind (FIST or SHIELD) and its patrol (points or GUARD).
+# (x, z, yaw, health), then optionally its kind (FIST, SHIELD or CROSSBOW) and its patrol (points or
+# GUARD).
 LEVELS = [
     dict(sky=(0.35, 0.55, 0.85), fog=(0.75, 0.84, 0.93), sun=(1.0, 0.95, 0.85),
          floors=[(16, 16, 0, 0, 0)], blocks=[],
@@ -217,7 +220,7 @@ def scene(number, level):
     enemies = []
     patrols = []
     for i, (x, z, yaw, health, *rest) in enumerate(level["enemies"], 1):
-        kind = rest.pop(0) if rest and rest[0] in (FIST, SHIELD) else "NPC/Enemy"
+        kind = rest.pop(0) if rest and rest[0] in (FIST, SHIELD, CROSSBOW) else "NPC/Enemy"
         patrol = rest
         overrides = {"health": {"fields": {"_health": health}}}
         if patrol and patrol[0] == GUARD:

@@ -28,6 +28,11 @@ public:
     static constexpr const char* Attack = "Attack";
 
 protected:
+    /// Whether a blow at the body of `other` lands: a fallen hero strikes no more (its attack volume
+    /// stays on its body as it lies), and a fallen enemy draws no swing and takes no blow, so the hero
+    /// does not cut at corpses it runs over.
+    bool CanStrike(const engine::Collider& other) const;
+
     /// Swings at `other`: upwards (variant 0) at a foe standing higher than the hero, across
     /// (variant 1) at one level with it or lower.
     void PlayAnimation(const engine::Collider& other) const;

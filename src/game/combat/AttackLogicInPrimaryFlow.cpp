@@ -20,6 +20,7 @@ void AttackLogicInPrimaryFlow::OnAreaEnter(engine::Collider& other) {
     // sits on the parent is not a hit.
     ColliderExtension::HandleComponent<IDamageable>(other, [&](IDamageable& damageable) {
         if (damageable.Tag() != NPC) return;
+        if (!CanStrike(other)) return;
         DisableEnemyWeapons(other);
         PlayAnimation(other);
         damageable.ApplyDamage(_defaultDamage);

@@ -35,6 +35,9 @@ constexpr float kMinMass = 1e-7f;
 // Bullet's default sleeping speeds (0.8 units/s) would stop bodies that are still sliding.
 constexpr float kSleepingLinear = 0.1f;
 constexpr float kSleepingAngular = 0.1f;
+constexpr float kBroadphaseMargin = 0.2f;
+// Objects joining in one go from which the broadphase pairs them up in one pass.
+constexpr size_t kBulkInsert = 64;
 
 bool IsTriggerObject(const btCollisionObject& o) {
     return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
@@ -118,6 +121,10 @@ PhysicsWorld::PhysicsWorld()
                                                        _configuration.get())),
       _filter(std::make_unique<PairFilter>(*this)) {
     _world->setGravity(ToBt(_gravity));
+    // The broadphase keeps each moving object's box this much larger than the object and looks
+    // for new neighbours only when the object leaves it. Bullet's 5 cm is less than a running
+    // humanoid's bones travel in a step, so each of them searched the trees every step.
+    gDbvtMargin = kBroadphaseMargin;
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     // Sleeping and static objects keep their boxes; the ones code moves are updated by hand.
     _world->setForceUpdateAllAabbs(false);
@@ -200,6 +207,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     body._index = -1;
     body._physics = nullptr;
     body._dirty = false;
+    body._dormant = false;
     body._hasMovePosition = body._hasMoveRotation = body._movedByCode = false;
 }
 
@@ -250,13 +258,23 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Flush() {
     if (!_bodiesSorted) {
-        std::stable_sort(_bodies.begin(), _bodies.end(), [](const TrackedBody& a, const TrackedBody& b) {
-            return a.body->_depth < b.body->_depth;
+        // Stable by depth, without the buffer std::stable_sort allocates: the indices still say the
+        // order before the sort.
+        std::sort(_bodies.begin(), _bodies.end(), [](const TrackedBody& a, const TrackedBody& b) {
+            return a.body->_depth != b.body->_depth ? a.body->_depth < b.body->_depth
+                                                    : a.body->_index < b.body->_index;
         });
         for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i].body->_index = static_cast<int32_t>(i);
         _bodiesSorted = true;
     }
     if (_dirtyColliders.empty() && _dirtyBodies.empty() && _dirtyJoints.empty()) return;
+    // Many objects at once (the preview copies of a crowd): rather than look each one up in the
+    // broadphase's trees as it goes in, and again as it first moves, the next step pairs up every
+    // moving object in one pass over the trees.
+    if (_dirtyColliders.size() + _dirtyBodies.size() >= kBulkInsert) {
+        _bulkInsert = true;
+        _broadphase->m_deferedcollide = true;
+    }
     // Colliders first (they mark the bodies they leave and join), then bodies, then joints.
     for (size_t i = 0; i < _dirtyColliders.size(); ++i) {
         Collider* c = _dirtyColliders[i].Get();
@@ -369,7 +387,7 @@ void PhysicsWorld::TakeOut(Rigidbody& body) {
     body._compound.reset();
 }
 
-void PhysicsWorld::Build(Rigidbody& body) {
+void PhysicsWorld::Build(Rigidbody& body, bool wake) {
     TakeOut(body);
     btRigidBody& rb = *body._body;
     const Transform& t = body.GetTransform();
@@ -439,6 +457,14 @@ void PhysicsWorld::Build(Rigidbody& body) {
     rb.setUserIndex2(static_cast<int>(layers));
     rb.setFlags(body._useGravity ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                  : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    // A kinematic body without solid colliders meets nothing and moves nothing: a humanoid's bones
+    // while it stands (their triggers have objects of their own). Bullet would still carry it in
+    // its broadphase, and a crowd of such bones (the preview copies' above all) costs more there
+    // than all the rest of a step. It joins the simulation when it gets a collider, turns
+    // dynamic, is moved by MovePosition, or a joint ties it to a dynamic body.
+    body._dormant = !wake && body._isKinematic && body._attached.empty() && body._joints.empty() &&
+                    !body._hasMovePosition && !body._hasMoveRotation;
+    if (body._dormant) return;
     _world->addRigidBody(&rb);
     rb.setGravity(body._useGravity ? ToBt(_gravity) : btVector3(0, 0, 0));
     body._inBullet = true;
@@ -457,21 +483,36 @@ void PhysicsWorld::BuildJoint(Joint& joint) {
     DropConstraint(joint, true);
     Rigidbody* a = joint.GetGameObject().GetComponent<Rigidbody>();
     Rigidbody* b = joint._connectedBody.Get();
-    if (!a || a->_physics != this || !a->_inBullet) return;
-    if (b && (b == a || b->_physics != this || !b->_inBullet)) return;
+    if (!a || a->_physics != this || (!a->_inBullet && !a->_dormant)) return;
+    if (b && (b == a || b->_physics != this || (!b->_inBullet && !b->_dormant))) return;
     // Frames are kept in the objects' spaces, so rebuilding a body (kinematic to dynamic, new
     // colliders) keeps the rest pose; Bullet wants them in the bodies' own frames.
     auto objectPose = [](const Transform& t) { return ToBt(t.Position(), t.Rotation()); };
     auto bodyOffset = [](const Rigidbody& r) { return ToBt(r._offsetPosition, r._offsetRotation); };
     const Transform& t = joint.GetTransform();
-    const btTransform world =
-        ToBt(t.TransformPoint(joint._anchor), glm::normalize(t.Rotation() * joint.LocalFrame()));
+    auto worldFrame = [&joint, &t] {
+        return ToBt(t.TransformPoint(joint._anchor), glm::normalize(t.Rotation() * joint.LocalFrame()));
+    };
+    // The rest pose is the one the bodies have when the joint first finds them both, whether or
+    // not it holds anything yet.
     if (!joint._restTaken) {
+        const btTransform world = worldFrame();
         const btTransform rest = b ? objectPose(b->GetTransform()).inverse() * world : world;
         joint._restPosition = ToGlm(rest.getOrigin());
         joint._restRotation = ToGlm(rest.getRotation());
         joint._restTaken = true;
     }
+    // A joint holds nothing between bodies that do not move in the simulation (a standing
+    // humanoid's bones); it waits for one of them to turn dynamic. One that holds a dynamic body
+    // brings its dormant partner into the simulation.
+    if (a->_dormant || (b && b->_dormant)) {
+        const bool aMoves = a->_inBullet && !a->_isKinematic;
+        const bool bMoves = b && b->_inBullet && !b->_isKinematic;
+        if (!aMoves && !bMoves) return;
+        if (a->_dormant) Build(*a, true);
+        if (b && b->_dormant) Build(*b, true);
+    }
+    const btTransform world = worldFrame();
     const btTransform inObjectA = objectPose(t).inverse() * world;
     const btTransform inObjectB = ToBt(joint._restPosition, joint._restRotation);
     auto toFrame = [](const btTransform& x) {
@@ -567,7 +608,18 @@ void PhysicsWorld::SyncBodies(bool step) {
     glm::quat q;
     for (const TrackedBody& tracked : _bodies) {
         Rigidbody* body = tracked.body;
-        if (!body->_inBullet) continue;
+        if (!body->_inBullet) {
+            // What Bullet does with a kinematic body carried by its transform: every step its
+            // velocity comes from the motion, which a teleport does not have.
+            if (step && body->_dormant) {
+                btRigidBody& rb = *tracked.bullet;
+                rb.setLinearVelocity(btVector3(0, 0, 0));
+                rb.setAngularVelocity(btVector3(0, 0, 0));
+                body->_stepStartVelocity = glm::vec3(0.0f);
+                body->_activeAtStepStart = true;
+            }
+            continue;
+        }
         btRigidBody& rb = *tracked.bullet;
         const Transform& t = *tracked.transform;
         const glm::mat4& m = t.LocalToWorldMatrix();
@@ -628,6 +680,10 @@ void PhysicsWorld::PhysicsStep(float dt) {
     Flush();
     SyncBodies(true);
     _world->stepSimulation(dt, 0, dt);
+    if (_bulkInsert) {
+        _bulkInsert = false;
+        _broadphase->m_deferedcollide = false;
+    }
     WriteBack();
     GatherContacts();
     DeliverContacts();
@@ -771,6 +827,18 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 void PhysicsWorld::GatherContacts() {
     _current.clear();
     const int manifolds = _dispatcher->getNumManifolds();
+    // Each point can start a pair. The lists grow ahead of need, both at once (they swap every
+    // step), so a steady scene allocates nothing here.
+    size_t points = 0;
+    for (int i = 0; i < manifolds; ++i)
+        points += static_cast<size_t>(_dispatcher->getManifoldByIndexInternal(i)->getNumContacts());
+    if (points > _current.capacity() || points > _previous.capacity()) {
+        const size_t room = 2 * points;
+        _current.reserve(room);
+        _previous.reserve(room);
+        _entered.reserve(room);
+        _exited.reserve(room);
+    }
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& m = *_dispatcher->getManifoldByIndexInternal(i);
         const btCollisionObject& o0 = *m.getBody0();

@@ -15,6 +15,7 @@
 #include "platform/physics/RaycastHit.h"
 
 class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
@@ -122,7 +123,8 @@ private:
     void Place(Collider& c);
     void Detach(Collider& c);
     void TakeOut(Rigidbody& body);
-    void Build(Rigidbody& body);
+    /// Puts the body in Bullet as its settings say; `wake` keeps a dormant one in the simulation.
+    void Build(Rigidbody& body, bool wake = false);
     void BuildJoint(Joint& joint);
     void DropConstraint(Joint& joint, bool restorePair);
     void SyncBodies(bool step);
@@ -150,7 +152,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
-    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btDbvtBroadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     std::unique_ptr<btOverlapFilterCallback> _filter;
@@ -162,6 +164,7 @@ private:
     uint64_t _layerChangesSeen = 0;
     std::vector<Joint*> _joints;
     bool _bodiesSorted = true;
+    bool _bulkInsert = false;  // the broadphase finds new pairs in one pass at the next step
     std::vector<Ref<Collider>> _dirtyColliders;
     std::vector<Ref<Rigidbody>> _dirtyBodies;
     std::vector<Ref<Joint>> _dirtyJoints;

@@ -100,11 +100,14 @@ glm::quat Rigidbody::Rotation() const {
 void Rigidbody::MovePosition(const glm::vec3& position) {
     _movePosition = position;
     _hasMovePosition = true;
+    // Bullet derives the velocity of a kinematic body moved this way, so it must simulate it.
+    if (_dormant) SettingsChanged();
 }
 
 void Rigidbody::MoveRotation(const glm::quat& rotation) {
     _moveRotation = glm::normalize(rotation);
     _hasMoveRotation = true;
+    if (_dormant) SettingsChanged();
 }
 
 void Rigidbody::OnActivated() {

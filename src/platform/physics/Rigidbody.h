@@ -107,6 +107,7 @@ private:
     int _depth = 0;                    // transform depth: parents write their pose before children
     bool _dirty = false;               // to be rebuilt at the next sync
     bool _inBullet = false;
+    bool _dormant = false;  // kinematic with nothing to collide or hold: kept out of Bullet
     bool _hasMovePosition = false;
     bool _hasMoveRotation = false;
     bool _movedByCode = false;  // a kinematic body moved by MovePosition/MoveRotation this step

@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/WorldAnchor.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ void CanvasRegistry::Collect(std::vector<UIElement>& out) {
 void CanvasRegistry::Walk(GameObject& object, const Rect& parentRect, const glm::mat4& parentToScreen,
                           CanvasGroup::State state, std::vector<UIElement>& out) const {
     if (!object.ActiveInHierarchy()) return;
+    if (const auto* anchor = object.GetComponent<WorldAnchor>(); anchor && anchor->Hidden()) return;
     Rect rect;
     glm::mat4 toScreen;
     RectTransform::Place(parentRect, parentToScreen, object.GetTransform(),

@@ -16,9 +16,14 @@ void WorldAnchor::OnAfterFrame() {
 
 bool WorldAnchor::Follow(const Camera* camera) {
     const Transform* target = _target.Get();
-    if (!camera || !target) return false;
+    if (!camera) return false;
+    if (!target) {
+        _hidden = true;
+        return false;
+    }
     const glm::vec3 screen = camera->WorldToScreenPoint(target->Position() + _offset);
-    if (screen.z <= 0.0f) return false;
+    _hidden = !(screen.z > 0.0f);  // a point that is not a number is nowhere to be shown either
+    if (_hidden) return false;
 
     // Where the pivot is now, and how the parent's units map to pixels: the anchored position is
     // in the parent's units, so the pixel gap is taken back through the parent's scale and turn.

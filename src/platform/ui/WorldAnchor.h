@@ -16,7 +16,9 @@ class Camera;
 /// screen's shape or the canvas's scale. A mark over an enemy's head follows the enemy and the
 /// camera this way.
 ///
-/// While the point is behind the camera the object is left where it was last shown.
+/// While the point is behind the camera (or the target is gone) there is nothing to show it over: the
+/// object and everything under it are hidden, left where they were last shown, until the point comes
+/// back in front. A mirrored mark in the middle of the screen would point at the wrong place.
 class WorldAnchor final : public Component {
     INK_OBJECT(WorldAnchor, Component)
 
@@ -29,8 +31,13 @@ public:
     void SetOffset(const glm::vec3& offset) { _offset = offset; }
 
     /// Moves the object over the point as `camera` shows it now; false (and nothing moved) without a
-    /// camera or a target, or with the point behind the camera.
+    /// camera or a target, or with the point behind the camera. Without a target or with the point
+    /// behind, the object is hidden until a later call places it again.
     bool Follow(const Camera* camera);
+
+    /// Whether the last Follow found nothing to show the object over; the canvas draws and hits
+    /// nothing of a hidden object or its children.
+    bool Hidden() const { return _hidden; }
 
 protected:
     void OnAfterFrame() override;
@@ -38,6 +45,7 @@ protected:
 private:
     Ref<Transform> _target;
     glm::vec3 _offset{0.0f};
+    bool _hidden = false;
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 #include "FightScene.h"
 #include "game/combat/CharacterSoundAttack.h"
-#include "platform/core/World.h"
 #include "platform/core/ProjectSettings.h"
+#include "platform/core/World.h"
 
 namespace fight_test {
 namespace {
@@ -96,6 +96,52 @@ TEST_F(CharacterAttackTest, TheBlowsSoundIsAskedForByTheAttackClip) {
     world.Step(60);
 
     EXPECT_EQ(asked, 1) << "one swing, one sound";
+}
+
+TEST_F(CharacterAttackTest, AnEnemyCutDownDrawsNoMoreBlowsWhenTheHeroRunsOverItAgain) {
+    Load({Enemy("Foe", {0, 0, 4}, Health(1))});
+    const NPCPrefab& foe = EnemyNamed("Foe");
+    Walk(foe, {0, 0, 0.9f});
+    world.Step(120);
+    ASSERT_FLOAT_EQ(HealthOf(foe), 0.0f);
+    ASSERT_EQ(Playing(Hero()), "Idle") << "the swing that felled it is over";
+
+    // The hero's run carries it out of reach of the body and back over it, twice.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        Walk(foe, {0, 0, 3});
+        Walk(foe, {0, 0, 0.9f});
+        world.Step(2);
+        EXPECT_FLOAT_EQ(HealthOf(foe), 0.0f) << "a corpse takes no blow";
+        EXPECT_EQ(Playing(Hero()), "Idle") << "the hero does not swing at a corpse";
+    }
+}
+
+TEST_F(CharacterAttackTest, AFallenHeroStrikesNoMoreInEitherWorld) {
+    struct Case {
+        const char* name;
+        bool preview;
+    };
+    const Case cases[] = {{"the real hero", false}, {"the preview hero", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World caseWorld;
+        Load({Enemy("Foe", {0, 0, 4}, Health(3))});
+        if (c.preview) StartPreview();
+        CharacterPrefab* hero = c.preview ? CopyOf<CharacterPrefab>("Hero") : &Hero();
+        NPCPrefab* foe = c.preview ? CopyOf<NPCPrefab>("Foe") : &EnemyNamed("Foe");
+        ASSERT_NE(hero, nullptr);
+        ASSERT_NE(foe, nullptr);
+        hero->Body()->ApplyDamage(1.0f);
+        ASSERT_LE(HealthOf(*hero), 0.0f);
+
+        // The enemy walks into the attack volume the fallen body still carries.
+        Walk(*foe, {0, 0, 0.9f});
+        caseWorld.Step(2);
+
+        EXPECT_FLOAT_EQ(HealthOf(*foe), 3.0f);
+        EXPECT_NE(Playing(*hero).rfind("Attack", 0), 0u) << "no swing from the ground";
+    }
 }
 
 }  // namespace

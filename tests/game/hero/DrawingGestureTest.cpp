@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -185,6 +186,60 @@ TEST_P(DrawingGestureTest, TheMenuClosingAgainLeavesTheHeroWhereItsMachineIs) {
     ExpectTheHeroRunsTo(StrokeTo(hero + glm::vec3(0.0f, 0.0f, 2.5f)));
 }
 
+// While the finger is down the preview plays the fight ahead: a patrolling enemy near the drawn path
+// runs, in the preview, to where the stroke ends, while its real self waits where it stood.
+struct PreviewGestureTest : DrawingGesture, ::testing::WithParamInterface<ScreenShape> {
+    void SetUp() override {
+        DrawingGesture::SetUp();
+        Start(GetParam(), "Level_2");
+    }
+};
+
+TEST_P(PreviewGestureTest, ThePreviewEnemyRunsToTheEndOfTheStrokeWhileTheFingerIsDown) {
+    NPCPrefab* enemy = On<NPCPrefab>("Enemy1");
+    ASSERT_NE(enemy, nullptr);
+    const glm::vec3 hero = HeroPosition();
+    const glm::vec3 stood = enemy->Body()->GetTransform().Position();
+    // Short of the enemy, on the hero's side, as far as the ink goes.
+    const glm::vec3 end = stood + glm::normalize(hero - stood) * 3.5f;
+
+    engine::Input::PushPointer({0, engine::PointerEvent::Down, StartCircle()});
+    world.Step();
+    glm::vec2 at = StartCircle();
+    for (int frame = 0; frame < 600 && glm::distance(at, OnScreen(end)) >= 0.5f; ++frame) {
+        const glm::vec2 goal = OnScreen(end);
+        at += (goal - at) * std::min(1.0f, 6.0f / glm::distance(at, goal));
+        engine::Input::PushPointer({0, engine::PointerEvent::Move, at});
+        world.Step();
+        // A hand stops once the line it sees has reached where it meant to go.
+        const std::vector<glm::vec3>& drawn = Hero().PointContainer()->Points();
+        if (!drawn.empty() && glm::distance(drawn.back(), end) < 0.3f) break;
+    }
+    // The finger rests at the end of the stroke while the preview plays out.
+    world.Step(180);
+    const std::vector<glm::vec3>& path = Hero().PointContainer()->Points();
+    ASSERT_FALSE(path.empty()) << "the stroke was drawn";
+    EXPECT_LT(glm::distance(path.back(), end), 0.5f);
+    NPCPrefab* preview = On<NPCPrefab>("Enemy1(Shadow)");
+    ASSERT_NE(preview, nullptr) << "the enemy's preview copy shows";
+    const glm::vec3 ahead = preview->Body()->GetTransform().Position();
+    // It stops to swing at the preview hero standing there: at a sword's reach.
+    EXPECT_LT(glm::distance(ahead, path.back()), 2.5f) << "the preview enemy ends near the stroke's end";
+    EXPECT_GT(glm::distance(ahead, stood), 1.0f) << "it ran there";
+    EXPECT_GT(glm::distance(enemy->Body()->GetTransform().Position(), path.back()),
+              glm::distance(ahead, path.back()) + 1.0f)
+        << "the real enemy, in the slowed world, is still far behind its preview";
+
+    engine::Input::PushPointer({0, engine::PointerEvent::Up, at});
+    world.Step(2);
+    EXPECT_EQ(On<NPCPrefab>("Enemy1(Shadow)"), nullptr) << "the preview ends with the stroke";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PreviewGestureTest,
+                         ::testing::Values(ScreenShape{"landscape", 1280, 720},
+                                           ScreenShape{"portrait", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct EveryLevelGestureTest : DrawingGesture, ::testing::WithParamInterface<std::tuple<ScreenShape, int>> {
     void SetUp() override {
         DrawingGesture::SetUp();
@@ -206,7 +261,7 @@ TEST_P(EveryLevelGestureTest, AShortDragFromTheCircleTowardsTheNearestEnemyIsRun
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelGestureTest,
                          ::testing::Combine(::testing::Values(ScreenShape{"landscape", 1280, 720},
                                                               ScreenShape{"portrait", 720, 1280}),
-                                            ::testing::Range(1, 13)),
+                                            ::testing::Range(1, ShippedLevels() + 1)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_Level_" +
                                     std::to_string(std::get<1>(info.param));

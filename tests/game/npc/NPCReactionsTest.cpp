@@ -148,8 +148,9 @@ TEST_F(NPCReactionsTest, AReboundJumpsBackOnlyForAHitWhileItsTransitionIsLive) {
     }
 }
 
-TEST_F(NPCReactionsTest, ADroppedShieldLeavesTheHandAndFallsToTheFloor) {
-    // A shield in the enemy's left hand, and a machine that drops it as soon as it starts.
+/// An enemy called "Bearer" carrying a shield called "Shield", with a machine that drops it as soon as
+/// it starts.
+json ShieldBearer() {
     const json shield = {
         {"id", "shield"},
         {"name", "Shield"},
@@ -181,12 +182,22 @@ TEST_F(NPCReactionsTest, ADroppedShieldLeavesTheHandAndFallsToTheFloor) {
     json bearer =
         Enemy("Bearer", {0, 0, 4}, {{"stateMachine", {{"fields", {{"_firstState", Ref("wait")}}}}}});
     bearer["children"] = {wait, drop, shield};
-    Load({bearer});
+    return bearer;
+}
+
+/// Loads the bearer and puts its shield in its left hand, as a prefab would place it.
+engine::GameObject& LoadShieldBearer(FightFixture& fixture) {
+    fixture.Load({ShieldBearer()});
     engine::GameObject& held = *Named("Shield");
+    held.GetTransform().SetParent(
+        &Named(FightFixture::EnemyNamed("Bearer").GetGameObject(), "lowerArmLeft")->GetTransform(), false);
+    engine::World::Current().Step();
+    return held;
+}
+
+TEST_F(NPCReactionsTest, ADroppedShieldLeavesTheHandAndFallsToTheFloor) {
+    engine::GameObject& held = LoadShieldBearer(*this);
     const NPCPrefab& enemy = EnemyNamed("Bearer");
-    // Carried in the left hand, as a prefab would place it.
-    held.GetTransform().SetParent(&Named(enemy.GetGameObject(), "lowerArmLeft")->GetTransform(), false);
-    world.Step();
     ASSERT_TRUE(held.GetComponent<engine::Collider>()->IsTrigger());
 
     enemy.StateMachine()->EnableStateMachine();
@@ -196,6 +207,30 @@ TEST_F(NPCReactionsTest, ADroppedShieldLeavesTheHandAndFallsToTheFloor) {
     EXPECT_FALSE(held.GetComponent<engine::Collider>()->IsTrigger());
     ASSERT_NE(held.GetComponent<engine::Rigidbody>(), nullptr);
     EXPECT_LT(held.GetTransform().Position().y, 0.4f) << "it lies on the floor";
+    EXPECT_GT(held.GetTransform().Position().y, -0.05f);
+}
+
+TEST_F(NPCReactionsTest, AShieldFallingWhenTheFingerGoesDownFreezesWithTheRealWorldAndFallsInThePreview) {
+    engine::GameObject& held = LoadShieldBearer(*this);
+    const NPCPrefab& enemy = EnemyNamed("Bearer");
+    enemy.StateMachine()->EnableStateMachine();
+    world.Step(3);
+    ASSERT_NE(held.GetComponent<engine::Rigidbody>(), nullptr) << "let go of";
+    const float dropped = held.GetTransform().Position().y;
+    ASSERT_GT(dropped, 0.4f) << "still in the air";
+
+    StartPreview();
+    const float frozenAt = held.GetTransform().Position().y;
+    world.Step(60);
+    EXPECT_NEAR(held.GetTransform().Position().y, frozenAt, 1e-3f) << "the real shield waits with its world";
+    engine::GameObject* copy = Named(CopyOf<NPCPrefab>("Bearer")->GetGameObject(), "Shield");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Layer(), engine::World::Current().Settings().NameToLayer("Shadow"));
+    EXPECT_LT(copy->GetTransform().Position().y, 0.4f) << "its preview copy shows it on the floor";
+
+    PhysicalEnvironment::SetPrimaryFlow({1.0f, 0.02f});
+    world.Step(120);
+    EXPECT_LT(held.GetTransform().Position().y, 0.4f) << "and the real one follows once the finger lifts";
     EXPECT_GT(held.GetTransform().Position().y, -0.05f);
 }
 

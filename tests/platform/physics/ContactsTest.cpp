@@ -212,7 +212,8 @@ TEST(ContactsTest, ACopyMovedToTheShadowLayerAtOnceNeverTouchesItsOriginal) {
     EXPECT_NEAR(glm::length(original->Position() - resting), 0.0f, 1e-4f)
         << "an overlapping copy would push it";
     for (const auto& e : seen->log) EXPECT_EQ(e.other, "Floor");
-    EXPECT_NEAR(copy->GetComponent<Rigidbody>()->Position().y, 0.5f, 0.03f) << "the copy stands on the ground";
+    EXPECT_NEAR(copy->GetComponent<Rigidbody>()->Position().y, 0.5f, 0.03f)
+        << "the copy stands on the ground";
 }
 
 struct LayerCase {
@@ -305,3 +306,41 @@ TEST(ContactsTest, AnIgnoredTriggerStaysSilent) {
 }
 
 }  // namespace
+
+TEST(ContactsTest, ObjectsMadeInOneGoMeetWhatTheyTouchAtTheirFirstStep) {
+    // A few, and a crowd as large as a preview's copies: rows of boxes land on the floor, each
+    // pressing on its neighbours in the row, and a trigger over them hears every box come in.
+    constexpr int kRow = 12;
+    for (const int count : {4, 120}) {
+        SCOPED_TRACE(count);
+        World world;
+        Floor();
+        const int rows = (count + kRow - 1) / kRow;
+        auto* over = Shape<BoxCollider>("Over", {0, 0.5f, 0}, [&](BoxCollider& b) {
+            b.SetIsTrigger(true);
+            b.SetSize({14.0f, 0.5f, 3.0f * static_cast<float>(rows)});
+        });
+        auto* heard = over->GetGameObject().AddComponent<ContactRecorder>();
+        world.Step(3, kStep);
+        std::vector<ContactRecorder*> boxes;
+        for (int i = 0; i < count; ++i) {
+            // 0.98 apart in a row, so neighbours overlap a little; rows 3 apart.
+            const glm::vec3 at(0.98f * static_cast<float>(i % kRow - kRow / 2), 0.5f,
+                               3.0f * static_cast<float>(i / kRow) - 1.5f * static_cast<float>(rows - 1));
+            boxes.push_back(
+                Box("Box" + std::to_string(i), at)->GetGameObject().AddComponent<ContactRecorder>());
+        }
+        world.Step(1, kStep);
+        EXPECT_EQ(heard->Of("TriggerEnter").size(), static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            int floor = 0;
+            int neighbours = 0;
+            for (const auto& e : boxes[static_cast<size_t>(i)]->Of("CollisionEnter"))
+                (e.other == "Floor" ? floor : neighbours) += 1;
+            const int inRow = std::min(kRow, count - i / kRow * kRow);
+            const bool atAnEnd = i % kRow == 0 || i % kRow == inRow - 1;
+            EXPECT_EQ(floor, 1) << "box " << i;
+            EXPECT_EQ(neighbours, atAnEnd ? 1 : 2) << "box " << i;
+        }
+    }
+}

@@ -134,4 +134,42 @@ TEST(JointTest, KeepsItsRestPoseWhenItsBodyIsRebuilt) {
     EXPECT_NEAR(furthest, 50.0f, 6.0f);
 }
 
+TEST(JointTest, AKinematicBodyWithoutSolidCollidersHoldsWhatIsTiedToIt) {
+    // The anchor meets nothing (no collider, or only a trigger) and moves only when carried; the
+    // bob hangs from it under gravity, free from the start or, like a ragdoll bone, set free after
+    // following its animation for a while.
+    struct Case {
+        const char* what;
+        bool anchorTrigger;
+        bool bobStartsKinematic;
+    };
+    const Case cases[] = {
+        {"bare anchor, free bob", false, false},
+        {"bare anchor, bob set free later", false, true},
+        {"trigger anchor, free bob", true, false},
+        {"trigger anchor, bob set free later", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        GameObject* anchorObject = GameObject::Create("Anchor");
+        anchorObject->GetTransform().SetPosition({0, 5, 0});
+        if (c.anchorTrigger) anchorObject->AddComponent<BoxCollider>()->SetIsTrigger(true);
+        auto* anchor = anchorObject->AddComponent<Rigidbody>();
+        anchor->SetIsKinematic(true);
+        Rigidbody* bob = Box("Bob", {0, 4.5f, 0}, glm::vec3(0.3f));
+        bob->SetIsKinematic(c.bobStartsKinematic);
+        Hinge(bob->GetGameObject()).SetConnectedBody(anchor);
+        world.Step(5, 0.02f);
+        bob->SetIsKinematic(false);
+        world.Step(50, 0.02f);
+        // Falling free for a second it would have dropped about 5 units.
+        EXPECT_NEAR(glm::length(bob->Position() - glm::vec3(0, 4.5f, 0)), 0.0f, 0.05f);
+        // Carried a unit sideways, the anchor takes the bob with it.
+        anchorObject->GetTransform().SetPosition({1, 5, 0});
+        world.Step(50, 0.02f);
+        EXPECT_NEAR(glm::length(bob->Position() - glm::vec3(1, 4.5f, 0)), 0.0f, 0.05f);
+    }
+}
+
 }  // namespace

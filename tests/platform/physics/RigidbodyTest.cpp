@@ -221,6 +221,35 @@ TEST(RigidbodyTest, MovePositionAndRotationArriveAtTheNextStep) {
     }
 }
 
+TEST(RigidbodyTest, AKinematicBodyHasTheVelocityOfItsMoveAndNoneFromATeleport) {
+    // With a solid collider, with only a trigger, with no collider at all (a standing humanoid's
+    // bones): the velocity is the same.
+    const std::function<void(GameObject&)> shapes[] = {
+        [](GameObject& go) { go.AddComponent<BoxCollider>(); },
+        [](GameObject& go) { go.AddComponent<BoxCollider>()->SetIsTrigger(true); },
+        [](GameObject&) {},
+    };
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        SCOPED_TRACE(i);
+        World world;
+        GameObject* go = GameObject::Create("Kinematic");
+        go->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+        shapes[i](*go);
+        auto* body = go->AddComponent<Rigidbody>();
+        body->SetIsKinematic(true);
+        world.Step(1, kStep);
+        for (int k = 0; k < 3; ++k) {
+            body->MovePosition(body->Position() + glm::vec3(0.1f, 0.0f, 0.0f));
+            world.Step(1, kStep);
+            EXPECT_NEAR(body->Velocity().x, 0.1f / kStep, 1e-3f) << "move " << k;
+        }
+        go->GetTransform().SetPosition({5.0f, 1.0f, 0.0f});
+        world.Step(1, kStep);
+        EXPECT_NEAR(glm::length(body->Velocity()), 0.0f, 1e-4f) << "a teleport carries no speed";
+        EXPECT_NEAR(body->Position().x, 5.0f, 1e-5f);
+    }
+}
+
 TEST(RigidbodyTest, AKinematicBodyMovedByCodePushesDynamicOnes) {
     World world;
     Floor();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "UiTestScene.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/WorldAnchor.h"
 
 namespace {
@@ -19,6 +22,14 @@ struct ScreenCase {
 };
 
 class WorldAnchorTest : public ::testing::TestWithParam<ScreenCase> {};
+
+/// Whether the canvas draws `mark` (and so lets it catch a touch) this frame.
+bool Shown(const GameObject& mark) {
+    std::vector<engine::UIElement> elements;
+    engine::World::Current().GetSystem<engine::CanvasRegistry>().Collect(elements);
+    return std::any_of(elements.begin(), elements.end(),
+                       [&](const engine::UIElement& e) { return e.object == &mark; });
+}
 
 /// The point of `mark` that the anchor places: its pivot, the middle of its bottom edge.
 glm::vec2 PivotOnScreen(const GameObject& mark) {
@@ -72,13 +83,32 @@ TEST_P(WorldAnchorTest, AMarkStaysOverItsWorldPointOnAnyScreenAsThePointAndTheCa
         EXPECT_GT(at.y, static_cast<float>(screen.height) * 0.5f) << "a head above the ground at the centre";
     }
 
-    // Behind the camera there is nothing to point at: the mark stays where it was last shown.
+    // Behind the camera there is nothing to point at: the mark hides where it was last shown, with
+    // what it holds, and comes back over the point once the point is in front again.
+    GameObject* sign = uitest::MakeBox(*mark, "Sign", {0, 0, 20, 40});
+    ASSERT_TRUE(Shown(*mark));
+    ASSERT_TRUE(Shown(*sign));
     const glm::vec2 last = PivotOnScreen(*mark);
-    enemy->GetTransform().SetPosition({0, 0, -20});
+    const struct {
+        const char* where;
+        glm::vec3 enemyAt;
+    } behind[] = {{"far behind", {0, 0, -20}}, {"just behind the lens", {-2, 7.5f, -7.2f}}};
+    for (const auto& b : behind) {
+        enemy->GetTransform().SetPosition(b.enemyAt);
+        world.Step();
+        EXPECT_FALSE(anchor->Follow(camera)) << b.where;
+        EXPECT_TRUE(anchor->Hidden()) << b.where;
+        EXPECT_FALSE(Shown(*mark)) << screen.name << ", " << b.where;
+        EXPECT_FALSE(Shown(*sign)) << screen.name << ", " << b.where;
+        EXPECT_NEAR(PivotOnScreen(*mark).x, last.x, 1e-3f);
+        EXPECT_NEAR(PivotOnScreen(*mark).y, last.y, 1e-3f);
+    }
+    enemy->GetTransform().SetPosition({-3, 0, 1});
     world.Step();
-    EXPECT_FALSE(anchor->Follow(camera));
-    EXPECT_NEAR(PivotOnScreen(*mark).x, last.x, 1e-3f);
-    EXPECT_NEAR(PivotOnScreen(*mark).y, last.y, 1e-3f);
+    EXPECT_FALSE(anchor->Hidden());
+    EXPECT_TRUE(Shown(*mark));
+    EXPECT_TRUE(Shown(*sign));
+    EXPECT_NEAR(PivotOnScreen(*mark).x, last.x, 0.5f) << "back over the point where it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WorldAnchorTest,

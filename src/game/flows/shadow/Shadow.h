@@ -71,6 +71,18 @@ public:
     const std::vector<engine::Ref<engine::Rigidbody>>& Rigidbodies() const { return _rigidbodies; }
     const std::vector<engine::Ref<engine::Renderer>>& Renderer() const { return _renderer; }
 
+    /// Takes in a rigid body the object gained after it was built (a shield let go of), so the preview
+    /// freezes it with the rest of the object, a copy carries it on the copies' layer, and the end of
+    /// the preview gives it back its motion. A body already listed is left as it is.
+    void AddRigidbody(engine::Rigidbody& body) {
+        for (const engine::Ref<engine::Rigidbody>& listed : _rigidbodies)
+            if (listed.Get() == &body) return;
+        _rigidbodies.emplace_back(&body);
+        if (_physicalFlow == PhysicalEnvironment::PhysicalFlow::Secondary)
+            body.GetGameObject().SetLayer(GetGameObject().Layer());
+        if (_viewing) _viewing->AddBody(body);
+    }
+
     /// Stops hearing flow changes: no more copies, no more re-timed animators (a dead enemy).
     void DisableCreateShadow() {
         if (!_listened) return;
@@ -177,6 +189,14 @@ public:
             : _provider(provider), _parent(parent), _shadow(shadow) {
             ListExtension::Filling(_velocity, static_cast<float>(parent.Rigidbodies().size()));
             ListExtension::Filling(_angularVelocity, static_cast<float>(parent.Rigidbodies().size()));
+        }
+
+        /// Follows a body added to the parent: frozen at once while the parent is, its motion saved to
+        /// be given back when the preview ends.
+        void AddBody(engine::Rigidbody& body) {
+            _velocity.push_back(body.Velocity());
+            _angularVelocity.push_back(body.AngularVelocity());
+            if (_frozen) body.SetIsKinematic(true);
         }
 
         /// Re-times the parent's animators to `flow`; outside a pause, a real object also starts the
