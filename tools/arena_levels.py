@@ -31,6 +31,10 @@ import json
 
 import level_scenes as ls
 
+# Every file written here says so in its first key, which the game's readers accept and skip; the
+# generated-assets test checks it.
+GENERATOR = "tools/arena_levels.py"
+
 PIT_MATERIAL = {"asset": "Material/Wall"}
 PROP = ls.PROP
 
@@ -156,12 +160,12 @@ def register(name):
 def main():
     for number, arena in sorted(ARENAS.items()):
         name = f"Level_{number}"
-        ls.write(ls.ROOT / "scenes" / f"{name}.json", scene(number, arena))
-        ls.write(ls.ROOT / "resources" / "Material" / "Sky" / f"{name}.json", ls.sky(arena))
-        asset = {"type": "Level", "fields": {"_passed": False, "_levelPrefab": {"prefab": f"Levels/{name}"},
+        ls.write(ls.ROOT / "scenes" / f"{name}.json", scene(number, arena), GENERATOR)
+        ls.write(ls.ROOT / "resources" / "Material" / "Sky" / f"{name}.json", ls.sky(arena), GENERATOR)
+        asset = {"generator": GENERATOR, "type": "Level", "fields": {"_passed": False, "_levelPrefab": {"prefab": f"Levels/{name}"},
                                              "_ink": arena["ink"]}}
         (ls.ROOT / "resources" / "Levels" / f"{name}.json").write_text(json.dumps(asset) + "\n")
-        template = {"root": {"name": name, "components": [{"type": "LevelPrefab"}]}}
+        template = {"generator": GENERATOR, "root": {"name": name, "components": [{"type": "LevelPrefab"}]}}
         (ls.ROOT / "prefabs" / "Levels" / f"{name}.json").write_text(json.dumps(template) + "\n")
         register(name)
 
