@@ -14,9 +14,9 @@
 
 #include "AllocationCounter.h"
 #include "game/combat/CharacterAttack.h"
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/flows/shadow/ShadowContainer.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
 #include "game/level/GenerateEnvironment.h"

@@ -10,9 +10,9 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/flows/shadow/ShadowContainer.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
 #include "game/level/CharacterContainer.h"

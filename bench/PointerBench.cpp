@@ -7,7 +7,7 @@
 
 #include "game/level/GenerateEnvironment.h"
 #include "game/level/LevelPrefab.h"
-#include "game/ui/Navigation.h"
+#include "game/ui/level/Navigation.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "support/SceneLookup.h"

@@ -1,5 +1,6 @@
 #include "FuzzEntries.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,10 +16,10 @@
 #include "platform/app/ReplayFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonText.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
-#include "platform/core/LoadContext.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace {
@@ -72,7 +73,14 @@ std::unique_ptr<FuzzWorld>& EnvStorage() {
 }
 
 FuzzWorld& Env() {
-    if (!EnvStorage()) EnvStorage() = std::make_unique<FuzzWorld>();
+    if (!EnvStorage()) {
+        EnvStorage() = std::make_unique<FuzzWorld>();
+        // The storage above was made before the world's first object, so left to the static
+        // destructors it would be ended after the object table is gone, and every object's end
+        // would write into freed memory. A handler registered now runs before that table ends.
+        static const bool endsBeforeTheObjectTable = std::atexit([] { EnvStorage().reset(); }) == 0;
+        (void)endsBeforeTheObjectTable;
+    }
     return *EnvStorage();
 }
 

@@ -31,6 +31,10 @@ import json
 
 import level_scenes as ls
 
+# Every file written here says so in its first key, which the game's readers accept and skip; the
+# generated-assets test checks it.
+GENERATOR = "tools/arena_levels.py"
+
 PIT_MATERIAL = {"asset": "Material/Wall"}
 PROP = ls.PROP
 
@@ -42,7 +46,7 @@ BOX = "Obstacles/Box"
 BALL = "Obstacles/Ball"
 ARENAS = {
     13: dict(
-        ink=25, sky=(0.50, 0.62, 0.78), fog=(0.72, 0.80, 0.88), sun=(1.0, 0.94, 0.86),
+        ink=26, sky=(0.50, 0.62, 0.78), fog=(0.72, 0.80, 0.88), sun=(1.0, 0.94, 0.86),
         # The main floor, and west of it two strips with the pit's notch between them.
         floors=[(14, 18, 2, 0, 0), (4, 6, -7, -6, 0), (4, 6, -7, 6, 0)],
         pits=[(4, 6, -7, 0)],
@@ -156,12 +160,12 @@ def register(name):
 def main():
     for number, arena in sorted(ARENAS.items()):
         name = f"Level_{number}"
-        ls.write(ls.ROOT / "scenes" / f"{name}.json", scene(number, arena))
-        ls.write(ls.ROOT / "resources" / "Material" / "Sky" / f"{name}.json", ls.sky(arena))
-        asset = {"type": "Level", "fields": {"_passed": False, "_levelPrefab": {"prefab": f"Levels/{name}"},
+        ls.write(ls.ROOT / "scenes" / f"{name}.json", scene(number, arena), GENERATOR)
+        ls.write(ls.ROOT / "resources" / "Material" / "Sky" / f"{name}.json", ls.sky(arena), GENERATOR)
+        asset = {"generator": GENERATOR, "type": "Level", "fields": {"_passed": False, "_levelPrefab": {"prefab": f"Levels/{name}"},
                                              "_ink": arena["ink"]}}
         (ls.ROOT / "resources" / "Levels" / f"{name}.json").write_text(json.dumps(asset) + "\n")
-        template = {"root": {"name": name, "components": [{"type": "LevelPrefab"}]}}
+        template = {"generator": GENERATOR, "root": {"name": name, "components": [{"type": "LevelPrefab"}]}}
         (ls.ROOT / "prefabs" / "Levels" / f"{name}.json").write_text(json.dumps(template) + "\n")
         register(name)
 

@@ -18,6 +18,10 @@ import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
+
+# Every file written here says so in its first key, which the game's readers accept and skip; the
+# generated-assets test checks it.
+GENERATOR = "tools/feedback_prefabs.py"
 PRIMARY = 1  # PhysicalEnvironment::PhysicalFlow::Primary
 UP = [-90, 0, 0]  # turns a particle system's forward (+z) to the sky
 BODY_HEIGHT = 1.0  # effects at a humanoid's body show at its chest, not at its feet
@@ -156,7 +160,7 @@ def material(color, shader):
 
 def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(data, indent=1) + "\n")
+    path.write_text(json.dumps({"generator": GENERATOR, **data}, indent=1) + "\n")
 
 
 def main():

@@ -15,6 +15,10 @@ import os
 ANIMATION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "resources", "Animation")
 OUT = os.path.join(ANIMATION, "Humanoid")
 
+# Every file written here says so in its first key, which the game's readers accept and skip; the
+# generated-assets test checks it.
+GENERATOR = "tools/humanoid_clips.py"
+
 # The standard mannequin of HumanoidSkeleton::BuildStandard: parents and local rest positions.
 BONES = ["pelvis", "spine", "chest", "head", "upperArmLeft", "lowerArmLeft", "upperArmRight", "lowerArmRight",
          "upperLegLeft", "lowerLegLeft", "upperLegRight", "lowerLegRight"]
@@ -135,7 +139,7 @@ def write(name, length, keys, events=()):
                                       for t, p in keys if "between" not in p]} for b in BONES]
     positions = [{"bone": "pelvis", "keys": [[round(t, 4)] + [float(a) for a in p.get("pelvisPos", (0, REST_Y, 0))]
                                              for t, p in keys]}]
-    lines = ['{', '  "type": "AnimationClip",', '  "fields": {', f'    "_length": {length},',
+    lines = ['{', f'  "generator": "{GENERATOR}",', '  "type": "AnimationClip",', '  "fields": {', f'    "_length": {length},',
              '    "_events": [' + ', '.join(json.dumps(e) for e in events) + '],']
     for field, tracks, last in (("_rotations", rotations, False), ("_positions", positions, True)):
         lines.append(f'    "{field}": [')
@@ -145,7 +149,7 @@ def write(name, length, keys, events=()):
         lines.append('    ]' + ('' if last else ','))
     lines += ['  }', '}']
     text = '\n'.join(lines) + '\n'
-    doc = {"type": "AnimationClip", "fields": {"_length": length, "_events": list(events),
+    doc = {"generator": GENERATOR, "type": "AnimationClip", "fields": {"_length": length, "_events": list(events),
                                                "_rotations": rotations, "_positions": positions}}
     assert json.loads(text) == doc
     os.makedirs(OUT, exist_ok=True)
@@ -369,7 +373,7 @@ def controller(name, attacks, falls, deaths):
                          "hasExitTime": True, "exitTime": 1},
                         {"from": state, "to": "Idle", "hasExitTime": True, "exitTime": 1}]
     row = lambda value: json.dumps(value)
-    lines = ['{', '  "type": "AnimatorController",', '  "fields": {', '    "_parameters": [']
+    lines = ['{', f'  "generator": "{GENERATOR}",', '  "type": "AnimatorController",', '  "fields": {', '    "_parameters": [']
     lines += ['      ' + row(p) + (',' if i + 1 < len(parameters) else '') for i, p in enumerate(parameters)]
     lines += ['    ],', '    "_layers": [', '      {', '        "name": "Base Layer",',
               '        "defaultState": "Idle",', '        "states": [']

@@ -17,6 +17,10 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "prefabs")
 
+# Every file written here says so in its first key, which the game's readers accept and skip; the
+# generated-assets test checks it.
+GENERATOR = "tools/humanoid_prefabs.py"
+
 PRIMARY = 1  # PhysicalEnvironment::PhysicalFlow::Primary
 GLOBAL_VIEW = 0  # CameraPoint::View::Global
 
@@ -625,7 +629,7 @@ def write(name, prefab):
     path = os.path.join(ROOT, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        f.write(dump(prefab) + "\n")
+        f.write(dump({"generator": GENERATOR, **prefab}) + "\n")
 
 
 # Hit feedback: what a hurt humanoid shows and how hard it shakes the player's device. The effect

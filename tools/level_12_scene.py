@@ -14,6 +14,10 @@ import json
 
 import level_scenes
 
+# Every file written here says so in its first key, which the game's readers accept and skip; the
+# generated-assets test checks it.
+GENERATOR = "tools/level_12_scene.py"
+
 NUMBER = 12
 NAME = f"Level_{NUMBER}"
 INK = 24
@@ -36,11 +40,11 @@ def bonuses():
 def main():
     scene = level_scenes.scene(NUMBER, LEVEL)
     scene["objects"][0]["children"].append(bonuses())
-    level_scenes.write(level_scenes.ROOT / "scenes" / f"{NAME}.json", scene)
-    level_scenes.write(level_scenes.ROOT / "resources" / "Material" / "Sky" / f"{NAME}.json", level_scenes.sky(LEVEL))
-    asset = {"type": "Level", "fields": {"_passed": False, "_levelPrefab": {"prefab": f"Levels/{NAME}"}, "_ink": INK}}
+    level_scenes.write(level_scenes.ROOT / "scenes" / f"{NAME}.json", scene, GENERATOR)
+    level_scenes.write(level_scenes.ROOT / "resources" / "Material" / "Sky" / f"{NAME}.json", level_scenes.sky(LEVEL), GENERATOR)
+    asset = {"generator": GENERATOR, "type": "Level", "fields": {"_passed": False, "_levelPrefab": {"prefab": f"Levels/{NAME}"}, "_ink": INK}}
     (level_scenes.ROOT / "resources" / "Levels" / f"{NAME}.json").write_text(json.dumps(asset) + "\n")
-    template = {"root": {"name": NAME, "components": [{"type": "LevelPrefab"}]}}
+    template = {"generator": GENERATOR, "root": {"name": NAME, "components": [{"type": "LevelPrefab"}]}}
     (level_scenes.ROOT / "prefabs" / "Levels" / f"{NAME}.json").write_text(json.dumps(template) + "\n")
 
 

@@ -23,6 +23,10 @@ import math
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
+
+# Every file written here says so in its first key, which the game's readers accept and skip; the
+# generated-assets test checks it.
+GENERATOR = "tools/level_scenes.py"
 GROUND = {"asset": "Material/Ground"}
 WALL = {"asset": "Material/Wall"}
 PROP = {"asset": "Material/Prop"}
@@ -264,9 +268,9 @@ def sky(level):
     return {"type": "Material", "fields": {"_color": color(level["sky"]), "_shader": "Skybox/Gradient"}}
 
 
-def write(path, data):
+def write(path, data, generator=GENERATOR):
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(data, indent=1) + "\n")
+    path.write_text(json.dumps({"generator": generator, **data}, indent=1) + "\n")
 
 
 def main():

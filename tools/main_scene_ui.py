@@ -35,6 +35,9 @@ SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "
 OWNED_ROOTS = ("canvas", "screens", "audio", "level_generation", "flow_control", "screen_flow",
                "camera_flow", "picture")
 OWNED_PREFIX = "backdrop_"
+# The scene says which generator writes it (its other objects are kept as they are); the game's
+# readers accept and skip the key, and the generated-assets test checks it.
+GENERATOR = "tools/main_scene_ui.py"
 
 # Palette: deep navy panels, a warm accent for what moves the player on, white text. Elements over
 # the running game let it show through; the panels of dialogs are nearly opaque, so the screen they
@@ -346,10 +349,12 @@ def ink_recovery():
 
 
 def warning_messages():
-    """Where a warning pops up when a path touches a forbidden surface. It sits beside the drawing
-    screen, not in it, so a warning still showing when that screen closes fades out all the same."""
+    """Where a warning pops up when a path touches a forbidden surface, and a hint when a stroke is
+    too short to run. It sits beside the drawing screen, not in it, so a message still showing when
+    that screen closes fades out all the same."""
     return node("WarningMessages", stretched(),
-                [{"type": "WorningMessages", "fields": {"_worning": {"prefab": "UI/WarningMessage"}}}],
+                [{"type": "WorningMessages", "fields": {"_worning": {"prefab": "UI/WarningMessage"}}},
+                 {"type": "ShortStrokeMessages", "fields": {"_message": {"prefab": "UI/ShortStrokeMessage"}}}],
                 oid="warning_messages")
 
 
@@ -738,7 +743,7 @@ def main():
         sys.exit(f"{SCENE}: ids already used by other objects of the scene: {', '.join(map(str, clashes))}")
     objects = kept + ours
     body = ",\n".join(format_object(obj, 4) for obj in objects)
-    SCENE.write_text('{\n  "objects": [\n' + body + "\n  ]\n}\n", encoding="utf-8")
+    SCENE.write_text('{\n  "generator": ' + dump(GENERATOR) + ',\n  "objects": [\n' + body + "\n  ]\n}\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

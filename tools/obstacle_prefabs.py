@@ -16,6 +16,10 @@ import os
 LAYER = "Obstacle"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "prefabs")
 
+# Every file written here says so in its first key, which the game's readers accept and skip; the
+# generated-assets test checks it.
+GENERATOR = "tools/obstacle_prefabs.py"
+
 PRIMARY = 1  # PhysicalEnvironment::PhysicalFlow::Primary
 
 # The bolt: world units per second of its flow's time (0 would draw 3 or 4 for each bolt), the
@@ -96,7 +100,7 @@ def write(name, prefab):
     path = os.path.join(ROOT, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        f.write(json.dumps(prefab, indent=2) + "\n")
+        f.write(json.dumps({"generator": GENERATOR, **prefab}, indent=2) + "\n")
 
 
 write("Combat/Arrow", arrow())

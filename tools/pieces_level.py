@@ -24,6 +24,10 @@ import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
+
+# Every file written here says so in its first key, which the game's readers accept and skip; the
+# generated-assets test checks it.
+GENERATOR = "tools/pieces_level.py"
 NAME = "Level_11"
 GROUND = {"asset": "Material/Ground"}
 WALL = {"asset": "Material/Wall"}
@@ -137,7 +141,7 @@ def scene():
 
 def write(path, data, indent=1):
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(data, indent=indent) + "\n")
+    path.write_text(json.dumps({"generator": GENERATOR, **data}, indent=indent) + "\n")
 
 
 def register():
@@ -160,9 +164,9 @@ def main():
     write(ROOT / "resources" / "Material" / "Sky" / f"{NAME}.json",
           {"type": "Material", "fields": {"_color": color(SKY), "_shader": "Skybox/Gradient"}})
     (ROOT / "prefabs" / "Levels" / f"{NAME}.json").write_text(
-        json.dumps({"root": {"name": NAME, "components": [{"type": "LevelPrefab"}]}}) + "\n")
+        json.dumps({"generator": GENERATOR, "root": {"name": NAME, "components": [{"type": "LevelPrefab"}]}}) + "\n")
     (ROOT / "resources" / "Levels" / f"{NAME}.json").write_text(json.dumps(
-        {"type": "Level", "fields": {"_passed": False, "_levelPrefab": {"prefab": f"Levels/{NAME}"}, "_ink": INK}}) + "\n")
+        {"generator": GENERATOR, "type": "Level", "fields": {"_passed": False, "_levelPrefab": {"prefab": f"Levels/{NAME}"}, "_ink": INK}}) + "\n")
     register()
 
 

@@ -13,8 +13,13 @@ import array
 import math
 import os
 import random
+import struct
 import sys
 import wave
+
+# Every sound written here names this generator in a chunk of its own (see sign); the
+# generated-assets test checks it.
+GENERATOR = "tools/synth_sounds.py"
 
 RATE = 22050
 TAU = 2.0 * math.pi
@@ -149,6 +154,22 @@ def write(path, samples):
         out.setsampwidth(2)
         out.setframerate(RATE)
         out.writeframes(data.tobytes())
+    sign(path)
+
+
+def sign(path):
+    """Appends a RIFF "LIST" chunk of kind "INFO" whose "ISFT" (software) entry names this generator:
+    the file says which tool owns it, and WAV readers skip chunks they don't use."""
+    text = GENERATOR.encode("ascii") + b"\0"
+    if len(text) % 2:
+        text += b"\0"
+    info = b"INFO" + b"ISFT" + struct.pack("<I", len(text)) + text
+    with open(path, "r+b") as f:
+        f.seek(0, os.SEEK_END)
+        f.write(b"LIST" + struct.pack("<I", len(info)) + info)
+        size = f.tell() - 8
+        f.seek(4)
+        f.write(struct.pack("<I", size))
 
 
 # ---------------------------------------------------------------------------------------------------

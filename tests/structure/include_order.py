@@ -6,9 +6,13 @@ on its "platform layers:" and "game layers:" lines. A file may include its own f
 those of folders below it; a sub-folder (render/gl) belongs to its top folder unless listed itself.
 The game may include any platform header; the platform never includes the game.
 
-Includes listed in tests/structure/known_upward_includes.txt ("FILE includes HEADER", one a line)
-are older ones still to be undone: they pass, and a listed one that no longer exists fails, so the
-list only shrinks.
+Includes listed in tests/structure/known_upward_includes.txt ("FILE includes HEADER  # why", one a
+line) are older ones still to be undone: they pass, a listed one without its reason fails, and a
+listed one that no longer exists fails, so the list only shrinks.
+
+Folders that include each other, directly or round a longer circle, are reported as well. With the
+layers a circle can only run through a listed upward include, so every circle printed is one the
+list explains; the counts show how far the tree is from none.
 
 Usage: include_order.py REPO_ROOT
 """
@@ -42,18 +46,57 @@ def folder_of(side, path_in_side, layers):
     return None
 
 
+def circles_of(graph):
+    """The strongly connected groups of the folder graph (Tarjan), each sorted."""
+    index, low, stack, on, groups = {}, {}, [], set(), []
+    counter = [0]
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on.add(v)
+        for w in sorted(graph.get(v, ())):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            group = []
+            while True:
+                w = stack.pop()
+                on.discard(w)
+                group.append(w)
+                if w == v:
+                    break
+            groups.append(sorted(group))
+
+    nodes = set(graph) | {w for ws in graph.values() for w in ws}
+    for v in sorted(nodes):
+        if v not in index:
+            visit(v)
+    return groups
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "."
     layers = read_layers(os.path.join(root, "docs", "engine.md"))
     known_file = os.path.join(root, "tests", "structure", "known_upward_includes.txt")
     known = set()
+    problems_known = []
     if os.path.exists(known_file):
         for line in open(known_file, encoding="utf-8"):
             line = line.strip()
-            if line and not line.startswith("#"):
-                known.add(line)
+            if not line or line.startswith("#"):
+                continue
+            key, _, why = line.partition(" # ")
+            if not why.strip():
+                problems_known.append(f"{line}: give the reason after ' # '")
+            known.add(key.strip())
     seen = set()
-    problems = []
+    problems = list(problems_known)
+    edges = {side: {} for side in ("platform", "game")}
     for side in ("platform", "game"):
         base = os.path.join(root, "src", side)
         for directory, _, files in os.walk(base):
@@ -79,6 +122,8 @@ def main():
                     if target_side != side:
                         continue
                     other = folder_of(side, target, layers)
+                    if other is not None and other != own:
+                        edges[side].setdefault(own, set()).add(other)
                     if other is None:
                         problems.append(f"{where}: folder not listed in docs/engine.md's {side} layers")
                     elif layers[side][other] > layers[side][own]:
@@ -91,6 +136,15 @@ def main():
         problems.append(f"{gone}: no longer crosses upward; take it off {os.path.relpath(known_file, root)}")
     for p in problems:
         print(p)
+    for side in ("platform", "game"):
+        graph = edges[side]
+        pairs = sorted((a, b) for a in graph for b in graph[a] if a < b and a in graph.get(b, set()))
+        circles = [c for c in circles_of(graph) if len(c) > 1]
+        for a, b in pairs:
+            print(f"{side}: {a} and {b} include each other")
+        for c in circles:
+            print(f"{side}: folder circle through {', '.join(c)}")
+        print(f"{side}: {len(pairs)} folder pair(s) including each other, {len(circles)} folder circle(s)")
     print(f"{len(problems)} problem(s); {len(seen)} older upward include(s) still listed")
     return 1 if problems else 0
 

@@ -11,7 +11,7 @@
 #include <glm/trigonometric.hpp>
 #include <glm/vec4.hpp>
 
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "game/level/Arena.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -135,4 +135,12 @@ glm::vec2 ArenaFraming::LensShift(const engine::Camera& camera, const glm::vec3&
     shift.x = std::clamp(shift.x, Left - at.x, std::max(Left - at.x, Right - at.x));
     shift.y = std::clamp(shift.y, Bottom - at.y, std::max(Bottom - at.y, Top - at.y));
     return shift * narrow;
+}
+
+glm::vec3 ArenaFraming::OffsetSeenBy(const engine::Camera& camera, const CameraPoint& point) {
+    const glm::vec3 offset = point.Offset();
+    const glm::vec3 world = point.TypeView() == CameraPoint::View::Local
+                                ? point.GetTransform().TransformPoint(offset) - point.WorldPosition()
+                                : offset;
+    return offset * DistanceScale(camera, point.WorldPosition(), world);
 }

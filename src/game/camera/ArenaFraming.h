@@ -7,6 +7,8 @@
 
 #include "platform/core/Bounds.h"
 
+class CameraPoint;
+
 namespace engine {
 class Camera;
 }
@@ -24,6 +26,10 @@ public:
     /// How much longer `offset` (world axes, from the followed point `point` to where the camera is
     /// to sit, looking at the point) is made; 1 when nothing needs fitting.
     static float DistanceScale(const engine::Camera& camera, const glm::vec3& point, const glm::vec3& offset);
+    /// The offset `camera` is placed at from `point`: its Offset() on a screen as wide as 16:9 or
+    /// wider, for which the scene data is made; lengthened on a narrower one until the arena fits.
+    /// Here rather than on the point, which lives below the camera code with the other markers.
+    static glm::vec3 OffsetSeenBy(const engine::Camera& camera, const CameraPoint& point);
     /// The vertical field of view `camera` is given in place of the scene data's `sceneDegrees`:
     /// wider on a narrow screen, so that less of the fit has to come from backing away (the drawing
     /// ray reaches only so far), up to a phone's usual wide angle.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Camera.h"

@@ -5,7 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/camera/ArenaFraming.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "platform/core/Transform.h"
 
 namespace {
@@ -37,7 +38,7 @@ float RotationFactor(float rotationSpeed) {
 }
 
 glm::vec3 WorldOffsetGoal(const engine::Camera& camera, const CameraPoint& target) {
-    return target.WorldPosition() + target.OffsetSeenBy(camera);
+    return target.WorldPosition() + ArenaFraming::OffsetSeenBy(camera, target);
 }
 
 glm::quat LookingAtPoint(const engine::Transform& camera, const CameraPoint& target) {
@@ -47,12 +48,6 @@ glm::quat LookingAtPoint(const engine::Transform& camera, const CameraPoint& tar
 constexpr float kStraightDownPitch = 90.0f;
 
 }  // namespace
-
-void CameraSubscriptionOption::GlobalView::View(engine::Camera& camera, const CameraPoint& target,
-                                                const float& movementSpeed, const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
-}
 
 void CameraSubscriptionOption::GlobalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                     const float& movementSpeed) {
@@ -65,15 +60,10 @@ void CameraSubscriptionOption::GlobalView::Rotation(engine::Camera& camera, cons
     TurnToward(transform, LookingAtPoint(transform, target), RotationFactor(rotationSpeed));
 }
 
-void CameraSubscriptionOption::LocalView::View(engine::Camera& camera, const CameraPoint& target,
-                                               const float& movementSpeed, const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
-}
-
 void CameraSubscriptionOption::LocalView::Movement(engine::Camera& camera, const CameraPoint& target,
                                                    const float& movementSpeed) {
-    MoveToward(camera.GetTransform(), target.GetTransform().TransformPoint(target.OffsetSeenBy(camera)),
+    MoveToward(camera.GetTransform(),
+               target.GetTransform().TransformPoint(ArenaFraming::OffsetSeenBy(camera, target)),
                movementSpeed);
 }
 
@@ -81,13 +71,6 @@ void CameraSubscriptionOption::LocalView::Rotation(engine::Camera& camera, const
                                                    const float& rotationSpeed) {
     engine::Transform& transform = camera.GetTransform();
     TurnToward(transform, LookingAtPoint(transform, target), RotationFactor(rotationSpeed));
-}
-
-void CameraSubscriptionOption::TopDownGlobalView::View(engine::Camera& camera, const CameraPoint& target,
-                                                       const float& movementSpeed,
-                                                       const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
 }
 
 void CameraSubscriptionOption::TopDownGlobalView::Movement(engine::Camera& camera, const CameraPoint& target,
@@ -99,13 +82,6 @@ void CameraSubscriptionOption::TopDownGlobalView::Rotation(engine::Camera& camer
                                                            const float& rotationSpeed) {
     TurnToward(camera.GetTransform(), engine::Transform::FromEuler({kStraightDownPitch, 0.0f, 0.0f}),
                RotationFactor(rotationSpeed));
-}
-
-void CameraSubscriptionOption::TopDownLocalView::View(engine::Camera& camera, const CameraPoint& target,
-                                                      const float& movementSpeed,
-                                                      const float& rotationSpeed) {
-    Movement(camera, target, movementSpeed);
-    Rotation(camera, target, rotationSpeed);
 }
 
 void CameraSubscriptionOption::TopDownLocalView::Movement(engine::Camera& camera, const CameraPoint& target,

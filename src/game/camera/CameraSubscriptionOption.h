@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "platform/render/Camera.h"
 
 /// One way of chasing a CameraPoint per view kind. Each step moves the camera a fraction of the
@@ -11,35 +11,38 @@ class CameraSubscriptionOption {
 public:
     CameraSubscriptionOption() = delete;
 
-    /// At point + offset in world axes, looking at the point.
-    class GlobalView {
+    /// A view kind's step: its Movement, then its Rotation from the moved position. Each kind says
+    /// only where the camera goes and how it turns.
+    template <class Kind>
+    class Steps {
     public:
         static void View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
-                         const float& rotationSpeed);
+                         const float& rotationSpeed) {
+            Kind::Movement(camera, target, movementSpeed);
+            Kind::Rotation(camera, target, rotationSpeed);
+        }
+    };
 
-    private:
+    /// At point + offset in world axes, looking at the point.
+    class GlobalView : public Steps<GlobalView> {
+        friend Steps<GlobalView>;
+
         static void Movement(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed);
         static void Rotation(engine::Camera& camera, const CameraPoint& target, const float& rotationSpeed);
     };
 
     /// At the offset taken in the point's own frame, looking at the point.
-    class LocalView {
-    public:
-        static void View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
-                         const float& rotationSpeed);
+    class LocalView : public Steps<LocalView> {
+        friend Steps<LocalView>;
 
-    private:
         static void Movement(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed);
         static void Rotation(engine::Camera& camera, const CameraPoint& target, const float& rotationSpeed);
     };
 
     /// At point + offset in world axes, looking straight down with the screen top toward world +z.
-    class TopDownGlobalView {
-    public:
-        static void View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
-                         const float& rotationSpeed);
+    class TopDownGlobalView : public Steps<TopDownGlobalView> {
+        friend Steps<TopDownGlobalView>;
 
-    private:
         static void Movement(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed);
         static void Rotation(engine::Camera& camera, const CameraPoint& target, const float& rotationSpeed);
     };
@@ -47,12 +50,9 @@ public:
     /// At point + offset in world axes, looking straight down with the screen top along the
     /// point's heading. In slow motion it turns by one more factor of the time scale than the
     /// other kinds, trailing the point's heading more gently.
-    class TopDownLocalView {
-    public:
-        static void View(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed,
-                         const float& rotationSpeed);
+    class TopDownLocalView : public Steps<TopDownLocalView> {
+        friend Steps<TopDownLocalView>;
 
-    private:
         static void Movement(engine::Camera& camera, const CameraPoint& target, const float& movementSpeed);
         static void Rotation(engine::Camera& camera, const CameraPoint& target, const float& rotationSpeed);
     };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/camera/CameraFollow.h"
-#include "game/camera/CameraPoint.h"
 #include "game/flows/shadow/ShadowContainer.h"
+#include "game/foundation/CameraPoint.h"
 #include "game/foundation/State.h"
 #include "platform/core/Ref.h"
 

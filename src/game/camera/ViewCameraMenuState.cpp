@@ -1,5 +1,6 @@
 #include "game/camera/ViewCameraMenuState.h"
 
+#include "game/camera/ArenaFraming.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -32,16 +33,16 @@ void ViewCameraMenuState::SwitchCameraPoint() {
 void ViewCameraMenuState::SetStartPositionForCamera(const CameraPoint& point) {
     engine::Transform& camera = _cameraFollow->GetTransform();
     const engine::Camera* lens = _cameraFollow->GetComponent<engine::Camera>();
-    camera.SetPosition(
-        point.GetTransform().TransformPoint(lens ? point.OffsetSeenBy(*lens) : point.Offset()));
+    camera.SetPosition(point.GetTransform().TransformPoint(lens ? ArenaFraming::OffsetSeenBy(*lens, point)
+                                                                : point.Offset()));
     camera.LookAt(point.WorldPosition());
 }
 
 INK_REGISTER(ViewCameraMenuState)
 
 void ViewCameraMenuState::Reflect(engine::FieldList<ViewCameraMenuState>& f) {
-    f.Add("_container", &ViewCameraMenuState::_container)
-        .Add("_cameraFollow", &ViewCameraMenuState::_cameraFollow)
+    f.Add("_container", &ViewCameraMenuState::_container, engine::Required)
+        .Add("_cameraFollow", &ViewCameraMenuState::_cameraFollow, engine::Required)
         .Add("_movementSpeed", &ViewCameraMenuState::_movementSpeed)
         .Add("_rotationSpeed", &ViewCameraMenuState::_rotationSpeed)
         .Add("_switchingTime", &ViewCameraMenuState::_switchingTime);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/camera/CameraFollow.h"
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "game/foundation/State.h"
 #include "game/level/LevelContainer.h"
 #include "platform/core/Ref.h"

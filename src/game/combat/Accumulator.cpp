@@ -1,6 +1,6 @@
 #include "game/combat/Accumulator.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "platform/core/Time.h"
 
 void Accumulator::Ravage() {

@@ -1,6 +1,6 @@
 #include "game/combat/ArrowDestroy.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Cloner.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/Area.h"
+#include "game/foundation/Area.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Collider.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/combat/Area.h"
 #include "game/combat/AttackLogic.h"
+#include "game/foundation/Area.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

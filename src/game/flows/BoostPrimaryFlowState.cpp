@@ -1,6 +1,6 @@
 #include "game/flows/BoostPrimaryFlowState.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 
 void BoostPrimaryFlowState::OnActivated() {
     PhysicalEnvironment::SetPrimaryFlow(

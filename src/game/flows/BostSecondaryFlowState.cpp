@@ -1,6 +1,6 @@
 #include "game/flows/BostSecondaryFlowState.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 
 void BostSecondaryFlowState::OnActivated() {
     PhysicalEnvironment::SetPrimaryFlow(

@@ -1,6 +1,6 @@
 #include "game/flows/SlowMotion.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 
 void SlowMotion::SetSlowing(float v) {
     PhysicalEnvironment::SetMainFlow({v, PhysicalEnvironment::DefaultValueFixedDeltaTime * v});

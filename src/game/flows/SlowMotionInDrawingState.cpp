@@ -1,6 +1,6 @@
 #include "game/flows/SlowMotionInDrawingState.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 
 void SlowMotionInDrawingState::OnActivated() {
     PhysicalEnvironment::SetMainFlow(

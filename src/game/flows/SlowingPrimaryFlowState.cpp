@@ -1,6 +1,6 @@
 #include "game/flows/SlowingPrimaryFlowState.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 
 void SlowingPrimaryFlowState::OnActivated() {
     PhysicalEnvironment::SetPrimaryFlow(

@@ -1,6 +1,6 @@
 #include "game/flows/SlowingSecondaryFlowState.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/hero/CharacterPathFollowState.h"
 #include "platform/core/Time.h"
 
@@ -28,5 +28,5 @@ void SlowingSecondaryFlowState::OnPhysicsStep() {
 INK_REGISTER(SlowingSecondaryFlowState)
 
 void SlowingSecondaryFlowState::Reflect(engine::FieldList<SlowingSecondaryFlowState>& f) {
-    f.Add("_container", &SlowingSecondaryFlowState::_container);
+    f.Add("_container", &SlowingSecondaryFlowState::_container, engine::Required);
 }

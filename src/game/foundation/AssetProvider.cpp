@@ -3,8 +3,6 @@
 #include <string_view>
 
 #include "game/foundation/AssetConstants.h"
-#include "game/level/UserGameData.h"
-#include "game/level/UserProgress.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderPipelineAsset.h"
 #include "platform/scene/Assets.h"
@@ -14,14 +12,6 @@ static_assert(std::string_view(AssetConstants::RenderPipeline) == engine::Render
 
 engine::RenderPipelineAsset* AssetProvider::RenderPipeline() const {
     return engine::Assets::Load<engine::RenderPipelineAsset>(AssetConstants::RenderPipeline);
-}
-
-::UserGameData* AssetProvider::UserGameData() const {
-    return engine::Assets::Load<::UserGameData>(AssetConstants::UserGameData);
-}
-
-::UserProgress* AssetProvider::UserProgress() const {
-    return engine::Assets::Load<::UserProgress>(AssetConstants::UserProgress);
 }
 
 engine::Material* AssetProvider::MaterialAfterDeath() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/foundation/AssetConstants.h"
+#include "platform/scene/Assets.h"
+
 class UserGameData;
 class UserProgress;
 
@@ -15,10 +18,18 @@ class AssetProvider {
 public:
     /// The render pipeline's settings.
     engine::RenderPipelineAsset* RenderPipeline() const;
-    /// The shared player data.
-    ::UserGameData* UserGameData() const;
+    /// The shared player data. The player-data classes belong to the level code above this folder, so
+    /// this accessor and the next are templates over the class: each is built where its caller has
+    /// the class complete (any caller that reads the data does), and foundation needs only the names.
+    template <class Data = ::UserGameData>
+    Data* UserGameData() const {
+        return engine::Assets::Load<Data>(AssetConstants::UserGameData);
+    }
     /// The shared progress.
-    ::UserProgress* UserProgress() const;
+    template <class Data = ::UserProgress>
+    Data* UserProgress() const {
+        return engine::Assets::Load<Data>(AssetConstants::UserProgress);
+    }
     /// The gray a dead hero is painted with.
     engine::Material* MaterialAfterDeath() const;
     /// The solid look of preview copies, and of real objects once a preview has ended.

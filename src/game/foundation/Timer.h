@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "platform/core/Routine.h"
 
 namespace Additions {

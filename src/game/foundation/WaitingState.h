@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/flows/IUsePhysicalFlow.h"
+#include "game/foundation/IUsePhysicalFlow.h"
 #include "game/foundation/State.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"

@@ -1,9 +1,15 @@
 #include "game/hero/CharacterPathFollowState.h"
 
+#include "game/foundation/GlobalGameState.h"
+
 #include "game/hero/PathFollowStateInPrimaryFlow.h"
 #include "game/hero/PathFollowStateInSecondaryFlow.h"
 
 namespace StateMachines::Humanoids::Character::State::PathFollow {
+
+namespace {
+const GlobalGameState::Part globalReset{[] { CharacterPathFollowState::SetSpeedMovement(0.0f); }};
+}  // namespace
 
 void CharacterPathFollowState::OnCreated() {
     SetSpeedMovement(_speedMovement);

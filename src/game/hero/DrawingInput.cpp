@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "game/ui/InkIndicator.h"
+#include "game/ui/UIIndicator.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 
 bool DrawingInput::InkSpent(const DrawingScreen* screen) {
-    const InkIndicator* gauge = screen ? screen->InkIndicator() : nullptr;
+    const UIIndicator* gauge = screen ? screen->InkIndicator() : nullptr;
     // The gauge clamps its fill to [0, 1], so it reads exactly 0 once the ink is at or below zero.
     return gauge && gauge->Filling() == 0.0f;
 }

@@ -1,11 +1,21 @@
 #include "game/hero/PathDrawStateInPrimaryFlow.h"
 
+#include "game/foundation/GlobalGameState.h"
+
 #include "game/level/INotPlaceDrawing.h"
 #include "game/level/IPlaceDrawing.h"
 
 namespace StateMachines::Humanoids::Character::State::PathDraw {
 
 engine::Event<void()> PathDrawStateInPrimaryFlow::ResetDraw;
+engine::Event<void()> PathDrawStateInPrimaryFlow::DropDraw;
+
+namespace {
+const GlobalGameState::Part globalReset{[] {
+    PathDrawStateInPrimaryFlow::ResetDraw.Clear();
+    PathDrawStateInPrimaryFlow::DropDraw.Clear();
+}};
+}  // namespace
 
 PathDrawStateInPrimaryFlow::PathDrawStateInPrimaryFlow(AssetProvider provider, CharacterPrefab& character,
                                                        engine::Camera& camera, DrawingScreen& drawingScreen)
@@ -29,6 +39,10 @@ void PathDrawStateInPrimaryFlow::OnHit(const engine::RaycastHit& hit) {
         EndStroke();
     }
     if (touched.GetComponent<Environment::Level::IPlaceDrawing>()) container->AddPoint(hit.point);
+}
+
+void PathDrawStateInPrimaryFlow::OnDropped() {
+    DropDraw.Raise();
 }
 
 }  // namespace StateMachines::Humanoids::Character::State::PathDraw

@@ -1,7 +1,7 @@
 #include "game/hero/PathDrawStateInSecondaryFlow.h"
 
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/foundation/AnimationCurveExtension.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/QuaternionExtension.h"
 #include "game/hero/CharacterPathFollowState.h"
 #include "game/level/IPlaceDrawing.h"

@@ -8,6 +8,11 @@
 
 namespace StateMachines::Humanoids::Character::State::PathFollow {
 
+const GlobalGameState::Part PathFollowState::_globalReset{[] {
+    _speedCurve = {};
+    _speedMovement = _speedRotation = _distance = _time = 0.0f;
+}};
+
 PathFollowState::PathFollowState(CharacterPrefab& character, const float& speedMovement,
                                  const float& speedRotation)
     : _character(&character) {

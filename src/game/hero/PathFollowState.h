@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/GlobalGameState.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/path/PathInterpolationCastom.h"
 #include "platform/anim/AnimationCurve.h"
@@ -48,6 +49,10 @@ protected:
     static inline float _distance = 0.0f;
     /// The distance covered so far, in world units.
     static inline float _time = 0.0f;
+
+private:
+    /// Puts the shared run values back for GlobalGameState::Reset.
+    static const GlobalGameState::Part _globalReset;
 };
 
 }  // namespace StateMachines::Humanoids::Character::State::PathFollow

@@ -1,6 +1,6 @@
 #include "game/hero/PathFollowStateInPrimaryFlow.h"
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/QuaternionExtension.h"
 
 namespace StateMachines::Humanoids::Character::State::PathFollow {

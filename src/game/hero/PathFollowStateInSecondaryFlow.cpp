@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/QuaternionExtension.h"
 
 namespace StateMachines::Humanoids::Character::State::PathFollow {

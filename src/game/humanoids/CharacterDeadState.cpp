@@ -1,11 +1,11 @@
 #include "game/humanoids/CharacterDeadState.h"
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/flows/shadow/Shadow.h"
 #include "game/flows/shadow/ShadowContainer.h"
 #include "game/foundation/AssetProvider.h"
+#include "game/foundation/Game.h"
 #include "game/foundation/MaterialExtension.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "platform/render/Renderer.h"
 
 namespace StateMachines::Humanoids::Character::State {
@@ -64,5 +64,5 @@ INK_REGISTER(StateMachines::Humanoids::Character::State::CharacterDeadState)
 
 void StateMachines::Humanoids::Character::State::CharacterDeadState::Reflect(
     engine::FieldList<CharacterDeadState>& f) {
-    f.Add("_character", &CharacterDeadState::_character);
+    f.Add("_character", &CharacterDeadState::_character, engine::Required);
 }

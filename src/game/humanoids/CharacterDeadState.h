@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/flows/StructureOfPhysicalFlow.h"
 #include "game/foundation/State.h"
+#include "game/foundation/StructureOfPhysicalFlow.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "platform/core/Ref.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/Area.h"
+#include "game/foundation/Area.h"
 
 namespace Environment::Level {
 

@@ -1,6 +1,6 @@
 #include "game/level/GameBootstrap.h"
 
-#include "game/flows/Game.h"
+#include "game/foundation/Game.h"
 #include "game/level/ProgressDataSystem.h"
 #include "game/level/SettingsDataSystem.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "game/level/SpawnPoint.h"
 #include "platform/core/Ref.h"
 

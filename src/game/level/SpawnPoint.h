@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/camera/IPoint.h"
+#include "game/foundation/IPoint.h"
 #include "platform/core/Component.h"
 
 /// Where the level's hero is spawned: the pose of its own transform.

@@ -15,7 +15,13 @@ glm::quat LookAlongHorizontal(const glm::vec3& from, const glm::vec3& to) {
 
 void PathInterpolationCastom::UpdatePath(const std::vector<glm::vec3>& points) {
     _points.assign(points.begin(), points.end());
-    _ratios = GetRatios(_points);
+    // GetRatios worked out in the lists this path already has: an enemy turning round at the end
+    // of its patrol allocates nothing.
+    _ratios.clear();
+    for (std::size_t k = 0; k + 1 < _points.size(); ++k)
+        _ratios.push_back(VectorExtension::Distance(_points[k], _points[k + 1]));
+    const float total = ListExtension::Distance(_points);
+    for (float& ratio : _ratios) ratio = total > 0.0f ? ratio / total : 0.0f;
 }
 
 std::vector<float> PathInterpolationCastom::GetDistances(const std::vector<glm::vec3>& path) {

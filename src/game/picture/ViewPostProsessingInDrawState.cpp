@@ -3,7 +3,7 @@
 namespace StateMachines::PostProsessing::State {
 
 void ViewPostProsessingInDrawState::OnActivated() {
-    _postProsessing->ChangeProfile(_profile.Get(), _speedChange);
+    ViewPostProsessingState::OnActivated();
     OutputtingSound.Raise();
     _music->SetVolume(_musicVolume);
 }
@@ -19,9 +19,6 @@ INK_REGISTER(StateMachines::PostProsessing::State::ViewPostProsessingInDrawState
 
 void StateMachines::PostProsessing::State::ViewPostProsessingInDrawState::Reflect(
     engine::FieldList<ViewPostProsessingInDrawState>& f) {
-    f.Add("_postProsessing", &ViewPostProsessingInDrawState::_postProsessing)
-        .Add("_profile", &ViewPostProsessingInDrawState::_profile)
-        .Add("_music", &ViewPostProsessingInDrawState::_music)
-        .Add("_speedChange", &ViewPostProsessingInDrawState::_speedChange)
+    f.Add("_music", &ViewPostProsessingInDrawState::_music, engine::Required)
         .Add("_musicVolume", &ViewPostProsessingInDrawState::_musicVolume);
 }

@@ -1,26 +1,12 @@
 #pragma once
 
-#include "game/foundation/State.h"
-#include "game/picture/PostProsessing.h"
-#include "platform/core/Ref.h"
-#include "platform/render/VolumeProfile.h"
+#include "game/picture/ViewPostProsessingState.h"
 
 namespace StateMachines::PostProsessing::State {
 
 /// The look while the hero acts, blended in as the state becomes current.
-class ViewPostProsessingInGameState : public StateMachines::State {
-    INK_OBJECT(ViewPostProsessingInGameState, StateMachines::State)
-
-public:
-    static void Reflect(engine::FieldList<ViewPostProsessingInGameState>& f);
-
-protected:
-    void OnActivated() override;
-
-private:
-    engine::Ref<PostProsessing> _postProsessing;
-    engine::Ref<engine::VolumeProfile> _profile;
-    float _speedChange = 1.0f;
+class ViewPostProsessingInGameState : public ViewPostProsessingState {
+    INK_OBJECT(ViewPostProsessingInGameState, ViewPostProsessingState)
 };
 
 }  // namespace StateMachines::PostProsessing::State

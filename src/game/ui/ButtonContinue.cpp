@@ -1,7 +1,7 @@
 #include "game/ui/ButtonContinue.h"
 
-#include "game/flows/Game.h"
-#include "game/flows/Pause.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/Pause.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
@@ -30,5 +30,6 @@ void ButtonContinue::OnClickButton() {
 INK_REGISTER(ButtonContinue)
 
 void ButtonContinue::Reflect(engine::FieldList<ButtonContinue>& f) {
-    f.Add("_pauseWindow", &ButtonContinue::_pauseWindow).Add("_closeSpeed", &ButtonContinue::_closeSpeed);
+    f.Add("_pauseWindow", &ButtonContinue::_pauseWindow, engine::Required)
+        .Add("_closeSpeed", &ButtonContinue::_closeSpeed);
 }

@@ -1,7 +1,7 @@
 #include "game/ui/ButtonPause.h"
 
-#include "game/flows/Game.h"
-#include "game/flows/Pause.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/Pause.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
@@ -33,5 +33,6 @@ void ButtonPause::OnClickButton() {
 INK_REGISTER(ButtonPause)
 
 void ButtonPause::Reflect(engine::FieldList<ButtonPause>& f) {
-    f.Add("_pauseWindow", &ButtonPause::_pauseWindow).Add("_openSpeed", &ButtonPause::_openSpeed);
+    f.Add("_pauseWindow", &ButtonPause::_pauseWindow, engine::Required)
+        .Add("_openSpeed", &ButtonPause::_openSpeed);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/InkIndicator.h"
+#include "game/ui/UIIndicator.h"
 #include "game/ui/UITouchArea.h"
 #include "game/ui/UIWindow.h"
 #include "platform/core/Ref.h"
@@ -17,11 +17,13 @@ public:
     UITouchArea* InputScreen() const { return _inputScreen.Get(); }
     /// The area where a drawing gesture may start.
     UITouchArea* InputRange() const { return _inputRange.Get(); }
-    /// The ink gauge; the drawing states stop taking points once it reads empty.
-    ::InkIndicator* InkIndicator() const { return _inkIndicator.Get(); }
+    /// The ink gauge (an InkIndicator in the scene); the drawing states stop taking points once it
+    /// reads empty. The window only reads its fill, so it holds the gauge as the UIIndicator it is,
+    /// which keeps the windows below the ink code that fills the gauge.
+    UIIndicator* InkIndicator() const { return _inkIndicator.Get(); }
 
 private:
     engine::Ref<UITouchArea> _inputScreen;
     engine::Ref<UITouchArea> _inputRange;
-    engine::Ref<::InkIndicator> _inkIndicator;
+    engine::Ref<UIIndicator> _inkIndicator;
 };

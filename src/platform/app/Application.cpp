@@ -49,6 +49,30 @@ bool InLoadedScenes(const World& world, const std::string& name) {
     return false;
 }
 
+/// The first object called `name` at any depth below and including `object`.
+const GameObject* FindInTree(const GameObject& object, const std::string& name) {
+    if (object.Name() == name) return &object;
+    for (const Transform* child : object.GetTransform().Children())
+        if (const GameObject* found = FindInTree(child->GetGameObject(), name)) return found;
+    return nullptr;
+}
+
+/// Where the object at `path` stands: its first part names an object anywhere in the loaded scenes,
+/// the rest (after a '/') its children below it; none when there is no such object.
+std::optional<glm::vec3> PlacedInLoadedScenes(const World& world, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (const auto& scene : world.Scenes())
+        for (const GameObject* root : scene->Roots()) {
+            const GameObject* found = FindInTree(*root, first);
+            if (!found) continue;
+            const Transform* at = &found->GetTransform();
+            if (slash != std::string::npos) at = at->Find(path.substr(slash + 1));
+            if (at) return at->Position();
+        }
+    return std::nullopt;
+}
+
 volatile std::sig_atomic_t g_stopRequested = 0;
 // Saves that failed before this run began (tests run several in one process) are not its own.
 int g_failedWritesAtStart = 0;
@@ -269,6 +293,9 @@ int Application::End(World& world, const CommandLineOptions& options, const std:
         if (replay)
             for (const std::string& name : replay->expect.Gone())
                 if (InLoadedScenes(world, name)) report->present.push_back(name);
+        if (replay)
+            for (const ReplayExpectation::Near& near : replay->expect.NearPoints())
+                report->placed.emplace_back(near.object, PlacedInLoadedScenes(world, near.object));
     }
     // The world goes with the shutdown, and its input with it.
     const ScriptedInput recorded = writing ? Input::Recorded() : ScriptedInput();

@@ -23,6 +23,16 @@ bool ReadNumber(const json& value, const char* key, float& out, std::string& pro
     return good;
 }
 
+/// Reads [x, y, z], three finite numbers.
+bool ReadPoint(const json& value, glm::vec3& point) {
+    bool good = value.is_array() && value.size() == 3;
+    for (size_t i = 0; good && i < 3; ++i) {
+        good = value[i].is_number() && std::isfinite(value[i].get<float>());
+        if (good) point[static_cast<glm::length_t>(i)] = value[i].get<float>();
+    }
+    return good;
+}
+
 std::string Fixed(float value) {
     // A value that rounds to zero reads "0.00", not "-0.00".
     if (std::fabs(value) < 0.005f) value = 0.0f;
@@ -94,6 +104,28 @@ std::optional<ReplayExpectation> ReplayExpectation::FromJson(const json& expect,
                 return std::nullopt;
             }
             for (const json& name : value) out._gone.push_back(name.get<std::string>());
+        } else if (key == "near") {
+            bool good = value.is_array();
+            for (size_t i = 0; good && i < value.size(); ++i) {
+                const json& entry = value[i];
+                Near near;
+                good = entry.is_object() && entry.size() == 3 && entry.contains("object") &&
+                       entry["object"].is_string() &&
+                       !entry["object"].get_ref<const std::string&>().empty() && entry.contains("at") &&
+                       ReadPoint(entry["at"], near.at) && entry.contains("within") &&
+                       entry["within"].is_number() && std::isfinite(entry["within"].get<float>()) &&
+                       entry["within"].get<float>() >= 0.0f;
+                if (!good) break;
+                near.object = entry["object"].get<std::string>();
+                near.within = entry["within"].get<float>();
+                out._near.push_back(std::move(near));
+            }
+            if (!good) {
+                problem =
+                    "'near' must be a list of {\"object\": a name or path, \"at\": [x, y, z], \"within\": a "
+                    "distance of at least 0}";
+                return std::nullopt;
+            }
         } else if (key == "invariants") {
             if (!value.is_string() || value.get_ref<const std::string&>() != "hold") {
                 problem = "'invariants' must be \"hold\"";
@@ -142,6 +174,17 @@ std::optional<std::string> ReplayExpectation::Check(const SessionReport& report)
     for (const std::string& name : report.present)
         if (std::find(_gone.begin(), _gone.end(), name) != _gone.end())
             Add(failures, "'" + name + "' still there, expected it gone");
+    for (const Near& near : _near) {
+        const auto placed = std::find_if(report.placed.begin(), report.placed.end(),
+                                         [&](const auto& entry) { return entry.first == near.object; });
+        const std::string where =
+            "(" + Fixed(near.at.x) + ", " + Fixed(near.at.y) + ", " + Fixed(near.at.z) + ")";
+        if (placed == report.placed.end() || !placed->second)
+            Add(failures, "no '" + near.object + "', expected it near " + where);
+        else if (const float d = glm::distance(*placed->second, near.at); !(d <= near.within))
+            Add(failures, "'" + near.object + "' " + Fixed(d) + " from " + where + ", expected within " +
+                              Fixed(near.within));
+    }
     if (failures.empty()) return std::nullopt;
     return failures;
 }

@@ -15,12 +15,16 @@ namespace engine {
 ///
 ///     "expect": {"level": "Level_1", "outcome": "none", "heroNear": [0, 0, 2], "within": 0.5,
 ///                "inkAtLeast": 2.5, "inkAtMost": 9, "healthAtLeast": 0.1, "healthAtMost": 0.5,
-///                "gone": ["Box"], "invariants": "hold"}
+///                "gone": ["Box"], "near": [{"object": "Enemy1(Shadow)/Body", "at": [2, 0, 3],
+///                "within": 2.5}], "invariants": "hold"}
 ///
 /// Every key is optional; an empty expectation always holds. "within" (default 0.5 world units)
 /// belongs to "heroNear" and is the largest straight-line distance accepted. "healthAtLeast" and
 /// "healthAtMost" bound the hero's health at the end; "gone" names objects that must no longer be in
-/// the loaded scenes (the application looks them up, see SessionReport::present). "invariants": "hold"
+/// the loaded scenes (the application looks them up, see SessionReport::present). "near" names
+/// objects by path (an object anywhere in the loaded scenes, then children below it: the body of the
+/// preview copy of an enemy while the finger is still down) that must stand within "within" of "at"
+/// at the end (see SessionReport::placed). "invariants": "hold"
 /// asks for the game's rules of play (those the --chaos player checks) to hold in every frame of
 /// the run; the application watches them, this class only carries the promise.
 class ReplayExpectation {
@@ -36,6 +40,14 @@ public:
     /// The names of the objects that must be gone at the end.
     const std::vector<std::string>& Gone() const { return _gone; }
 
+    /// An object that must end near a point.
+    struct Near {
+        std::string object;
+        glm::vec3 at{0.0f};
+        float within = 0.5f;
+    };
+    const std::vector<Near>& NearPoints() const { return _near; }
+
 private:
     bool _invariantsHold = false;
     std::optional<std::string> _level;
@@ -47,6 +59,7 @@ private:
     std::optional<float> _healthAtLeast;
     std::optional<float> _healthAtMost;
     std::vector<std::string> _gone;
+    std::vector<Near> _near;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -27,6 +28,9 @@ struct SessionReport {
     std::optional<float> health;
     /// Of the objects a replay expects to be gone, those still in the loaded scenes (by name).
     std::vector<std::string> present;
+    /// Of the objects a replay expects near a point (by path), where each stands at the end; none for
+    /// one that is not in the loaded scenes.
+    std::vector<std::pair<std::string, std::optional<glm::vec3>>> placed;
 
     /// "none", "win" or "defeat": the words of the summary line and of replay expectations.
     static std::string_view OutcomeName(Outcome outcome);

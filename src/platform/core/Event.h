@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Object.h"
+
 namespace engine {
 
 /// Handle returned by Event::Subscribe(std::function); never 0, unique across all events.
@@ -29,14 +31,20 @@ class Event;
 /// A list of handlers called in subscription order. A raise delivers to the list as it was when the
 /// raise began: handlers subscribed or unsubscribed meanwhile (also by a handler, also in a nested
 /// raise) take part from the next raise on. Not thread-safe: raise and subscribe on one thread.
+///
+/// A member handler of an engine Object (a component, an asset) ends with its object: the entry
+/// keeps the object's slot and generation, a raise passes over it once the object is gone, and the
+/// next subscription drops it. So an event that outlives scenes (a static one) never calls into a
+/// destroyed component, even one that never unsubscribed.
 template <class... Args>
 class Event<void(Args...)> {
     static_assert((!std::is_rvalue_reference_v<Args> && ...),
                   "every handler receives the same arguments, so none may be moved from");
 
 public:
-    /// Appends a member-function handler; the object must outlive its subscription. The class comes
-    /// from the method alone, so `Subscribe(this, &Derived::InheritedMethod)` works.
+    /// Appends a member-function handler. An engine Object's subscription ends when the object is
+    /// destroyed; any other object must unsubscribe before it goes. The class comes from the method
+    /// alone, so `Subscribe(this, &Derived::InheritedMethod)` works.
     template <class C>
     void Subscribe(std::type_identity_t<C>* obj, void (C::*method)(Args...)) {
         Append(MakeMember<C>(obj, method));
@@ -81,7 +89,8 @@ public:
         if (!_entries) return;
         // Holding the list makes any change during the raise copy it, so this loop stays valid.
         const std::shared_ptr<const List> snapshot = _entries;
-        for (const Entry& entry : *snapshot) entry.thunk(entry, args...);
+        for (const Entry& entry : *snapshot)
+            if (entry.Alive()) entry.thunk(entry, args...);
     }
 
     std::size_t Count() const { return _entries ? _entries->size() : 0; }
@@ -102,9 +111,16 @@ private:
         Thunk thunk;
         SubscriptionId id;            // 0 for member handlers
         std::shared_ptr<void> owner;  // keeps a callable alive while any raise still sees it
+        // The subscriber's slot and generation when it is an engine Object (slot 0: not watched).
+        std::uint32_t slot = 0;
+        std::uint32_t generation = 0;
 
+        bool Alive() const { return slot == 0 || Object::IsAlive(slot, generation); }
+
+        // The generation tells a destroyed subscriber from a new object at the same address.
         bool SameMember(const Entry& other) const {
             return id == 0 && other.id == 0 && target == other.target && thunk == other.thunk &&
+                   slot == other.slot && generation == other.generation &&
                    std::memcmp(method, other.method, kMethodBytes) == 0;
         }
     };
@@ -117,6 +133,11 @@ private:
         entry.target = const_cast<void*>(static_cast<const void*>(obj));
         std::memcpy(entry.method, &method, sizeof(M));
         entry.thunk = &CallMember<C, M>;
+        if constexpr (std::is_base_of_v<Object, std::remove_const_t<C>>) {
+            const Object* object = obj;
+            entry.slot = object->SlotIndex();
+            entry.generation = object->Generation();
+        }
         return entry;
     }
 
@@ -140,7 +161,11 @@ private:
         return *_entries;
     }
 
-    void Append(Entry entry) { Writable().push_back(std::move(entry)); }
+    void Append(Entry entry) {
+        List& list = Writable();
+        std::erase_if(list, [](const Entry& e) { return !e.Alive(); });
+        list.push_back(std::move(entry));
+    }
 
     void RemoveFirst(const Entry& probe) {
         RemoveFirstWhere([&probe](const Entry& e) { return e.SameMember(probe); });

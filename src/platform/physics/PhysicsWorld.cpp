@@ -36,6 +36,7 @@ constexpr float kMinMass = 1e-7f;
 constexpr float kSleepingLinear = 0.1f;
 constexpr float kSleepingAngular = 0.1f;
 constexpr float kBroadphaseMargin = 0.2f;
+constexpr size_t kContactRoom = 1024;
 // Objects joining in one go from which the broadphase pairs them up in one pass.
 constexpr size_t kBulkInsert = 64;
 
@@ -132,6 +133,12 @@ PhysicsWorld::PhysicsWorld()
     for (int i = 0; i < ProjectSettings::LayerCount; ++i)
         for (int j = 0; j < ProjectSettings::LayerCount; ++j)
             if (settings.LayersCollide(i, j)) _layerRows[i] |= 1u << j;
+    // Room for the contacts of a busy level from the start, so that its first minutes do not grow
+    // the lists again and again.
+    _current.reserve(kContactRoom);
+    _previous.reserve(kContactRoom);
+    _entered.reserve(kContactRoom);
+    _exited.reserve(kContactRoom);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -258,8 +265,11 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Flush() {
     if (!_bodiesSorted) {
-        std::stable_sort(_bodies.begin(), _bodies.end(), [](const TrackedBody& a, const TrackedBody& b) {
-            return a.body->_depth < b.body->_depth;
+        // Stable by depth, without the buffer std::stable_sort allocates: the indices still say the
+        // order before the sort.
+        std::sort(_bodies.begin(), _bodies.end(), [](const TrackedBody& a, const TrackedBody& b) {
+            return a.body->_depth != b.body->_depth ? a.body->_depth < b.body->_depth
+                                                    : a.body->_index < b.body->_index;
         });
         for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i].body->_index = static_cast<int32_t>(i);
         _bodiesSorted = true;
@@ -824,6 +834,18 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 void PhysicsWorld::GatherContacts() {
     _current.clear();
     const int manifolds = _dispatcher->getNumManifolds();
+    // Each point can start a pair. The lists grow ahead of need, both at once (they swap every
+    // step), so a steady scene allocates nothing here.
+    size_t points = 0;
+    for (int i = 0; i < manifolds; ++i)
+        points += static_cast<size_t>(_dispatcher->getManifoldByIndexInternal(i)->getNumContacts());
+    if (points > _current.capacity() || points > _previous.capacity()) {
+        const size_t room = 2 * points;
+        _current.reserve(room);
+        _previous.reserve(room);
+        _entered.reserve(room);
+        _exited.reserve(room);
+    }
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& m = *_dispatcher->getManifoldByIndexInternal(i);
         const btCollisionObject& o0 = *m.getBody0();

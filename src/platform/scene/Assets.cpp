@@ -101,10 +101,12 @@ Object* Assets::LoadObject(const std::string& path, std::string& error) {
         return nullptr;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "type" && it.key() != "fields") {
-            error = where + "unknown key \"" + it.key() + "\" (an asset has \"type\" and \"fields\")";
+        if (it.key() != "type" && it.key() != "fields" && it.key() != "generator") {
+            error = where + "unknown key \"" + it.key() +
+                    "\" (an asset has \"type\" and \"fields\", and may name its \"generator\")";
             return nullptr;
         }
+    if (!SceneLoader::CheckGenerator(doc, jsonFile.string(), error)) return nullptr;
     std::unique_ptr<Object> obj(type->create());
     obj->SetName(name);
     Object* raw = obj.get();

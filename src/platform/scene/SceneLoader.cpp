@@ -312,6 +312,12 @@ GameObject* SceneLoader::BuildObject(const json& entry, Transform* parent, LoadC
     return go;
 }
 
+bool SceneLoader::CheckGenerator(const json& document, const std::string& file, std::string& error) {
+    if (!document.contains("generator") || document["generator"].is_string()) return true;
+    error = file + ": \"generator\" names the tool that writes this file, as a string";
+    return false;
+}
+
 bool SceneLoader::BuildScene(const json& document, const std::string& file, std::vector<GameObject*>& roots,
                              std::string& error) {
     LoadContext ctx;
@@ -320,7 +326,9 @@ bool SceneLoader::BuildScene(const json& document, const std::string& file, std:
         error = file + ": a scene file holds {\"objects\": [...]}";
         return false;
     }
-    if (!CheckKeys(document, {"objects"}, "the scene", ctx, error)) return false;
+    if (!CheckKeys(document, {"generator", "objects"}, "the scene", ctx, error) ||
+        !CheckGenerator(document, file, error))
+        return false;
     std::vector<GameObject*> built;
     auto cleanup = [&]() {
         for (GameObject* g : built) delete g;
@@ -348,7 +356,9 @@ GameObject* SceneLoader::BuildPrefab(const json& document, const std::string& fi
         error = file + ": a prefab file holds {\"root\": {...}}";
         return nullptr;
     }
-    if (!CheckKeys(document, {"root"}, "the prefab", ctx, error)) return nullptr;
+    if (!CheckKeys(document, {"generator", "root"}, "the prefab", ctx, error) ||
+        !CheckGenerator(document, file, error))
+        return nullptr;
     std::unique_ptr<GameObject> root;
     try {
         root.reset(BuildObject(document["root"], nullptr, ctx, "", error));

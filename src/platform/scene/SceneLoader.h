@@ -28,6 +28,9 @@ public:
                            LoadContext& ctx, std::string& error);
     /// Reads a whole file as JSON; false with a message naming the file and the parse position.
     static bool ReadJson(const std::string& path, nlohmann::json& out, std::string& error);
+    /// A scene, prefab or asset file may name the tool that writes it in a top-level "generator"
+    /// string; the key is read past. False with `error` when it is there and not a string.
+    static bool CheckGenerator(const nlohmann::json& document, const std::string& file, std::string& error);
 
 private:
     static bool LoadFieldsUnchecked(Object& target, const TypeInfo& type, const nlohmann::json& fields,

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "game/camera/CameraFollow.h"
-#include "game/camera/CameraPoint.h"
 #include "game/camera/CameraTestSupport.h"
+#include "game/foundation/CameraPoint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

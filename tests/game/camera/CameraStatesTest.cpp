@@ -6,12 +6,12 @@
 #include <glm/geometric.hpp>
 
 #include "game/camera/CameraFollow.h"
-#include "game/camera/CameraPoint.h"
 #include "game/camera/CameraTestSupport.h"
 #include "game/camera/LookCharacterShadowState.h"
 #include "game/camera/ViewCameraDrawingState.h"
 #include "game/camera/ViewCameraMenuState.h"
 #include "game/flows/shadow/ShadowContainer.h"
+#include "game/foundation/CameraPoint.h"
 #include "game/ui/MenuScreen.h"
 #include "game/ui/ScreenFlowScene.h"
 #include "platform/core/Time.h"

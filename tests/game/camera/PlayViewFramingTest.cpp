@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PlayViewFramingTest,
                          ::testing::Combine(::testing::Values(ScreenShape{"tablet_4x3", 1024, 768},
                                                               ScreenShape{"portrait_9x16", 720, 1280},
                                                               ScreenShape{"tall_9x20", 720, 1600}),
-                                            ::testing::Range(1, 13)),
+                                            ::testing::Range(1, ShippedLevels() + 1)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_Level_" +
                                     std::to_string(std::get<1>(info.param));

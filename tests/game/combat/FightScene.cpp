@@ -27,19 +27,6 @@ FightFixture::FightFixture() {
     assets.CopyShipped({"prefabs", "resources"});
 }
 
-void FightFixture::SetUp() {
-    Game::SetState(Game::GameState::Play);
-    engine::Time::SetTimeScale(1.0f);
-    engine::Time::SetFixedDeltaTime(0.02f);
-}
-
-void FightFixture::TearDown() {
-    PhysicalEnvironment::DefaultValueFixedDeltaTime = 0.02f;
-    PhysicalEnvironment::SetMainFlow({1.0f, 0.02f});
-    PhysicalEnvironment::SetPrimaryFlow({1.0f, 0.02f});
-    PhysicalEnvironment::SetSecodaryFlow({1.0f, 0.02f});
-}
-
 void FightFixture::Load(const std::vector<json>& enemies, const std::vector<json>& extra) {
     json objects = {
         {{"name", "Environment"}, {"components", {{{"type", "PhysicalEnvironment"}}}}},

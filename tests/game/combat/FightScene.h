@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/flows/shadow/ShadowContainer.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/State.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
@@ -47,8 +47,8 @@ struct FightFixture : ::testing::Test {
 
     FightFixture();
 
-    void SetUp() override;
-    void TearDown() override;
+    // The game state and the flows start as the program does: every test begins with
+    // GlobalGameState::Reset (tests/support/FreshGameState.cpp), and the world with its own clock.
 
     /// Loads the scene and lets one frame pass, so that every enemy has armed its weapons.
     void Load(const std::vector<json>& enemies, const std::vector<json>& extra = {});

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -41,17 +41,8 @@ private:
 struct FlowFixture : ::testing::Test {
     engine::World world;
 
-    void SetUp() override {
-        Game::SetState(Game::GameState::Play);
-        engine::Time::SetTimeScale(1.0f);
-        engine::Time::SetFixedDeltaTime(0.02f);
-        engine::GameObject::Create("Environment")->AddComponent<PhysicalEnvironment>();
-    }
-    void TearDown() override {
-        Game::SetState(Game::GameState::Play);
-        PhysicalEnvironment::SetPrimaryFlow({1.0f, PhysicalEnvironment::DefaultValueFixedDeltaTime});
-        PhysicalEnvironment::SetSecodaryFlow({1.0f, PhysicalEnvironment::DefaultValueFixedDeltaTime});
-    }
+    // Starts from GlobalGameState::Reset, as every test does (tests/support/FreshGameState.cpp).
+    void SetUp() override { engine::GameObject::Create("Environment")->AddComponent<PhysicalEnvironment>(); }
 };
 
 inline void ExpectRecord(const Record& actual, float timeScale, float fixedDeltaTime) {

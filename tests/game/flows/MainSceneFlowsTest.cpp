@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/flows/FlowFixture.h"
+#include "game/hero/InkIndicator.h"
 #include "game/level/CharacterContainer.h"
 #include "game/path/Trail.h"
 #include "game/ui/DrawingScreen.h"
-#include "game/ui/InkIndicator.h"
 #include "game/ui/ScreensInMainScene.h"
 #include "platform/scene/SceneManager.h"
 

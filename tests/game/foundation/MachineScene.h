@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/flows/IUsePhysicalFlow.h"
+#include "game/foundation/IUsePhysicalFlow.h"
 #include "game/foundation/State.h"
 #include "game/foundation/StateMachine.h"
 #include "game/foundation/Transition.h"

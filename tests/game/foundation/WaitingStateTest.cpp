@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/foundation/MachineScene.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "platform/scene/Cloner.h"
 
 namespace machine_test {

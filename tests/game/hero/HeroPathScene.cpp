@@ -45,19 +45,6 @@ HeroPathFixture::HeroPathFixture() {
     level_test::WritePlayerAssets(assets, {{"Hero", true}}, {{"Level_1", false}});
 }
 
-void HeroPathFixture::SetUp() {
-    Game::SetState(Game::GameState::Play);
-    engine::Time::SetTimeScale(1.0f);
-    engine::Time::SetFixedDeltaTime(0.02f);
-}
-
-void HeroPathFixture::TearDown() {
-    PhysicalEnvironment::DefaultValueFixedDeltaTime = 0.02f;
-    PhysicalEnvironment::SetMainFlow({1.0f, 0.02f});
-    PhysicalEnvironment::SetPrimaryFlow({1.0f, 0.02f});
-    PhysicalEnvironment::SetSecodaryFlow({1.0f, 0.02f});
-}
-
 void HeroPathFixture::Load(const json& heroOverrides) {
     const json objects = {
         {{"name", "Environment"}, {"components", {{{"type", "PhysicalEnvironment"}}}}},

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/State.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/level/GenerateEnvironment.h"
@@ -50,8 +50,8 @@ struct HeroPathFixture : ::testing::Test {
 
     HeroPathFixture();
 
-    void SetUp() override;
-    void TearDown() override;
+    // The game state and the flows start as the program does: every test begins with
+    // GlobalGameState::Reset (tests/support/FreshGameState.cpp), and the world with its own clock.
 
     /// Loads the scene, hands the hero to its container as the generator would, opens the drawing
     /// window and lets one frame pass.

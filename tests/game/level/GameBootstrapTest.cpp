@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flows/Game.h"
+#include "game/foundation/Game.h"
 #include "game/level/PlayerDataTestSupport.h"
 #include "game/level/UserProgress.h"
 #include "game/level/UserSettings.h"

@@ -6,9 +6,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/flows/shadow/ShadowContainer.h"
 #include "game/flows/shadow/ShadowScene.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/level/Box.h"
 #include "game/level/DestroyArea.h"
 #include "game/level/SmoothRotation.h"
@@ -37,11 +37,6 @@ struct PiecesFixture : ::testing::Test {
     testing_support::TestAssets files;
     bool copied = (files.CopyShipped({"resources", "prefabs"}), true);
     engine::World world;
-
-    void SetUp() override {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Time::SetFixedDeltaTime(0.02f);
-    }
 
     /// An inactive object at `position`, on `layer`, with a unit box collider; activate it when set up.
     static GameObject* Block(const char* name, const glm::vec3& position, const char* layer = "Default") {

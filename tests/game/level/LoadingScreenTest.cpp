@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/level/GameBootstrap.h"
 #include "game/level/PlayerDataTestSupport.h"
 #include "platform/core/GameObject.h"

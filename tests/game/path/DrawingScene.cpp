@@ -55,18 +55,6 @@ DrawingFixture::DrawingFixture() {
     level_test::WritePlayerAssets(assets, {{"Hero", true}}, {{"Level_1", false}});
 }
 
-void DrawingFixture::SetUp() {
-    Game::SetState(Game::GameState::Play);
-    engine::Time::SetTimeScale(1.0f);
-    engine::Time::SetFixedDeltaTime(0.02f);
-}
-
-void DrawingFixture::TearDown() {
-    PhysicalEnvironment::SetMainFlow({1.0f, 0.02f});
-    PhysicalEnvironment::SetPrimaryFlow({1.0f, 0.02f});
-    PhysicalEnvironment::SetSecodaryFlow({1.0f, 0.02f});
-}
-
 void DrawingFixture::Load(const json& hero, bool ink, const std::vector<json>& extra, bool spawn) {
     json objects = {
         {{"name", "Environment"}, {"components", {{{"type", "PhysicalEnvironment"}}}}},

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/InkContainer.h"
 #include "game/level/GenerateEnvironment.h"
@@ -48,8 +48,8 @@ struct DrawingFixture : ::testing::Test {
 
     DrawingFixture();
 
-    void SetUp() override;
-    void TearDown() override;
+    // The game state and the flows start as the program does: every test begins with
+    // GlobalGameState::Reset (tests/support/FreshGameState.cpp), and the world with its own clock.
 
     /// Loads the scene into the current world and, unless told to wait, hands its hero to the
     /// container.

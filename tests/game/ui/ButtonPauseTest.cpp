@@ -7,8 +7,8 @@
 #include <string>
 
 #include "UiTestSupport.h"
-#include "game/flows/Game.h"
-#include "game/flows/Pause.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/Pause.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
@@ -44,7 +44,6 @@ constexpr const char* kScreenWithPauseAndContinue = R"([
 
 class ButtonPauseTest : public ::testing::Test {
 protected:
-    void SetUp() override { Game::SetState(State::Play); }
     void TearDown() override { Pause::Disable(); }
 };
 

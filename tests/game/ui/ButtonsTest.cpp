@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "game/flows/Game.h"
-#include "game/flows/Pause.h"
+#include "game/foundation/Game.h"
 #include "game/foundation/IOutputTheSound.h"
+#include "game/foundation/Pause.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/UIWindow.h"
 #include "platform/core/World.h"
@@ -38,7 +38,6 @@ constexpr int kFadeFrames = 16;
 
 class ButtonsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Game::SetState(State::Play); }
     void TearDown() override { Pause::Disable(); }  // gives the world flows back if a test paused
 };
 

@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/camera/CameraFollow.h"
-#include "game/camera/CameraPoint.h"
+#include "game/foundation/CameraPoint.h"
 #include "game/foundation/State.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/level/CharacterContainer.h"
@@ -15,10 +15,10 @@
 #include "game/level/LevelContainer.h"
 #include "game/level/PlayerDataTestSupport.h"
 #include "game/level/UserProgress.h"
-#include "game/ui/ButtonNextLevel.h"
 #include "game/ui/MainSceneFixture.h"
 #include "game/ui/ScreensInMainScene.h"
 #include "game/ui/WinScreen.h"
+#include "game/ui/level/ButtonNextLevel.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"

@@ -65,6 +65,13 @@ SessionReport Still(std::vector<std::string> present) {
     return report;
 }
 
+/// A run whose end had the objects of `placed` where they are, of those its replay asked after.
+SessionReport Placed(std::vector<std::pair<std::string, std::optional<glm::vec3>>> placed) {
+    SessionReport report = At({0, 0, 0}, 5);
+    report.placed = std::move(placed);
+    return report;
+}
+
 TEST(ReplayFileTest, ExpectationsHoldOrSayWhatDiffers) {
     using Outcome = SessionReport::Outcome;
     SessionReport empty;
@@ -88,6 +95,14 @@ TEST(ReplayFileTest, ExpectationsHoldOrSayWhatDiffers) {
         {R"({"healthAtMost": 0.5})", empty, "no health to compare (no hero)"},
         {R"({"gone": ["Box", "Crate"]})", At({0, 0, 0}, 5), std::nullopt},
         {R"({"gone": ["Box", "Crate"]})", Still({"Crate"}), "'Crate' still there, expected it gone"},
+        {R"({"near": [{"object": "Foe(Shadow)/Body", "at": [2, 0, 3], "within": 2.5}]})",
+         Placed({{"Foe(Shadow)/Body", glm::vec3(3, 0, 4)}}), std::nullopt},
+        {R"({"near": [{"object": "Foe(Shadow)/Body", "at": [2, 0, 3], "within": 1}]})",
+         Placed({{"Foe(Shadow)/Body", glm::vec3(2, 0, 6)}}),
+         "'Foe(Shadow)/Body' 3.00 from (2.00, 0.00, 3.00), expected within 1.00"},
+        {R"({"near": [{"object": "Foe(Shadow)/Body", "at": [2, 0, 3], "within": 1}]})",
+         Placed({{"Foe(Shadow)/Body", std::nullopt}}),
+         "no 'Foe(Shadow)/Body', expected it near (2.00, 0.00, 3.00)"},
     };
     for (const ExpectCase& c : cases) {
         const ReplayFile replay = Read(std::string(R"({"events": [], "expect": )") + c.expect + "}");
@@ -123,11 +138,16 @@ TEST(ReplayFileTest, BadReplayFilesNameTheFileAndWhatIsWrong) {
         {R"({"events": [], "expect": {"gone": "Box"}})", "r.json: 'gone' must be a list of object names"},
         {R"({"events": [], "expect": {"gone": ["Box", ""]}})",
          "r.json: 'gone' must be a list of object names"},
-        {R"({"events": [], "frames": 1e400})",
-         "r.json: a number out of range (1e400) at byte 26"},
+        {R"({"events": [], "frames": 1e400})", "r.json: a number out of range (1e400) at byte 26"},
         {R"({"events": [{"frame": 2147483600, "type": "down", "x": 1, "y": 1}]})",
          "r.json: entry 0: 'frame' must be at most 1000000000"},
         {R"({"events": [], "expect": {"invariants": true}})", "r.json: 'invariants' must be \"hold\""},
+        {R"({"events": [], "expect": {"near": [{"object": "Foe", "at": [1, 2]}]}})",
+         "r.json: 'near' must be a list of {\"object\": a name or path, \"at\": [x, y, z], \"within\": a "
+         "distance of at least 0}"},
+        {R"({"events": [], "expect": {"near": [{"object": "", "at": [1, 2, 3], "within": 1}]}})",
+         "r.json: 'near' must be a list of {\"object\": a name or path, \"at\": [x, y, z], \"within\": a "
+         "distance of at least 0}"},
         {R"({"events": [], "level": ""})", "r.json: 'level' must be a level's name"},
     };
     for (const auto& [text, message] : cases) {

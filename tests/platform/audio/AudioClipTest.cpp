@@ -15,6 +15,13 @@
 namespace {
 
 using audio_tests::LogRecorder;
+
+std::string Le32(std::size_t value) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+}
+
 using audio_tests::WavBytes;
 using engine::Assets;
 using engine::AudioClip;
@@ -48,6 +55,24 @@ TEST(AudioClipTest, WavFilesLoadByResourcePathWithTheirLength) {
         EXPECT_EQ(clip->Path(), "Audio/Sfx/Beep");
         EXPECT_EQ(Assets::Load<AudioClip>("Audio/Sfx/Beep"), clip) << "one shared clip per path";
     }
+}
+
+TEST(AudioClipTest, TheChunkNamingTheGeneratorAfterTheSamplesIsSkipped) {
+    // tools/synth_sounds.py signs each sound with a LIST/INFO chunk whose ISFT entry names it.
+    std::string bytes = WavBytes(2205, 22050, 1, 16, 1, 7);
+    const std::string software = std::string("tools/synth_sounds.py") + '\0';
+    const std::string info = "INFO" + std::string("ISFT") + Le32(software.size()) + software;
+    bytes += "LIST" + Le32(info.size()) + info;
+    bytes.replace(4, 4, Le32(bytes.size() - 8));
+    testing_support::TestAssets files;
+    files.Write("resources/Audio/Signed.wav", bytes);
+    engine::World world;
+    LogRecorder log;
+    AudioClip* clip = Assets::Load<AudioClip>("Audio/Signed");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
+    EXPECT_EQ(clip->Samples().size(), 2205u) << "the chunk's bytes are not taken for samples";
+    EXPECT_TRUE(log.errors.empty() && log.warnings.empty());
 }
 
 TEST(AudioClipTest, SamplesBecomeSixteenBitAroundZero) {

@@ -5,6 +5,36 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace event_test {
+
+// Outlives every scene, as the game's static events do.
+engine::Event<void(int)>& LongLivedEvent() {
+    static engine::Event<void(int)> event;
+    return event;
+}
+
+// Subscribes when activated and, as a careless subscriber might, never unsubscribes.
+class Subscriber : public engine::Component {
+    INK_OBJECT(Subscriber, engine::Component)
+
+public:
+    std::vector<int>* heard = nullptr;
+
+protected:
+    void OnActivated() override { LongLivedEvent().Subscribe(this, &Subscriber::OnValue); }
+
+private:
+    void OnValue(int value) { heard->push_back(value); }
+};
+
+}  // namespace event_test
+
+INK_REGISTER(event_test::Subscriber)
+
 namespace engine {
 namespace {
 
@@ -160,6 +190,49 @@ TEST(EventTest, DeliversReferencesWithoutCopying) {
     const Payload payload{5};
     event.Raise(payload);
     EXPECT_EQ(reader.seen, &payload);
+}
+
+TEST(EventTest, AComponentsSubscriptionEndsWhenItsObjectIsDestroyed) {
+    using event_test::LongLivedEvent;
+    enum class Gone { AtTheEndOfTheFrame, AtOnce, WithItsComponentOnly, WithTheWorld };
+    struct Case {
+        Gone gone;
+        std::vector<int> heardByGone, heardByStaying;
+    };
+    // Raises: 1 before, 2 right after asking for the destruction, 3 after it, 4 after the world.
+    const Case cases[] = {
+        {Gone::AtTheEndOfTheFrame, {1, 2}, {1, 2, 3}},
+        {Gone::AtOnce, {1}, {1, 2, 3}},
+        {Gone::WithItsComponentOnly, {1, 2}, {1, 2, 3}},
+        {Gone::WithTheWorld, {1, 2, 3}, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        const int name = static_cast<int>(c.gone);
+        LongLivedEvent().Clear();
+        std::vector<int> heardByGone, heardByStaying, heardByFunction;
+        LongLivedEvent().Subscribe([&](int v) { heardByFunction.push_back(v); });
+        {
+            World world;
+            GameObject* doomed = GameObject::Create("Doomed");
+            auto* subscriber = doomed->AddComponent<event_test::Subscriber>();
+            subscriber->heard = &heardByGone;
+            GameObject::Create("Staying")->AddComponent<event_test::Subscriber>()->heard = &heardByStaying;
+            LongLivedEvent().Raise(1);
+            if (c.gone == Gone::AtTheEndOfTheFrame) world.Destroy(doomed);
+            if (c.gone == Gone::AtOnce) world.DestroyImmediate(doomed);
+            if (c.gone == Gone::WithItsComponentOnly) world.Destroy(subscriber);
+            LongLivedEvent().Raise(2);
+            world.Step();
+            LongLivedEvent().Raise(3);
+        }
+        LongLivedEvent().Raise(4);
+        EXPECT_EQ(heardByGone, c.heardByGone) << name;
+        EXPECT_EQ(heardByStaying, c.heardByStaying) << name;
+        EXPECT_EQ(heardByFunction, (std::vector<int>{1, 2, 3, 4})) << "other handlers go on: " << name;
+        LongLivedEvent().Subscribe([](int) {});
+        EXPECT_EQ(LongLivedEvent().Count(), 2u) << "a new subscription drops the ended ones: " << name;
+    }
+    LongLivedEvent().Clear();
 }
 
 }  // namespace

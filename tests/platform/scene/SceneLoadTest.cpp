@@ -136,6 +136,31 @@ TEST_F(SceneLoadTest, AReferenceTakesWhatTheFieldWantsFromTheObjectOrComponentNa
         << "a component named for an object field gives its object";
 }
 
+TEST_F(SceneLoadTest, TheGeneratorNamedAtTheTopOfSceneFilesPrefabsAndAssetsIsReadPast) {
+    // Files written by the tools in tools/ name their generator in a top-level key.
+    files.Write(
+        "prefabs/Stamped.json",
+        R"({"generator": "tools/b.py", "root": {"name": "Stamped", "components": [{"type": "Recorder"}]}})");
+    files.Write("resources/Tuning/Stamped.json",
+                R"({"generator": "tools/c.py", "type": "Tuning", "fields": {"speed": 7}})");
+    files.Write("scenes/Arena.json", R"({"generator": "tools/a.py", "objects": [
+      {"name": "Hub", "components": [{"type": "Holder", "fields": {"tuning": {"asset": "Tuning/Stamped"}}}]},
+      {"prefab": "Stamped"}]})");
+    std::vector<std::string> complaints;
+    const int id = Log::AddCallback([&](LogLevel level, std::string_view message) {
+        if (level >= LogLevel::Warning) complaints.emplace_back(message);
+    });
+    World world;
+    const bool loaded = world.LoadSceneNow("Arena", false);
+    Log::RemoveCallback(id);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+    const auto& roots = world.ActiveScene()->Roots();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_FLOAT_EQ(roots[0]->GetComponent<Holder>()->tuning->speed, 7.0f);
+    EXPECT_NE(roots[1]->GetComponent<Recorder>(), nullptr);
+}
+
 TEST_F(SceneLoadTest, BadDataFailsWithOneMessageAndLoadsNothing) {
     struct Case {
         std::string scene;
@@ -147,6 +172,7 @@ TEST_F(SceneLoadTest, BadDataFailsWithOneMessageAndLoadsNothing) {
     deep += "{}";
     for (int i = 0; i < 30000; ++i) deep += "]}";
     files.Write("prefabs/Overflow.json", R"({"root": {"name": "O", "scale": [1, 1e400, 1]}})");
+    files.Write("prefabs/Stamped.json", R"({"generator": ["tools/a.py"], "root": {"name": "S"}})");
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
          {"Bad.json", "'A'", "Nope", "no component class"}},
@@ -172,6 +198,8 @@ TEST_F(SceneLoadTest, BadDataFailsWithOneMessageAndLoadsNothing) {
         {R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})", {"Bad.json", "number out of range"}},
         {R"({"objects": [{"prefab": "Overflow"}]})", {"Overflow.json", "number out of range"}},
         {R"({"objects": [)" + deep + "]}", {"Bad.json", "nested more than 256 levels deep"}},
+        {R"({"generator": 3, "objects": []})", {"Bad.json", "generator", "string"}},
+        {R"({"objects": [{"prefab": "Stamped"}]})", {"Stamped.json", "generator", "string"}},
     };
     for (const Case& c : cases) {
         files.Write("scenes/Bad.json", c.scene);

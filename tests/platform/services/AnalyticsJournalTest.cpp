@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,7 +61,15 @@ TEST_F(AnalyticsJournalTest, EachStandInCallIsOneLineNamingItsServiceAndTime) {
         {[] { AttributionSdk::Log("Level_3_Completed", "Level_3_Completed"); },
          R"({"service":"attribution","kind":"log","method":"Level_3_Completed","message":"Level_3_Completed"})"},
     };
-    const std::regex isoUtc(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+    // UTC to the millisecond, as "2026-12-25T02:40:07.123Z": '9' stands for any digit.
+    const auto isoUtc = [](const std::string& time) {
+        const std::string shape = "9999-99-99T99:99:99.999Z";
+        if (time.size() != shape.size()) return false;
+        for (size_t i = 0; i < shape.size(); ++i)
+            if (shape[i] == '9' ? !std::isdigit(static_cast<unsigned char>(time[i])) : time[i] != shape[i])
+                return false;
+        return true;
+    };
     for (const auto& [call, expected] : cases) {
         const size_t before = JournalLines().size();
         call();
@@ -69,7 +77,7 @@ TEST_F(AnalyticsJournalTest, EachStandInCallIsOneLineNamingItsServiceAndTime) {
         ASSERT_EQ(lines.size(), before + 1) << expected;
         auto& line = lines.back();
         ASSERT_EQ(std::prev(line.end()).key(), "time") << line.dump();
-        EXPECT_TRUE(std::regex_match(line["time"].get<std::string>(), isoUtc)) << line.dump();
+        EXPECT_TRUE(isoUtc(line["time"].get<std::string>())) << line.dump();
         line.erase("time");
         EXPECT_EQ(line.dump(), expected);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/Area.h"
+#include "game/foundation/Area.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Ref.h"

@@ -5,7 +5,7 @@
 #include "game/bonuses/ink/FollowTarget.h"
 #include "game/bonuses/ink/InkBody.h"
 #include "game/bonuses/ink/InkPrefab.h"
-#include "game/combat/Area.h"
+#include "game/foundation/Area.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"

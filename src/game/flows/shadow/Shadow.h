@@ -6,13 +6,13 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/flows/Game.h"
-#include "game/flows/IUsePhysicalFlow.h"
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/flows/shadow/ShadowContainer.h"
 #include "game/foundation/AnimatorExtension.h"
 #include "game/foundation/AssetProvider.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/IUsePhysicalFlow.h"
 #include "game/foundation/ListExtension.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/RendererExtension.h"
 #include "game/foundation/RigidbodyExtension.h"
 #include "platform/anim/Animator.h"

@@ -2,13 +2,15 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/foundation/AnimationCurveExtension.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/QuaternionExtension.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 
 namespace StateMachines::Humanoids::NPC::State::Attack {
+
+const GlobalGameState::Part AttackState::_globalReset{[] { _curve = {}; }};
 
 AttackState::AttackState(NPCPrefab& npc, AttackParameters& parameters)
     : _npc(&npc), _parameters(&parameters) {

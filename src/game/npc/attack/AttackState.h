@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/foundation/GlobalGameState.h"
 #include "game/humanoids/NPCPrefab.h"
 #include "game/npc/attack/AttackParameters.h"
 #include "platform/anim/AnimationCurve.h"
@@ -38,6 +39,8 @@ protected:
 
     /// The aim's easing, shared by every attack strategy.
     static inline engine::AnimationCurve _curve;
+    /// Forgets the curve for GlobalGameState::Reset.
+    static const GlobalGameState::Part _globalReset;
 };
 
 }  // namespace StateMachines::Humanoids::NPC::State::Attack

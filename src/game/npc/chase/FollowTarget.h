@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/humanoids/NPCPrefab.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Ref.h"

@@ -1,7 +1,7 @@
 #include "game/npc/crossbow/ShotWithCrossbowState.h"
 
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/foundation/AnimatorExtension.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/foundation/QuaternionExtension.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"

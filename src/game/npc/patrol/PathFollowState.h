@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flows/StructureOfPhysicalFlow.h"
+#include "game/foundation/StructureOfPhysicalFlow.h"
 #include "game/humanoids/NPCPrefab.h"
 #include "game/npc/patrol/PathContainer.h"
 #include "game/npc/patrol/PathFollowParameters.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/foundation/ListExtension.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/flows/PhysicalEnvironment.h"
+#include "game/foundation/PhysicalEnvironment.h"
 
 namespace StateMachines::Humanoids::NPC::State::PathFollow {
 

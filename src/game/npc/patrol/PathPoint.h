@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/camera/IPoint.h"
+#include "game/foundation/IPoint.h"
 #include "platform/core/Component.h"
 
 /// One corner of an enemy's patrol, placed in the level scene: the pose of its own transform.

@@ -1,4 +1,5 @@
 #include "game/flows/shadow/ShadowScene.h"
+#include "game/foundation/GlobalGameState.h"
 
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/Time.h"
@@ -65,14 +66,10 @@ void WriteShadowAssets(const testing_support::TestAssets& files) {
 }
 
 void NormalFlows::Reset() {
-    Game::SetState(Game::GameState::Play);
-    PhysicalEnvironment::SetPrimaryFlow({1.0f, PhysicalEnvironment::DefaultValueFixedDeltaTime});
-    PhysicalEnvironment::SetSecodaryFlow({1.0f, PhysicalEnvironment::DefaultValueFixedDeltaTime});
+    GlobalGameState::Reset();
 }
 
 void ShadowFixture::SetUp() {
-    engine::Time::SetTimeScale(1.0f);
-    engine::Time::SetFixedDeltaTime(0.02f);
     ASSERT_TRUE(world.LoadSceneNow("ShadowLevel", false));
     container = ShadowContainer::Instance();
     ASSERT_NE(container, nullptr);

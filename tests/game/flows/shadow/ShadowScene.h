@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flows/Game.h"
-#include "game/flows/PhysicalEnvironment.h"
 #include "game/flows/shadow/ShadowContainer.h"
+#include "game/foundation/Game.h"
+#include "game/foundation/PhysicalEnvironment.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/NPCPrefab.h"
 #include "platform/core/GameObject.h"
@@ -32,7 +32,7 @@ using Record = Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow;
 /// Secondary, with an animator, a renderer and a rigid body on the child "Tip".
 void WriteShadowAssets(const testing_support::TestAssets& files);
 
-/// Puts the game state and the two world flows back to normal when it goes, after the world.
+/// GlobalGameState::Reset again when it goes, after the world (a fixture member made before it).
 struct NormalFlows {
     NormalFlows() { Reset(); }
     ~NormalFlows() { Reset(); }

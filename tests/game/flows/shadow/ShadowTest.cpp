@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/flows/Pause.h"
 #include "game/flows/shadow/ShadowScene.h"
+#include "game/foundation/Pause.h"
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"

@@ -1,0 +1,3 @@
+#include "game/ui/level/ViewDrawingScreenState.h"
+
+INK_REGISTER(ViewDrawingScreenState)

@@ -1,0 +1,3 @@
+#include "game/ui/level/ViewMenuScreenState.h"
+
+INK_REGISTER(ViewMenuScreenState)
