@@ -165,11 +165,12 @@ void GlShadowMap::Begin() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    // Every lookup of a surface the camera sees falls inside the rectangle, so what lies outside it
-    // is never read: it is neither cleared nor drawn (and its memory is never touched).
+    // The whole texture is cleared to the far depth: a surface beyond the map's edge looks up the
+    // texels past the rectangle, and must find them lit, as it finds the border. Casters are drawn
+    // into the rectangle only, as they were into the map.
+    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, extent.x, extent.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
     // Only faces turned away from the sun go into the map: a closed shape's far side shadows just as
     // well, the lit side then never compares against its own depth, and ground planes facing the
     // sun (which shadow nothing above them) cost nothing. The sun's view has no mirror, so faces
