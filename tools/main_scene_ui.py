@@ -349,10 +349,12 @@ def ink_recovery():
 
 
 def warning_messages():
-    """Where a warning pops up when a path touches a forbidden surface. It sits beside the drawing
-    screen, not in it, so a warning still showing when that screen closes fades out all the same."""
+    """Where a warning pops up when a path touches a forbidden surface, and a hint when a stroke is
+    too short to run. It sits beside the drawing screen, not in it, so a message still showing when
+    that screen closes fades out all the same."""
     return node("WarningMessages", stretched(),
-                [{"type": "WorningMessages", "fields": {"_worning": {"prefab": "UI/WarningMessage"}}}],
+                [{"type": "WorningMessages", "fields": {"_worning": {"prefab": "UI/WarningMessage"}}},
+                 {"type": "ShortStrokeMessages", "fields": {"_message": {"prefab": "UI/ShortStrokeMessage"}}}],
                 oid="warning_messages")
 
 

@@ -97,14 +97,35 @@ void GlShadowMap::Fit(const std::array<glm::vec3, 8>& viewSlice, const glm::vec3
 
     _lightViewProjection = projection * view;
     _texelWorld = 2.0f * radius / static_cast<float>(_size);
+}
 
-    const glm::mat4 m = glm::transpose(_lightViewProjection);
-    const glm::vec4 rows[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (int i = 0; i < 6; ++i) {
-        const glm::vec3 n(rows[i]);
-        const float length = glm::length(n);
-        _planes[static_cast<size_t>(i)] = Plane(n / length, rows[i].w / length);
-    }
+void GlShadowMap::ClearCover() {
+    _cover = glm::ivec4(_size, _size, 0, 0);
+}
+
+void GlShadowMap::Cover(const Bounds& receiver) {
+    // The sun's projection is orthographic, so the receiver's box in it is the box of its corners.
+    const Bounds box = receiver.Transformed(_lightViewProjection);
+    const float half = static_cast<float>(_size) * 0.5f;
+    // A lookup reaches a texel and a half out along the surface normal and a texel round it.
+    constexpr float reach = 4.0f;
+    const glm::ivec2 low(glm::floor((glm::vec2(box.min) + 1.0f) * half - reach));
+    const glm::ivec2 high(glm::ceil((glm::vec2(box.max) + 1.0f) * half + reach));
+    const glm::ivec2 clampedLow = glm::clamp(low, glm::ivec2(0), glm::ivec2(_size));
+    const glm::ivec2 clampedHigh = glm::clamp(high, glm::ivec2(0), glm::ivec2(_size));
+    if (clampedLow.x >= clampedHigh.x || clampedLow.y >= clampedHigh.y) return;
+    _cover = glm::ivec4(glm::min(glm::ivec2(_cover), clampedLow),
+                        glm::max(glm::ivec2(_cover.z, _cover.w), clampedHigh));
+}
+
+bool GlShadowMap::Casts(const Bounds& caster) const {
+    if (CoverEmpty()) return false;
+    const Bounds box = caster.Transformed(_lightViewProjection);
+    const float texel = 2.0f / static_cast<float>(_size);
+    const glm::vec2 low = glm::vec2(_cover.x, _cover.y) * texel - 1.0f;
+    const glm::vec2 high = glm::vec2(_cover.z, _cover.w) * texel - 1.0f;
+    return box.max.x >= low.x && box.min.x <= high.x && box.max.y >= low.y && box.min.y <= high.y &&
+           box.max.z >= -1.0f && box.min.z <= 1.0f;
 }
 
 glm::mat4 GlShadowMap::ShadowMatrix() const {
@@ -122,6 +143,10 @@ void GlShadowMap::Begin() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
+    // Every lookup of a surface the camera sees falls inside the rectangle, so what lies outside it
+    // is never read: it is neither cleared nor drawn (and its memory is never touched).
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(_cover.x, _cover.y, _cover.z - _cover.x, _cover.w - _cover.y);
     glClear(GL_DEPTH_BUFFER_BIT);
     // Only faces turned away from the sun go into the map: a closed shape's far side shadows just as
     // well, the lit side then never compares against its own depth, and ground planes facing the
@@ -142,6 +167,7 @@ void GlShadowMap::Draw(const GlMesh& mesh, int instances) {
 }
 
 void GlShadowMap::End() {
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);
