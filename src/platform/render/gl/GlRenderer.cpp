@@ -337,7 +337,7 @@ void GlRenderer::RenderShadows() {
     _frame.hasShadow = true;
     _frame.shadowMatrix = _shadows->ShadowMatrix();
     _frame.shadowTexture = _shadows->Texture();
-    _frame.shadowMapSize = ShadowMapSize;
+    _frame.shadowMapSize = _shadows->TextureSize();
     _frame.shadowTexelSize = _shadows->TexelWorldSize();
 }
 

@@ -27,6 +27,9 @@ constexpr const char* kFragment = R"(#version 330 core
 void main() {}
 )";
 
+// The texture grows in steps of this many texels a side, to hold the largest drawn rectangle yet.
+constexpr int kSizeStep = 256;
+
 }  // namespace
 
 std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string& error) {
@@ -35,11 +38,12 @@ std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string& error) {
     if (!map->_program) return nullptr;
     map->_lightLocation = map->_program->Location("lightViewProjection");
     map->_size = size;
+    map->_allocated = std::min(size, kSizeStep);
 
     glGenTextures(1, &map->_texture);
     glBindTexture(GL_TEXTURE_2D, map->_texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, map->_allocated, map->_allocated, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Linear filtering of a comparison sampler blends four depth tests per tap: softer edges for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -131,23 +135,42 @@ bool GlShadowMap::Casts(const Bounds& caster) const {
 glm::mat4 GlShadowMap::ShadowMatrix() const {
     const glm::mat4 toTexture =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    return toTexture * _lightViewProjection;
+    return toTexture * _drawViewProjection;
 }
 
 void GlShadowMap::Begin() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previousFramebuffer);
     glGetIntegerv(GL_VIEWPORT, _previousViewport);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(0, 0, _size, _size);
+    // The texture holds the drawn rectangle only: the projection is moved and scaled so that the
+    // rectangle's corner falls on the texture's, a texel of the map still one of the texture.
+    const glm::ivec2 extent(_cover.z - _cover.x, _cover.w - _cover.y);
+    const int needed =
+        std::min(_size, (std::max(extent.x, extent.y) + kSizeStep - 1) / kSizeStep * kSizeStep);
+    if (needed > _allocated) {
+        _allocated = needed;
+        glBindTexture(GL_TEXTURE_2D, _texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _allocated, _allocated, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    const float scale = static_cast<float>(_size) / static_cast<float>(_allocated);
+    glm::mat4 toTexture(1.0f);
+    toTexture[0][0] = toTexture[1][1] = scale;
+    toTexture[3][0] = scale - 1.0f - 2.0f * static_cast<float>(_cover.x) / static_cast<float>(_allocated);
+    toTexture[3][1] = scale - 1.0f - 2.0f * static_cast<float>(_cover.y) / static_cast<float>(_allocated);
+    _drawViewProjection = toTexture * _lightViewProjection;
+    glViewport(0, 0, _allocated, _allocated);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    // Every lookup of a surface the camera sees falls inside the rectangle, so what lies outside it
-    // is never read: it is neither cleared nor drawn (and its memory is never touched).
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(_cover.x, _cover.y, _cover.z - _cover.x, _cover.w - _cover.y);
+    // The whole texture is cleared to the far depth: a surface beyond the map's edge looks up the
+    // texels past the rectangle, and must find them lit, as it finds the border. Casters are drawn
+    // into the rectangle only, as they were into the map.
     glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, extent.x, extent.y);
     // Only faces turned away from the sun go into the map: a closed shape's far side shadows just as
     // well, the lit side then never compares against its own depth, and ground planes facing the
     // sun (which shadow nothing above them) cost nothing. The sun's view has no mirror, so faces
@@ -158,7 +181,7 @@ void GlShadowMap::Begin() {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.0f, 2.0f);
     _program->Use();
-    GlProgram::Set(_lightLocation, _lightViewProjection);
+    GlProgram::Set(_lightLocation, _drawViewProjection);
 }
 
 void GlShadowMap::Draw(const GlMesh& mesh, int instances) {
