@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +202,14 @@ bool Build(CrowdScene& s, bool effects, std::string& error) {
     return true;
 }
 
+// One whole frame, the driver's work included; a function of its own so that an instruction
+// profiler (valgrind --tool=callgrind --toggle-collect=*DrawFrame*) can count exactly the frames
+// measured, none of the setting up.
+[[gnu::noinline]] void DrawFrame(GlRenderer& renderer) {
+    renderer.Render();
+    glFinish();
+}
+
 void BM_RenderFrame(benchmark::State& state) {
     Log::SetMinimumEchoLevel(LogLevel::Error);
     CrowdScene scene;
@@ -209,10 +219,17 @@ void BM_RenderFrame(benchmark::State& state) {
         state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
         return;
     }
-    for (auto _ : state) {
-        scene.renderer->Render();
-        glFinish();
-    }
+    timespec cpuStart{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
+    for (auto _ : state) DrawFrame(*scene.renderer);
+    timespec cpuEnd{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+    const double cpuMs = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 +
+                         static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec) * 1e-6;
+    // The work of every thread the driver shades with, whatever else shares the cores: a busy
+    // machine stretches the frame's wall time, but hardly this.
+    state.counters["cpu_ms"] =
+        cpuMs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.SetLabel(scene.humanoids + (effects ? ", sparks, arrow trails, two looks blending" : ""));
@@ -220,5 +237,33 @@ void BM_RenderFrame(benchmark::State& state) {
     scene.world.reset();
 }
 BENCHMARK(BM_RenderFrame)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frame of BM_RenderFrame pass by pass: each pass waits for the driver to finish it, so each
+// counter is that pass's own milliseconds (shadows includes gathering the draws). The sum is a
+// little above BM_RenderFrame's time, since the driver can no longer overlap one pass's
+// rasterising with the next pass's setup.
+void BM_RenderPasses(benchmark::State& state) {
+    Log::SetMinimumEchoLevel(LogLevel::Error);
+    CrowdScene scene;
+    std::string error;
+    const bool effects = state.range(0) != 0;
+    if (!Build(scene, effects, error)) {
+        state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+        return;
+    }
+    scene.renderer->MeasurePasses(true);
+    for (auto _ : state) scene.renderer->Render();
+    const GlRenderer::PassTimes& t = scene.renderer->MeasuredPasses();
+    const double frames = std::max(t.frames, 1);
+    state.counters["shadows_ms"] = t.shadows / frames;
+    state.counters["opaque_ms"] = t.opaque / frames;
+    state.counters["sky_ms"] = t.sky / frames;
+    state.counters["transparent_ms"] = t.transparent / frames;
+    state.counters["post_ms"] = t.post / frames;
+    state.SetLabel(scene.humanoids + (effects ? ", effects" : ""));
+    scene.renderer.reset();
+    scene.world.reset();
+}
+BENCHMARK(BM_RenderPasses)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

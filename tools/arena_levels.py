@@ -31,6 +31,8 @@ import json
 
 import level_scenes as ls
 
+# Every file written here says so in its first key, which the game's readers accept and skip; the
+# generated-assets test checks it.
 GENERATOR = "tools/arena_levels.py"
 
 PIT_MATERIAL = {"asset": "Material/Wall"}

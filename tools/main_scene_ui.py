@@ -53,6 +53,8 @@ GOLD = [1.0, 0.80, 0.30, 1.0]
 CORAL = [1.0, 0.45, 0.40, 1.0]
 WHITE = [1.0, 1.0, 1.0, 1.0]
 SOFT_WHITE = [1.0, 1.0, 1.0, 0.78]
+# Under labels that lie over the level: a soft dark drop shadow.
+TEXT_SHADOW = [0.05, 0.07, 0.15, 0.6]
 HINT_WHITE = [1.0, 1.0, 1.0, 0.14]
 CLEAR = [0.0, 0.0, 0.0, 0.0]
 
@@ -116,14 +118,18 @@ def image(color, radius=0, raycast=True, **fill):
     return {"type": "Image", "fields": fields}
 
 
-def text(value, size, color=WHITE, font=REGULAR, alignment=MIDDLE_CENTER):
-    """A one-line label; white and the regular font are the engine's defaults and left out."""
+def text(value, size, color=WHITE, font=REGULAR, alignment=MIDDLE_CENTER, shadow=False):
+    """A one-line label; white and the regular font are the engine's defaults and left out. Labels
+    that lie over the level itself, not on a panel, get a drop shadow: a pale sky or floor behind
+    white letters would swallow them otherwise."""
     fields = {"_text": value, "_fontSize": size}
     if color != WHITE:
         fields["_color"] = color
     if font != REGULAR:
         fields["_font"] = font
     fields.update({"_alignment": alignment, "_wrap": False})
+    if shadow:
+        fields["_shadowColor"] = TEXT_SHADOW
     return {"type": "Text", "fields": fields}
 
 
@@ -236,7 +242,8 @@ def menu_screen():
     caption["components"].append({"type": "LevelNameMessage", "fields": {
         "_gameData": {"asset": "User/UserGameData"}, "_caption": {"ref": "level_name_caption"}}})
     return window("menu_screen", "MenuScreen", "MenuScreen", True, [
-        label("Title", "INKSTRIDE", 80, pin=TOP, box=(600, 110), position=(0, -64), font=BOLD, oid="menu_title"),
+        label("Title", "INKSTRIDE", 80, pin=TOP, box=(600, 110), position=(0, -64), font=BOLD, oid="menu_title",
+              shadow=True),
         node("LevelName", pinned(TOP, [420, 96]), [image(NAVY, radius=48, raycast=False)], [caption],
              position=(0, -196), oid="level_name"),
         icon_button("button_settings", "ButtonSettings", TOP_RIGHT,
@@ -317,7 +324,7 @@ def drawing_screen():
                       [bar("Ring", (176, 176), (0, 0), color=[1, 1, 1, 0.16]),
                        bar("Knob", (76, 76), (0, 0), color=ACCENT),
                        label("StartHint", "DRAG FROM THE CIRCLE", 40, pin=UNDER, box=(720, 70), position=(0, -10),
-                             color=SOFT_WHITE)],
+                             shadow=True)],
                       oid="input_range")
     gauge = node("InkGauge", pinned(TOP, [560, 60]), [image(NAVY, radius=30, raycast=False)], [
         node("InkGaugeFill", stretched(8),
@@ -349,10 +356,12 @@ def ink_recovery():
 
 
 def warning_messages():
-    """Where a warning pops up when a path touches a forbidden surface. It sits beside the drawing
-    screen, not in it, so a warning still showing when that screen closes fades out all the same."""
+    """Where a warning pops up when a path touches a forbidden surface, and a hint when a stroke is
+    too short to run. It sits beside the drawing screen, not in it, so a message still showing when
+    that screen closes fades out all the same."""
     return node("WarningMessages", stretched(),
-                [{"type": "WorningMessages", "fields": {"_worning": {"prefab": "UI/WarningMessage"}}}],
+                [{"type": "WorningMessages", "fields": {"_worning": {"prefab": "UI/WarningMessage"}}},
+                 {"type": "ShortStrokeMessages", "fields": {"_message": {"prefab": "UI/ShortStrokeMessage"}}}],
                 oid="warning_messages")
 
 

@@ -39,7 +39,23 @@ SDL_VIDEODRIVER=offscreen "$game" --frames 3 --record "$work/file/run" --data-di
 [ $? -eq 2 ] || fail "a --record directory under a file did not exit with 2"
 grep -q "file/run" "$work/stderr" || fail "no message naming the directory: $(cat "$work/stderr")"
 
-# 5. Bad window flags: one message, exit code 2.
+# 5. --report-startup: one line with the time to the first frame that shows the menu, in a window
+# and headless; a run too short for the menu to come up says so and fails.
+for mode in "" "--headless"; do
+    # shellcheck disable=SC2086
+    SDL_VIDEODRIVER=offscreen "$game" $mode --frames 10 --width 160 --height 90 --report-startup \
+        --data-dir "$work/d6" >"$work/stdout" 2>"$work/stderr" ||
+        fail "'$mode --report-startup' exited with $?: $(cat "$work/stderr")"
+    grep -Eq '^startup: [0-9]+\.[0-9] ms to the first frame that shows the menu \(frame [0-9]+\)$' "$work/stdout" ||
+        fail "'$mode --report-startup' printed no startup line: $(cat "$work/stdout")"
+done
+# The menu fades in from the second frame, so one frame is too short.
+"$game" --headless --frames 1 --report-startup --data-dir "$work/d7" >"$work/stdout" 2>"$work/stderr"
+[ $? -eq 1 ] || fail "a run the menu never came up in did not exit with 1"
+grep -q -- "--report-startup: the menu did not come up in the 1 frame run" "$work/stderr" ||
+    fail "no message for the missing startup line: $(cat "$work/stderr")"
+
+# 6. Bad window flags: one message, exit code 2.
 for args in "--width 0" "--height 9000" "--screenshot a.png" "--headless --frames 1 --screenshot a.png"; do
     # shellcheck disable=SC2086
     "$game" $args 2>"$work/stderr"

@@ -19,7 +19,7 @@ void Analytic::OnActivated() {
 INK_REGISTER(InsideAnalitycs::Analytic)
 
 void InsideAnalitycs::Analytic::Reflect(engine::FieldList<Analytic>& f) {
-    f.Add("_eventServiceAnalytic", &Analytic::_eventServiceAnalytic)
-        .Add("_socialServiceAnalytic", &Analytic::_socialServiceAnalytic)
-        .Add("_progressServiceAnalytic", &Analytic::_progressServiceAnalytic);
+    f.Add("_eventServiceAnalytic", &Analytic::_eventServiceAnalytic, engine::Required)
+        .Add("_socialServiceAnalytic", &Analytic::_socialServiceAnalytic, engine::Required)
+        .Add("_progressServiceAnalytic", &Analytic::_progressServiceAnalytic, engine::Required);
 }

@@ -1,5 +1,7 @@
 #include "game/autoplay/PlaySession.h"
 
+#include "game/autoplay/PlayFacts.h"
+
 #include "game/humanoids/Body.h"
 #include "game/humanoids/CharacterPrefab.h"
 #include "game/humanoids/HealthContainer.h"
@@ -12,6 +14,8 @@
 #include "game/level/NPCContainer.h"
 #include "game/level/ProgressDataSystem.h"
 #include "game/level/UserProgress.h"
+#include "game/ui/MenuScreen.h"
+#include "game/ui/ScreensInMainScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -72,6 +76,12 @@ void PlaySession::StartWatch() {
 
 std::optional<engine::InvariantBreak> PlaySession::Watch(long frame) {
     return _watch ? _watch->Frame(frame) : std::nullopt;
+}
+
+bool PlaySession::MenuUp() {
+    const ScreensInMainScene* screens = ScreensInMainScene::Instance();
+    const MenuScreen* menu = screens ? screens->MenuScreen() : nullptr;
+    return menu && PlayFacts::WindowUp(*menu);
 }
 
 std::optional<engine::InvariantBreak> PlaySession::EndWatch(long frame) {

@@ -29,6 +29,7 @@ public:
     void StartWatch() override;
     std::optional<engine::InvariantBreak> Watch(long frame) override;
     std::optional<engine::InvariantBreak> EndWatch(long frame) override;
+    bool MenuUp() override;
     engine::SessionReport Report() override;
     void Finish() override;
 

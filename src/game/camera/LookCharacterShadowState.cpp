@@ -29,5 +29,5 @@ INK_REGISTER(StateMachines::Camera::State::LookCharacterShadowState)
 void StateMachines::Camera::State::LookCharacterShadowState::Reflect(
     engine::FieldList<LookCharacterShadowState>& f) {
     f.Add("_cameraFollow", &LookCharacterShadowState::_cameraFollow)
-        .Add("_shadowContainer", &LookCharacterShadowState::_shadowContainer);
+        .Add("_shadowContainer", &LookCharacterShadowState::_shadowContainer, engine::Required);
 }

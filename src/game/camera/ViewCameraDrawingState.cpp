@@ -12,8 +12,8 @@ void ViewCameraDrawingState::View() {
 INK_REGISTER(ViewCameraDrawingState)
 
 void ViewCameraDrawingState::Reflect(engine::FieldList<ViewCameraDrawingState>& f) {
-    f.Add("_container", &ViewCameraDrawingState::_container)
-        .Add("_cameraFollow", &ViewCameraDrawingState::_cameraFollow)
+    f.Add("_container", &ViewCameraDrawingState::_container, engine::Required)
+        .Add("_cameraFollow", &ViewCameraDrawingState::_cameraFollow, engine::Required)
         .Add("_movementSpeed", &ViewCameraDrawingState::_movementSpeed)
         .Add("_rotationSpeed", &ViewCameraDrawingState::_rotationSpeed);
 }

@@ -41,8 +41,8 @@ void ViewCameraMenuState::SetStartPositionForCamera(const CameraPoint& point) {
 INK_REGISTER(ViewCameraMenuState)
 
 void ViewCameraMenuState::Reflect(engine::FieldList<ViewCameraMenuState>& f) {
-    f.Add("_container", &ViewCameraMenuState::_container)
-        .Add("_cameraFollow", &ViewCameraMenuState::_cameraFollow)
+    f.Add("_container", &ViewCameraMenuState::_container, engine::Required)
+        .Add("_cameraFollow", &ViewCameraMenuState::_cameraFollow, engine::Required)
         .Add("_movementSpeed", &ViewCameraMenuState::_movementSpeed)
         .Add("_rotationSpeed", &ViewCameraMenuState::_rotationSpeed)
         .Add("_switchingTime", &ViewCameraMenuState::_switchingTime);

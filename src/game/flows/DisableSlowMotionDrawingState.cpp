@@ -7,5 +7,5 @@ void DisableSlowMotionDrawingState::OnActivated() {
 INK_REGISTER(DisableSlowMotionDrawingState)
 
 void DisableSlowMotionDrawingState::Reflect(engine::FieldList<DisableSlowMotionDrawingState>& f) {
-    f.Add("_slowMotion", &DisableSlowMotionDrawingState::_slowMotion);
+    f.Add("_slowMotion", &DisableSlowMotionDrawingState::_slowMotion, engine::Required);
 }

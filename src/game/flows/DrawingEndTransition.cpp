@@ -33,6 +33,6 @@ void DrawingEndTransition::OnTouchUp(const glm::vec3&) {
 INK_REGISTER(DrawingEndTransition)
 
 void DrawingEndTransition::Reflect(engine::FieldList<DrawingEndTransition>& f) {
-    f.Add("_container", &DrawingEndTransition::_container)
+    f.Add("_container", &DrawingEndTransition::_container, engine::Required)
         .Add("_drawingScreen", &DrawingEndTransition::_drawingScreen);
 }

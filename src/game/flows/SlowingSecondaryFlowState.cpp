@@ -28,5 +28,5 @@ void SlowingSecondaryFlowState::OnPhysicsStep() {
 INK_REGISTER(SlowingSecondaryFlowState)
 
 void SlowingSecondaryFlowState::Reflect(engine::FieldList<SlowingSecondaryFlowState>& f) {
-    f.Add("_container", &SlowingSecondaryFlowState::_container);
+    f.Add("_container", &SlowingSecondaryFlowState::_container, engine::Required);
 }

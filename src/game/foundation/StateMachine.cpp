@@ -4,7 +4,7 @@
 #include "game/foundation/Transition.h"
 
 void StateMachine::Reflect(engine::FieldList<StateMachine>& f) {
-    f.Add("_firstState", &StateMachine::_firstState)
+    f.Add("_firstState", &StateMachine::_firstState, engine::Required)
         // Copied so that a copy of a running machine carries on in the source's current state.
         .Add("_nowState", &StateMachine::_nowState, engine::CopiedOnly);
 }

@@ -10,7 +10,7 @@
 void WaitingState::Reflect(engine::FieldList<WaitingState>& f) {
     f.Add("_transitionsInWaiting", &WaitingState::_transitionsInWaiting)
         .Add("_parameters", &WaitingState::_parameters)
-        .Add("_humanoid", &WaitingState::_humanoid);
+        .Add("_humanoid", &WaitingState::_humanoid, engine::Required);
 }
 
 StateMachines::State* WaitingState::Enable() {

@@ -48,8 +48,8 @@ void CharacterPathLine::OnClearContainer() {
 INK_REGISTER(CharacterPathLine)
 
 void CharacterPathLine::Reflect(engine::FieldList<CharacterPathLine>& f) {
-    f.Add("_character", &CharacterPathLine::_character)
+    f.Add("_character", &CharacterPathLine::_character, engine::Required)
         .Add("_container", &CharacterPathLine::_container)
-        .Add("_trailPrefab", &CharacterPathLine::_trailPrefab)
+        .Add("_trailPrefab", &CharacterPathLine::_trailPrefab, engine::Required)
         .Add("_offset", &CharacterPathLine::_offset);
 }

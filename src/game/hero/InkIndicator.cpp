@@ -8,7 +8,7 @@
 #include "game/path/PointsContainer.h"
 
 void InkIndicator::Reflect(engine::FieldList<InkIndicator>& f) {
-    f.Add("_gameData", &InkIndicator::_gameData)
+    f.Add("_gameData", &InkIndicator::_gameData, engine::Required)
         .Add("_inkrecovery", &InkIndicator::_inkrecovery)
         .Add("_pointContainer", &InkIndicator::_pointContainer)
         .Add("_inkContainer", &InkIndicator::_inkContainer);

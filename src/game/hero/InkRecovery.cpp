@@ -10,7 +10,7 @@
 #include "platform/core/Time.h"
 
 void InkRecovery::Reflect(engine::FieldList<InkRecovery>& f) {
-    f.Add("_gameData", &InkRecovery::_gameData)
+    f.Add("_gameData", &InkRecovery::_gameData, engine::Required)
         .Add("_screen", &InkRecovery::_screen)
         .Add("_speedRecovery", &InkRecovery::_speedRecovery);
 }

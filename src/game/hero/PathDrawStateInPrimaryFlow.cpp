@@ -8,9 +8,13 @@
 namespace StateMachines::Humanoids::Character::State::PathDraw {
 
 engine::Event<void()> PathDrawStateInPrimaryFlow::ResetDraw;
+engine::Event<void()> PathDrawStateInPrimaryFlow::DropDraw;
 
 namespace {
-const GlobalGameState::Part globalReset{[] { PathDrawStateInPrimaryFlow::ResetDraw.Clear(); }};
+const GlobalGameState::Part globalReset{[] {
+    PathDrawStateInPrimaryFlow::ResetDraw.Clear();
+    PathDrawStateInPrimaryFlow::DropDraw.Clear();
+}};
 }  // namespace
 
 PathDrawStateInPrimaryFlow::PathDrawStateInPrimaryFlow(AssetProvider provider, CharacterPrefab& character,
@@ -35,6 +39,10 @@ void PathDrawStateInPrimaryFlow::OnHit(const engine::RaycastHit& hit) {
         EndStroke();
     }
     if (touched.GetComponent<Environment::Level::IPlaceDrawing>()) container->AddPoint(hit.point);
+}
+
+void PathDrawStateInPrimaryFlow::OnDropped() {
+    DropDraw.Raise();
 }
 
 }  // namespace StateMachines::Humanoids::Character::State::PathDraw

@@ -11,6 +11,8 @@ class PathDrawStateInPrimaryFlow : public PathDrawStrategy {
 public:
     /// A forbidden surface threw the path away; the warning messages show it.
     static engine::Event<void()> ResetDraw;
+    /// A released path was too short to run and was dropped; the hint for it shows.
+    static engine::Event<void()> DropDraw;
 
     PathDrawStateInPrimaryFlow(AssetProvider provider, CharacterPrefab& character, engine::Camera& camera,
                                DrawingScreen& drawingScreen);
@@ -20,6 +22,7 @@ public:
 
 private:
     void OnHit(const engine::RaycastHit& hit) override;
+    void OnDropped() override;
 };
 
 }  // namespace StateMachines::Humanoids::Character::State::PathDraw

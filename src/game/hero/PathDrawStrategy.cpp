@@ -56,6 +56,7 @@ void PathDrawStrategy::OnTouchUp(const glm::vec3& touch) {
     if (ListExtension::Distance(container->Points()) < CharacterPathDrawState::BufferZone) {
         container->Clear();
         EndStroke();
+        OnDropped();
         return;
     }
     Draw(touch);

@@ -33,6 +33,8 @@ protected:
                      DrawingScreen& drawingScreen);
 
     virtual void OnHit(const engine::RaycastHit& hit) = 0;
+    /// A released path too short to run has just been dropped.
+    virtual void OnDropped() {}
 
     /// Ends a stroke that failed (dropped or wiped) while the state stays current: the rest of the
     /// gesture is not heard, and the next finger down on the start area begins a new stroke, since

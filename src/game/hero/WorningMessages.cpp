@@ -23,5 +23,5 @@ void WorningMessages::OnResetDraw() {
 INK_REGISTER(UI::Scenes::Main::WorningMessages)
 
 void UI::Scenes::Main::WorningMessages::Reflect(engine::FieldList<WorningMessages>& f) {
-    f.Add("_worning", &WorningMessages::_worning);
+    f.Add("_worning", &WorningMessages::_worning, engine::Required);
 }

@@ -64,5 +64,5 @@ INK_REGISTER(StateMachines::Humanoids::Character::State::CharacterDeadState)
 
 void StateMachines::Humanoids::Character::State::CharacterDeadState::Reflect(
     engine::FieldList<CharacterDeadState>& f) {
-    f.Add("_character", &CharacterDeadState::_character);
+    f.Add("_character", &CharacterDeadState::_character, engine::Required);
 }

@@ -16,5 +16,5 @@ void CharacterContainer::OnGenerateCharacter(CharacterPrefab* character) {
 INK_REGISTER(CharacterContainer)
 
 void CharacterContainer::Reflect(engine::FieldList<CharacterContainer>& f) {
-    f.Add("_generator", &CharacterContainer::_generator);
+    f.Add("_generator", &CharacterContainer::_generator, engine::Required);
 }

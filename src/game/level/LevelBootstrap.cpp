@@ -13,5 +13,5 @@ void LevelBootstrap::OnCreated() {
 INK_REGISTER(LevelBootstrap)
 
 void LevelBootstrap::Reflect(engine::FieldList<LevelBootstrap>& f) {
-    f.Add("_parameters", &LevelBootstrap::_parameters);
+    f.Add("_parameters", &LevelBootstrap::_parameters, engine::Required);
 }

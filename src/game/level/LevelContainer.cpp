@@ -15,5 +15,5 @@ void LevelContainer::OnGenerateLevel(LevelPrefab* level) {
 INK_REGISTER(LevelContainer)
 
 void LevelContainer::Reflect(engine::FieldList<LevelContainer>& f) {
-    f.Add("_generator", &LevelContainer::_generator);
+    f.Add("_generator", &LevelContainer::_generator, engine::Required);
 }

@@ -7,5 +7,6 @@ void LoadingProgressBar::OnFrame() {
 INK_REGISTER(LoadingProgressBar)
 
 void LoadingProgressBar::Reflect(engine::FieldList<LoadingProgressBar>& f) {
-    f.Add("_loadingScreen", &LoadingProgressBar::_loadingScreen).Add("_fill", &LoadingProgressBar::_fill);
+    f.Add("_loadingScreen", &LoadingProgressBar::_loadingScreen, engine::Required)
+        .Add("_fill", &LoadingProgressBar::_fill, engine::Required);
 }

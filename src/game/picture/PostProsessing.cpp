@@ -40,7 +40,7 @@ void PostProsessing::ResetVolume(engine::Volume& volume) {
 INK_REGISTER(StateMachines::PostProsessing::PostProsessing)
 
 void StateMachines::PostProsessing::PostProsessing::Reflect(engine::FieldList<PostProsessing>& f) {
-    f.Add("_stateMachine", &PostProsessing::_stateMachine)
-        .Add("_volumeOne", &PostProsessing::_volumeOne)
-        .Add("_volumeTwo", &PostProsessing::_volumeTwo);
+    f.Add("_stateMachine", &PostProsessing::_stateMachine, engine::Required)
+        .Add("_volumeOne", &PostProsessing::_volumeOne, engine::Required)
+        .Add("_volumeTwo", &PostProsessing::_volumeTwo, engine::Required);
 }

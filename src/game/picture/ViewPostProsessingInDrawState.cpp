@@ -19,6 +19,6 @@ INK_REGISTER(StateMachines::PostProsessing::State::ViewPostProsessingInDrawState
 
 void StateMachines::PostProsessing::State::ViewPostProsessingInDrawState::Reflect(
     engine::FieldList<ViewPostProsessingInDrawState>& f) {
-    f.Add("_music", &ViewPostProsessingInDrawState::_music)
+    f.Add("_music", &ViewPostProsessingInDrawState::_music, engine::Required)
         .Add("_musicVolume", &ViewPostProsessingInDrawState::_musicVolume);
 }

@@ -12,7 +12,7 @@ INK_REGISTER(StateMachines::PostProsessing::State::ViewPostProsessingState)
 
 void StateMachines::PostProsessing::State::ViewPostProsessingState::Reflect(
     engine::FieldList<ViewPostProsessingState>& f) {
-    f.Add("_postProsessing", &ViewPostProsessingState::_postProsessing)
+    f.Add("_postProsessing", &ViewPostProsessingState::_postProsessing, engine::Required)
         .Add("_profile", &ViewPostProsessingState::_profile)
         .Add("_speedChange", &ViewPostProsessingState::_speedChange);
 }

@@ -30,5 +30,6 @@ void ButtonContinue::OnClickButton() {
 INK_REGISTER(ButtonContinue)
 
 void ButtonContinue::Reflect(engine::FieldList<ButtonContinue>& f) {
-    f.Add("_pauseWindow", &ButtonContinue::_pauseWindow).Add("_closeSpeed", &ButtonContinue::_closeSpeed);
+    f.Add("_pauseWindow", &ButtonContinue::_pauseWindow, engine::Required)
+        .Add("_closeSpeed", &ButtonContinue::_closeSpeed);
 }

@@ -8,5 +8,5 @@ void ButtonExit::OnClickButton() {
 INK_REGISTER(ButtonExit)
 
 void ButtonExit::Reflect(engine::FieldList<ButtonExit>& f) {
-    f.Add("_settings", &ButtonExit::_settings).Add("_closeSpeed", &ButtonExit::_closeSpeed);
+    f.Add("_settings", &ButtonExit::_settings, engine::Required).Add("_closeSpeed", &ButtonExit::_closeSpeed);
 }

@@ -33,5 +33,6 @@ void ButtonPause::OnClickButton() {
 INK_REGISTER(ButtonPause)
 
 void ButtonPause::Reflect(engine::FieldList<ButtonPause>& f) {
-    f.Add("_pauseWindow", &ButtonPause::_pauseWindow).Add("_openSpeed", &ButtonPause::_openSpeed);
+    f.Add("_pauseWindow", &ButtonPause::_pauseWindow, engine::Required)
+        .Add("_openSpeed", &ButtonPause::_openSpeed);
 }

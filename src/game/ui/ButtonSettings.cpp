@@ -8,5 +8,6 @@ void ButtonSettings::OnClickButton() {
 INK_REGISTER(ButtonSettings)
 
 void ButtonSettings::Reflect(engine::FieldList<ButtonSettings>& f) {
-    f.Add("_settings", &ButtonSettings::_settings).Add("_openSpeed", &ButtonSettings::_openSpeed);
+    f.Add("_settings", &ButtonSettings::_settings, engine::Required)
+        .Add("_openSpeed", &ButtonSettings::_openSpeed);
 }

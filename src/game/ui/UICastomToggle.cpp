@@ -20,5 +20,6 @@ void UICastomToggle::Toggle() {
 INK_REGISTER(UICastomToggle)
 
 void UICastomToggle::Reflect(engine::FieldList<UICastomToggle>& f) {
-    f.Add("_toggleOn", &UICastomToggle::_toggleOn).Add("_toggleOff", &UICastomToggle::_toggleOff);
+    f.Add("_toggleOn", &UICastomToggle::_toggleOn, engine::Required)
+        .Add("_toggleOff", &UICastomToggle::_toggleOff, engine::Required);
 }

@@ -81,6 +81,37 @@ void OnStopSignal(int) {
     g_stopRequested = 1;
 }
 
+// When the program started, for --report-startup: Main's first moment, or Run's when a test runs it.
+std::optional<std::chrono::steady_clock::time_point> g_started;
+
+// --report-startup: after each frame, until the menu is first up, whether it is; the line it prints
+// then is the whole report.
+class StartupReport {
+public:
+    explicit StartupReport(bool wanted) : _waiting(wanted) {}
+
+    void AfterFrame(long frame) {
+        if (!_waiting) return;
+        GameSession* session = GameSession::Registered();
+        if (!session || !session->MenuUp()) return;
+        _waiting = false;
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *g_started).count();
+        std::printf("startup: %.1f ms to the first frame that shows the menu (frame %ld)\n", ms, frame + 1);
+        std::fflush(stdout);
+    }
+    /// The exit status once the run is over: a report asked for and never given is a failure.
+    int Status(long frames) const {
+        if (!_waiting) return 0;
+        std::fprintf(stderr, "inkstride: --report-startup: the menu did not come up in the %ld frame%s run\n",
+                     frames, frames == 1 ? "" : "s");
+        return 1;
+    }
+
+private:
+    bool _waiting;
+};
+
 // Headless runs use a fixed frame time so a replay gives the same result every run.
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
@@ -129,6 +160,7 @@ private:
 }  // namespace
 
 int Application::Main(int argc, const char* const* argv) {
+    g_started = std::chrono::steady_clock::now();
     CommandLineOptions options;
     std::string error;
     if (!CommandLine::Parse(argc, argv, options, error)) {
@@ -143,6 +175,7 @@ int Application::Main(int argc, const char* const* argv) {
 }
 
 int Application::Run(const CommandLineOptions& given) {
+    if (!g_started) g_started = std::chrono::steady_clock::now();
     // A replay file is read before anything starts, so a bad one costs the player nothing.
     std::optional<ReplayFile> replay;
     CommandLineOptions options = given;
@@ -458,9 +491,11 @@ int Application::RunHeadless(const CommandLineOptions& options, std::optional<Re
     long decided = 0;
     int status = 0;
     std::optional<InvariantBreak> broken;
+    StartupReport startup(options.reportStartup);
     for (; limit < 0 || frame < limit; ++frame) {
         if (g_stopRequested || world.QuitRequested() || !BeforeFrame(options, decided)) break;
         world.Frame(kHeadlessFrame);
+        startup.AfterFrame(frame);
         // Nobody is there to pick another level: a refused one ends the run as a failure.
         if (!world.RefusedScenes().empty()) {
             std::fprintf(stderr, "inkstride: the run ends: %s\n", world.RefusedScenes().front().c_str());
@@ -473,6 +508,7 @@ int Application::RunHeadless(const CommandLineOptions& options, std::optional<Re
             break;
         }
     }
+    if (!status) status = startup.Status(frame);
     return End(world, options, replay, frame, status, std::move(broken));
 }
 
@@ -501,6 +537,7 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
     long frame = 0;
     long decided = 0;
     std::optional<InvariantBreak> broken;
+    StartupReport startup(options.reportStartup);
     for (; limit < 0 || frame < limit; ++frame) {
         window.PollEvents(world);
         if (g_stopRequested || world.QuitRequested() || !BeforeFrame(options, decided)) break;
@@ -542,11 +579,13 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
             }
         }
         window.Swap();
+        startup.AfterFrame(frame);
         if ((broken = WatchFrame(replay, frame))) {
             ++frame;
             break;
         }
     }
+    if (!status) status = startup.Status(frame);
     renderer.reset();
     return End(world, options, replay, frame, status, std::move(broken));
 }

@@ -60,6 +60,8 @@ std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
                "breaks";
     if (!out.record.empty() && out.headless)
         return "--record needs a picture, which --headless runs don't draw";
+    if (out.reportStartup && out.chaos)
+        return "--report-startup can't be combined with --chaos, whose runs start again and again";
     if (!out.soundLog.empty() && out.headless)
         return "--sound-log needs a sound device, which --headless runs don't open";
     if (out.screenshot.empty()) return std::nullopt;
@@ -150,6 +152,12 @@ constexpr std::array kOptions{
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
                if (value.empty()) return Got("--sound-log", "a file name", value);
                out.soundLog = value;
+               return std::nullopt;
+           }},
+    Option{"--report-startup", "", "",
+           "print the time from the start to the first frame that shows the menu ready for a touch",
+           [](std::string_view, CommandLineOptions& out) -> std::optional<std::string> {
+               out.reportStartup = true;
                return std::nullopt;
            }},
     Option{"--seed", "", "N", "seed the random numbers with N (0 to 4294967295) for repeatable runs",

@@ -35,6 +35,9 @@ struct CommandLineOptions {
     std::string record;
     /// Where to log every sound started on the sound device (--sound-log); empty for none.
     std::string soundLog;
+    /// Print how long the game took from its start to the first frame that shows the menu ready
+    /// for a touch (--report-startup).
+    bool reportStartup = false;
 };
 
 class CommandLine {

@@ -44,6 +44,9 @@ public:
     /// After the world has shut down (the player's files saved): the rules the end of the run broke,
     /// if any. Ends the watch.
     virtual std::optional<InvariantBreak> EndWatch(long frame) = 0;
+    /// Whether the menu, the first screen a player meets, is up and takes a touch (--report-startup
+    /// waits for it).
+    virtual bool MenuUp() = 0;
     /// The facts of the run so far (the frame count is the application's to fill in).
     virtual SessionReport Report() = 0;
     /// Called at the end of every run, before the world shuts down and saves the player's files:

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL2/SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 #include <epoxy/gl.h>
 
 #include "platform/core/World.h"
@@ -18,6 +24,28 @@ namespace {
 bool EnvironmentNames(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
+}
+
+// The leak checker names the library of each allocation left at exit. Mesa's GL driver, loaded
+// with the first context and unloaded when the video system shuts down, leaves allocations it never
+// frees; by the end its name is gone, so they can't be told from the game's own and the driver's
+// entries in scripts/sanitizer-suppressions.txt can't match them. Builds with the address
+// sanitizer take one more hold on the loaded driver so it stays to the end and its leaks are named;
+// other builds let it go as usual.
+void KeepGlDriverLoadedForLeakReports() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string_view::npos ||
+                name.find("libgallium") != std::string_view::npos)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD);
+#endif
 }
 
 }  // namespace
@@ -73,6 +101,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
         error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
+    KeepGlDriverLoadedForLeakReports();
     if (epoxy_gl_version() < 33) {
         error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
                 std::to_string(epoxy_gl_version() % 10);

@@ -36,6 +36,7 @@ constexpr float kMinMass = 1e-7f;
 constexpr float kSleepingLinear = 0.1f;
 constexpr float kSleepingAngular = 0.1f;
 constexpr float kBroadphaseMargin = 0.2f;
+constexpr size_t kContactRoom = 1024;
 // Objects joining in one go from which the broadphase pairs them up in one pass.
 constexpr size_t kBulkInsert = 64;
 
@@ -132,6 +133,12 @@ PhysicsWorld::PhysicsWorld()
     for (int i = 0; i < ProjectSettings::LayerCount; ++i)
         for (int j = 0; j < ProjectSettings::LayerCount; ++j)
             if (settings.LayersCollide(i, j)) _layerRows[i] |= 1u << j;
+    // Room for the contacts of a busy level from the start, so that its first minutes do not grow
+    // the lists again and again.
+    _current.reserve(kContactRoom);
+    _previous.reserve(kContactRoom);
+    _entered.reserve(kContactRoom);
+    _exited.reserve(kContactRoom);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/WorldAnchor.h"
 
 namespace engine {
@@ -103,6 +104,22 @@ void CanvasRegistry::BuildDrawList(UiDrawList& out) {
                              0.5f * std::min(item.rectSize.x, item.rectSize.y));
                 item.sprite = &image->Sprite();
             }
+        }
+        if (const auto* text = dynamic_cast<const Text*>(element.graphic);
+            text && text->ShadowColor().a > 0.0f) {
+            // The shadow is the same glyphs moved a little, drawn first so the text lies over it.
+            UiDrawItem shadow = item;
+            shadow.color = text->ShadowColor();
+            shadow.color.a *= element.alpha;
+            const glm::vec2 offset =
+                glm::vec2(element.toScreen * glm::vec4(text->ShadowOffset(), 0.0f, 0.0f));
+            shadow.firstVertex = static_cast<uint32_t>(out.vertices.size());
+            shadow.vertexCount = static_cast<uint32_t>(_mesh.vertices.size());
+            for (UIVertex vertex : _mesh.vertices) {
+                vertex.position += offset;
+                out.vertices.push_back(vertex);
+            }
+            out.items.push_back(shadow);
         }
         item.firstVertex = static_cast<uint32_t>(out.vertices.size());
         item.vertexCount = static_cast<uint32_t>(_mesh.vertices.size());

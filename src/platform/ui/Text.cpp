@@ -15,7 +15,8 @@ void engine::Text::Reflect(FieldList<Text>& f) {
         .Add("_font", &Text::_font)
         .Add("_fontSize", &Text::_fontSize)
         .Add("_alignment", &Text::_alignment)
-        .Add("_wrap", &Text::_wrap);
+        .Add("_wrap", &Text::_wrap)
+        .Add("_shadowColor", &Text::_shadowColor);
 }
 
 namespace engine {

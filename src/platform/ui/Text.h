@@ -3,6 +3,7 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
@@ -32,6 +33,13 @@ public:
     const std::string& FontName() const { return _font; }
     void SetFontName(std::string name) { _font = std::move(name); }
 
+    /// A drop shadow drawn under the glyphs, down and to the right by a twentieth of the font size,
+    /// so a light label stays readable on a light background; none while its alpha is 0 (default).
+    const glm::vec4& ShadowColor() const { return _shadowColor; }
+    void SetShadowColor(const glm::vec4& color) { _shadowColor = color; }
+    /// The shadow's offset in canvas units (x right, y up).
+    glm::vec2 ShadowOffset() const { return {_fontSize * 0.05f, -_fontSize * 0.05f}; }
+
     /// The font, or null when it can't be loaded (the text then shows nothing).
     Font* GetFont() const;
     /// The size the text takes unwrapped, in canvas units.
@@ -47,6 +55,7 @@ private:
     float _fontSize = 32.0f;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _wrap = true;
+    glm::vec4 _shadowColor{0.0f};
 };
 
 }  // namespace engine

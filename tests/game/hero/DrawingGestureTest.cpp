@@ -117,28 +117,44 @@ TEST_P(DrawingGestureTest, AFailedStrokeLeavesTheNextOneToBeRun) {
     struct Case {
         const char* name;
         void (*fail)(DrawingGestureTest&);
+        const char* message;  // what pops up to say why nothing ran (the short stroke's hint or not)
     };
     const Case cases[] = {
         {"too short",
          [](DrawingGestureTest& t) {
              t.Drag(StartCircle(), {HeroPosition() + glm::vec3(0.05f, 0.0f, 0.1f)}, 1.0f);
-         }},
+         },
+         "ShortStrokeMessage"},
         {"wiped by the side wall",
          [](DrawingGestureTest& t) {
              const glm::vec3 hero = HeroPosition();
              t.Drag(StartCircle(), {{8.2f, 1.2f, hero.z}, {4.0f, 0.0f, hero.z + 2.0f}});
-         }},
+         },
+         "WarningMessage"},
         {"released over the side wall",
          [](DrawingGestureTest& t) {
              const glm::vec3 hero = HeroPosition();
              const glm::vec3 wall{8.2f, 1.2f, hero.z + 1.0f};
              t.Drag(StartCircle(), {{hero.x + 4.0f, 0.0f, hero.z + 1.0f}}, 6.0f, &wall);
-         }},
+         },
+         "WarningMessage"},
+        {"a tap on the circle", [](DrawingGestureTest& t) { t.Drag(StartCircle(), {}); },
+         "ShortStrokeMessage"},
+    };
+    const auto shown = [](const char* name) {
+        int count = 0;
+        for (engine::Transform* message :
+             testing_support::Named("WarningMessages")->GetTransform().Children())
+            count += message->GetGameObject().Name() == std::string(name) + "(Clone)";
+        return count;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const glm::vec3 before = HeroPosition();
+        const int hints = shown("ShortStrokeMessage");
         c.fail(*this);
+        EXPECT_EQ(shown("ShortStrokeMessage") - hints,
+                  std::string(c.message) == "ShortStrokeMessage" ? 1 : 0);
         world.Step(30);
         EXPECT_EQ(Current("ScreenFlow"), "ViewDrawingScreenState") << "the drawing screen stays up";
         EXPECT_TRUE(Hero().PointContainer()->Points().empty());

@@ -158,6 +158,9 @@ TEST(CommandLineTest, RejectsBadCommandLinesWithOneClearMessage) {
         {{"--headless", "--record", "frames"}, "--record needs a picture, which --headless runs don't draw"},
         {{"--headless", "--sound-log", "s.tsv"},
          "--sound-log needs a sound device, which --headless runs don't open"},
+        {{"--report-startup=yes"}, "--report-startup takes no value, got 'yes'"},
+        {{"--headless", "--chaos", "7", "--report-startup"},
+         "--report-startup can't be combined with --chaos, whose runs start again and again"},
     };
     for (const Bad& c : cases) {
         CommandLineOptions out;
@@ -171,7 +174,7 @@ TEST(CommandLineTest, HelpNamesEveryOption) {
     const std::string help = CommandLine::HelpText();
     for (const char* flag :
          {"--headless", "--frames N", "--width W", "--height H", "--screenshot FILE", "--data-dir DIR",
-          "--seed N", "--level NAME", "--autoplay", "--chaos SEED", "-h, --help"})
+          "--seed N", "--level NAME", "--autoplay", "--chaos SEED", "--report-startup", "-h, --help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

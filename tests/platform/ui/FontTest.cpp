@@ -9,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/UIMesh.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -136,6 +138,39 @@ TEST(TextTest, MeshIsLaidOutInTheLabelsScreenRectangle) {
     // The ink is a little narrower than the advances that measuring adds up (side bearings).
     EXPECT_LE(max.x - min.x, text->PreferredSize().x * 2.0f);
     EXPECT_GT(max.x - min.x, text->PreferredSize().x * 2.0f * 0.9f);
+}
+
+// A label over the level gets a drop shadow: the same glyphs, moved down and right by a twentieth of
+// the font size, drawn first in the shadow's colour; a label without one is drawn alone.
+TEST(TextTest, AShadowedLabelIsDrawnOverItsGlyphsMovedDownAndRight) {
+    for (const bool shadowed : {false, true}) {
+        SCOPED_TRACE(shadowed ? "shadowed" : "plain");
+        World world;
+        uitest::ScreenSize screen(1080, 1920);  // the canvas's reference: one pixel a unit
+        GameObject* canvas = uitest::MakeCanvas("Canvas");
+        GameObject* label = uitest::MakeBox(*canvas, "Label", {100, 100, 600, 100}, false);
+        auto* text = label->AddComponent<Text>();
+        text->SetText("GO");
+        text->SetFontSize(40);
+        if (shadowed) text->SetShadowColor({0.0f, 0.0f, 0.1f, 0.5f});
+
+        UiDrawList list;
+        world.GetSystem<CanvasRegistry>().BuildDrawList(list);
+        ASSERT_EQ(list.items.size(), shadowed ? 2u : 1u);
+        const UiDrawItem& glyphs = list.items.back();
+        EXPECT_EQ(glyphs.color, text->Color());
+        if (!shadowed) continue;
+        const UiDrawItem& shadow = list.items.front();
+        EXPECT_EQ(shadow.color, glm::vec4(0.0f, 0.0f, 0.1f, 0.5f));
+        ASSERT_EQ(shadow.vertexCount, glyphs.vertexCount);
+        EXPECT_EQ(shadow.atlas, glyphs.atlas);
+        for (uint32_t i = 0; i < glyphs.vertexCount; ++i) {
+            const glm::vec2 moved = list.vertices[shadow.firstVertex + i].position -
+                                    list.vertices[glyphs.firstVertex + i].position;
+            EXPECT_NEAR(moved.x, 2.0f, 1e-3f);
+            EXPECT_NEAR(moved.y, -2.0f, 1e-3f);
+        }
+    }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "game/flows/shadow/Shadow.h"
 
-#include "game/bonuses/ink/Bonus.h"
-#include "game/humanoids/CharacterPrefab.h"
-#include "game/humanoids/NPCPrefab.h"
-#include "game/level/DynamicObstacle.h"
+#include "game/foundation/GlobalGameState.h"
 #include "platform/core/Log.h"
+
+namespace {
+
+// The missing container is told once a run (once a test).
+bool reported = false;
+const GlobalGameState::Part globalReset{[] { reported = false; }};
+
+}  // namespace
 
 ShadowContainer* ShadowRegistry::Container() {
     ShadowContainer* container = ShadowContainer::Instance();
-    static bool reported = false;
     if (!container && !reported) {
         reported = true;
         engine::Log::Error("no ShadowContainer in the loaded scenes, so slowing the world shows no preview");
@@ -17,20 +21,5 @@ ShadowContainer* ShadowRegistry::Container() {
 }
 
 void ShadowRegistry::Register(engine::GameObject& obj) {
-    ShadowContainer* container = Container();
-    if (!container) return;
-    if (::NPCPrefab* npc = obj.GetComponent<::NPCPrefab>()) {
-        container->AddNpc(*npc);
-        return;
-    }
-    if (auto* obstacle = obj.GetComponent<Environment::Level::Obstacle::DynamicObstacle>()) {
-        container->AddObstacle(*obstacle);
-        return;
-    }
-    if (Bonuses::Bonus* bonus = obj.GetComponent<Bonuses::Bonus>()) {
-        container->AddBonus(*bonus);
-        return;
-    }
-    if (::CharacterPrefab* character = obj.GetComponent<::CharacterPrefab>())
-        container->SetCharacter(character);
+    if (ShadowContainer* container = Container()) container->AddCopy(obj);
 }

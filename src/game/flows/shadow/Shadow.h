@@ -28,8 +28,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Cloner.h"
 
-/// What the preview does outside the template, in Shadow.cpp: filing a copy by family needs the family
-/// classes, which derive from Shadow<T> themselves and so cannot be complete in this header.
+/// What the preview does outside the template, in Shadow.cpp. Filing a copy by family is the
+/// container's (ShadowContainer::AddCopy): it needs the family classes, which derive from Shadow<T>
+/// themselves and so cannot be complete in this header.
 namespace ShadowRegistry {
 /// The scene's ShadowContainer, or none: a level without one shows no preview, which is logged once.
 ShadowContainer* Container();

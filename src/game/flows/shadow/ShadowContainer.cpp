@@ -34,6 +34,22 @@ void ShadowContainer::AddBonus(Bonuses::Bonus& bonus) {
     _bonuses.emplace_back(&bonus);
 }
 
+void ShadowContainer::AddCopy(engine::GameObject& copy) {
+    if (::NPCPrefab* npc = copy.GetComponent<::NPCPrefab>()) {
+        AddNpc(*npc);
+        return;
+    }
+    if (auto* obstacle = copy.GetComponent<Environment::Level::Obstacle::DynamicObstacle>()) {
+        AddObstacle(*obstacle);
+        return;
+    }
+    if (Bonuses::Bonus* bonus = copy.GetComponent<Bonuses::Bonus>()) {
+        AddBonus(*bonus);
+        return;
+    }
+    if (::CharacterPrefab* character = copy.GetComponent<::CharacterPrefab>()) SetCharacter(character);
+}
+
 void ShadowContainer::Clear() {
     ClearCharacter();
     ClearNPC();

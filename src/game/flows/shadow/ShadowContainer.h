@@ -35,6 +35,10 @@ public:
     void AddObstacle(Environment::Level::Obstacle::DynamicObstacle& dynamicObstacle);
     /// Registers a bonus's copy; registering one twice is not checked.
     void AddBonus(Bonuses::Bonus& bonus);
+    /// Registers the copy carried by `copy` under the first family it belongs to: an enemy, a moving
+    /// obstacle, a bonus, else the hero. Only this file knows the families, which derive from
+    /// Shadow<T> and so sit above it.
+    void AddCopy(engine::GameObject& copy);
 
     /// Destroys every registered copy and empties the lists. The hero's copy stays referenced and
     /// reads as none once its destruction has taken effect.

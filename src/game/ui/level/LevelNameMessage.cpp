@@ -17,5 +17,6 @@ void LevelNameMessage::OnCreated() {
 INK_REGISTER(LevelNameMessage)
 
 void LevelNameMessage::Reflect(engine::FieldList<LevelNameMessage>& f) {
-    f.Add("_gameData", &LevelNameMessage::_gameData).Add("_caption", &LevelNameMessage::_caption);
+    f.Add("_gameData", &LevelNameMessage::_gameData, engine::Required)
+        .Add("_caption", &LevelNameMessage::_caption, engine::Required);
 }

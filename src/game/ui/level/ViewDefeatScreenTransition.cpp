@@ -24,5 +24,5 @@ void ViewDefeatScreenTransition::OnChangeValueHealth(float health) {
 INK_REGISTER(ViewDefeatScreenTransition)
 
 void ViewDefeatScreenTransition::Reflect(engine::FieldList<ViewDefeatScreenTransition>& f) {
-    f.Add("_container", &ViewDefeatScreenTransition::_container);
+    f.Add("_container", &ViewDefeatScreenTransition::_container, engine::Required);
 }

@@ -26,6 +26,6 @@ void ViewDrawingScreenTransition::OnClickButton() {
 INK_REGISTER(ViewDrawingScreenTransition)
 
 void ViewDrawingScreenTransition::Reflect(engine::FieldList<ViewDrawingScreenTransition>& f) {
-    f.Add("_characterContainer", &ViewDrawingScreenTransition::_characterContainer)
+    f.Add("_characterContainer", &ViewDrawingScreenTransition::_characterContainer, engine::Required)
         .Add("_button", &ViewDrawingScreenTransition::_button);
 }

@@ -39,6 +39,6 @@ void ViewPathFollowTransition::OnClearContainer() {
 INK_REGISTER(ViewPathFollowTransition)
 
 void ViewPathFollowTransition::Reflect(engine::FieldList<ViewPathFollowTransition>& f) {
-    f.Add("_container", &ViewPathFollowTransition::_container)
+    f.Add("_container", &ViewPathFollowTransition::_container, engine::Required)
         .Add("_drawingScreen", &ViewPathFollowTransition::_drawingScreen);
 }

@@ -16,8 +16,8 @@ class ViewScreenState : public StateMachines::State {
 
 public:
     static void Reflect(engine::FieldList<ViewScreenState>& f) {
-        f.Add("_screen", &ViewScreenState::_screen)
-            .Add("_music", &ViewScreenState::_music)
+        f.Add("_screen", &ViewScreenState::_screen, engine::Required)
+            .Add("_music", &ViewScreenState::_music, engine::Required)
             .Add("_playlist", &ViewScreenState::_playlist);
     }
 

@@ -37,6 +37,7 @@ struct GlFrameState {
     bool hasShadow = false;
     glm::mat4 shadowMatrix{1.0f};  ///< World to the shadow map's [0, 1] texture and depth range.
     unsigned int shadowTexture = 0;
+    int shadowMapSize = 1;         ///< In texels, each way.
     float shadowTexelSize = 0.0f;  ///< One shadow-map texel, in world units.
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "platform/render/PostProcessValues.h"
 
@@ -18,18 +21,19 @@ public:
     GlPostProcess(const GlPostProcess&) = delete;
     GlPostProcess& operator=(const GlPostProcess&) = delete;
 
-    void Draw(unsigned int sceneTexture, const PostProcessValues& values);
+    /// `sameSize`: the scene picture has the bound target's size (`targetSize`), texel for pixel.
+    void Draw(unsigned int sceneTexture, bool sameSize, glm::ivec2 targetSize,
+              const PostProcessValues& values);
 
 private:
-    GlPostProcess() = default;
+    struct Program;
 
-    std::unique_ptr<GlProgram> _program;
+    GlPostProcess();
+    static std::unique_ptr<Program> Build(bool sameSize, std::string& error);
+
+    std::array<std::unique_ptr<Program>, 2> _programs;  // stretching, same size
+    std::array<bool, 2> _failed{};
     unsigned int _vertexArray = 0;
-    int _exposureLocation = -1;
-    int _contrastLocation = -1;
-    int _saturationLocation = -1;
-    int _tintLocation = -1;
-    int _vignetteLocation = -1;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -114,7 +115,22 @@ float GlRenderer::RenderScale() {
     return _pipeline ? _pipeline->RenderScale() : 1.0f;
 }
 
+void GlRenderer::MeasurePasses(bool on) {
+    _measuring = on;
+    _passTimes = PassTimes{};
+}
+
 void GlRenderer::Render() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point passStart = Clock::now();
+    // Ends a pass when measuring: what the driver still has of it is finished first.
+    const auto endPass = [&](double& into) {
+        if (!_measuring) return;
+        glFinish();
+        const Clock::time_point now = Clock::now();
+        into += std::chrono::duration<double, std::milli>(now - passStart).count();
+        passStart = now;
+    };
     _screen = glm::ivec2(Screen::Width(), Screen::Height());
     const glm::ivec2 sceneSize =
         glm::max(glm::ivec2(glm::round(glm::vec2(_screen) * RenderScale())), glm::ivec2(1));
@@ -130,10 +146,12 @@ void GlRenderer::Render() {
     GatherFrameState(camera, sceneSize);
     _opaque.clear();
     _transparent.clear();
+    _casters.clear();
     if (camera) {
         CollectDrawItems(*camera);
-        RenderShadows(*camera);
+        RenderShadows();
     }
+    endPass(_passTimes.shadows);
 
     _target.Bind();
     const glm::vec4 fog = RenderSettings::FogColor();
@@ -146,18 +164,24 @@ void GlRenderer::Render() {
     _scene->Begin(_frame);
     DrawItems(_opaque);
     _scene->End();
+    endPass(_passTimes.opaque);
     // After the opaque scene the sky is shaded only where it shows; see-through things blend over it.
     if (sky) _sky->Draw(glm::inverse(_frame.viewProjection), glm::vec3(sky->Color()), glm::vec3(fog));
+    endPass(_passTimes.sky);
     if (!_transparent.empty()) {
         _scene->Begin(_frame);
         DrawItems(_transparent);
         _scene->End();
     }
+    endPass(_passTimes.transparent);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _screen.x, _screen.y);
-    _post->Draw(_target.ColorTexture(), Volume::Blend());
+    _post->Draw(_target.ColorTexture(), _target.Size() == _screen, _screen, Volume::Blend());
+    endPass(_passTimes.post);
     if (UiDrawSource* interface = _world.FindSystem<UiDrawSource>()) _ui->Draw(*interface, _screen);
+    endPass(_passTimes.interface);
+    if (_measuring) ++_passTimes.frames;
     _meshes.EndFrame();
 }
 
@@ -209,10 +233,19 @@ void GlRenderer::GatherFrameState(const Camera* camera, glm::ivec2 sceneSize) {
 void GlRenderer::CollectDrawItems(const Camera& camera) {
     const RenderSystem* system = RenderSystem::Find();
     if (!system) return;
+    const bool shadows = _frame.hasSun;
+    if (shadows) {
+        const float far = std::min(camera.FarClipPlane(), ShadowDistance);
+        const float near = std::min(camera.NearClipPlane(), far * 0.5f);
+        const float aspect = static_cast<float>(_target.Size().x) / static_cast<float>(_target.Size().y);
+        const glm::mat4 slice = camera.ProjectionMatrix(aspect, near, far) * _frame.view;
+        _shadows->Fit(FrustumCorners(slice), _frame.sunDirection, kShadowReachBehind);
+        _shadows->ClearCover();
+    }
     const auto planes = camera.FrustumPlanes();
     const glm::vec3 eye = camera.GetTransform().Position();
     for (const Renderer* renderer : system->Renderers()) {
-        DrawItem item{renderer, renderer->DrawnMaterial(), nullptr, DrawKind::Mesh, 0, 0.0f};
+        DrawItem item{renderer, renderer->DrawnMaterial(), nullptr, DrawKind::Mesh, 0, 0.0f, {}};
         if (!item.material) item.material = _fallbackMaterial.get();
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) {
             if (mesh->GetMesh().Indices().empty()) continue;
@@ -226,58 +259,76 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
         } else {
             continue;
         }
-        const Bounds bounds = renderer->Bounds();
-        if (!GeometryUtility::TestPlanesAABB(planes, bounds)) continue;
-        const glm::vec3 toCentre = bounds.Center() - eye;
-        item.distance = glm::dot(toCentre, toCentre);
+        item.bounds = renderer->Bounds();
+        const bool mesh = item.kind == DrawKind::Mesh;
+        // Whether it casts is known once every receiver is in; a caster out of view still can.
+        if (shadows && mesh && CastsShadow(*item.material)) _casters.push_back(item);
+        if (!GeometryUtility::TestPlanesAABB(planes, item.bounds)) continue;
+        if (shadows && mesh && item.material->Shader().Lit()) _shadows->Cover(item.bounds);
         item.queue = item.material->RenderQueue();
-        (item.queue <= kLastOpaqueQueue ? _opaque : _transparent).push_back(item);
+        if (item.queue <= kLastOpaqueQueue) {
+            // The far side of the box: a floor under everything is drawn after what stands on it.
+            const glm::vec3 far = glm::max(glm::abs(item.bounds.min - eye), glm::abs(item.bounds.max - eye));
+            item.distance = glm::dot(far, far);
+            _opaque.push_back(item);
+        } else {
+            const glm::vec3 toCentre = item.bounds.Center() - eye;
+            item.distance = glm::dot(toCentre, toCentre);
+            _transparent.push_back(item);
+        }
     }
-    // Copies of one mesh with one material side by side become one instanced draw, which saves far
-    // more than drawing near to far would. See-through things must go far to near; those at equal
-    // distances keep their activation order, so they do not swap from frame to frame.
+    if (shadows)
+        std::erase_if(_casters, [this](const DrawItem& caster) { return !_shadows->Casts(caster.bounds); });
+
+    // Copies of one mesh with one material become one instanced draw, its copies near to far. The
+    // draws then go in the order of their nearest copies, so what stands in front is mostly drawn
+    // before what it hides, whose hidden pixels the depth test then skips without shading them.
     std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.material != b.material) return std::less<>()(a.material, b.material);
-        return std::less<>()(a.mesh, b.mesh);
+        if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
+        return a.distance < b.distance;
     });
+    _groups.clear();
+    for (size_t first = 0; first < _opaque.size();) {
+        size_t end = first + 1;
+        if (_opaque[first].kind == DrawKind::Mesh)
+            while (end < _opaque.size() && SameDraw(_opaque[first], _opaque[end])) ++end;
+        _groups.push_back({first, end, _opaque[first].queue, _opaque[first].distance});
+        first = end;
+    }
+    std::stable_sort(_groups.begin(), _groups.end(), [](const DrawGroup& a, const DrawGroup& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+    });
+    _ordered.clear();
+    for (const DrawGroup& group : _groups)
+        _ordered.insert(_ordered.end(), _opaque.begin() + static_cast<std::ptrdiff_t>(group.first),
+                        _opaque.begin() + static_cast<std::ptrdiff_t>(group.end));
+    _opaque.swap(_ordered);
+
+    // See-through things must go far to near; those at equal distances keep their activation order,
+    // so they do not swap from frame to frame.
     std::stable_sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
     });
 }
 
-void GlRenderer::RenderShadows(const Camera& camera) {
-    if (!_frame.hasSun) return;
-    const RenderSystem* system = RenderSystem::Find();
-    if (!system) return;
-    const float far = std::min(camera.FarClipPlane(), ShadowDistance);
-    const float near = std::min(camera.NearClipPlane(), far * 0.5f);
-    const float aspect = static_cast<float>(_target.Size().x) / static_cast<float>(_target.Size().y);
-    const glm::mat4 slice =
-        camera.ProjectionMatrix(aspect, near, far) * _frame.view;
-    _shadows->Fit(FrustumCorners(slice), _frame.sunDirection, kShadowReachBehind);
+bool GlRenderer::SameDraw(const DrawItem& a, const DrawItem& b) {
+    return a.kind == DrawKind::Mesh && b.kind == DrawKind::Mesh && a.mesh == b.mesh &&
+           a.material == b.material;
+}
 
-    _casters.clear();
-    for (const Renderer* renderer : system->Renderers()) {
-        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
-        if (!meshRenderer) continue;
-        const Material* material = renderer->DrawnMaterial();
-        if (!CastsShadow(material ? *material : *_fallbackMaterial)) continue;
-        const Mesh& mesh = meshRenderer->GetMesh();
-        if (mesh.Indices().empty() ||
-            !GeometryUtility::TestPlanesAABB(_shadows->Planes(), renderer->Bounds()))
-            continue;
-        _casters.push_back({renderer, nullptr, &_meshes.Get(mesh), DrawKind::Mesh, 0, 0.0f});
-    }
-    if (_casters.empty()) return;
+void GlRenderer::RenderShadows() {
+    if (!_frame.hasSun || _casters.empty()) return;
     std::sort(_casters.begin(), _casters.end(),
               [](const DrawItem& a, const DrawItem& b) { return std::less<>()(a.mesh, b.mesh); });
     _shadows->Begin();
     for (size_t first = 0; first < _casters.size();) {
         size_t end = first;
         _instances.clear();
+        // Depth alone goes into the map: the copies need their places, not their normals or tints.
         for (; end < _casters.size() && _casters[end].mesh == _casters[first].mesh; ++end)
-            _instances.push_back(InstanceOf(*_casters[end].renderer, nullptr));
+            _instances.push_back({_casters[end].renderer->GetTransform().LocalToWorldMatrix()});
         _meshes.UploadInstances(_instances);
         _shadows->Draw(*_casters[first].mesh, static_cast<int>(_instances.size()));
         first = end;
@@ -286,6 +337,7 @@ void GlRenderer::RenderShadows(const Camera& camera) {
     _frame.hasShadow = true;
     _frame.shadowMatrix = _shadows->ShadowMatrix();
     _frame.shadowTexture = _shadows->Texture();
+    _frame.shadowMapSize = _shadows->TextureSize();
     _frame.shadowTexelSize = _shadows->TexelWorldSize();
 }
 
@@ -303,9 +355,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
         case DrawKind::Mesh:
             _instances.clear();
             _instances.push_back(InstanceOf(*item.renderer, item.material));
-            for (; end < items.size() && items[end].kind == DrawKind::Mesh && items[end].mesh == item.mesh &&
-                   items[end].material == item.material;
-                 ++end)
+            for (; end < items.size() && SameDraw(item, items[end]); ++end)
                 _instances.push_back(InstanceOf(*items[end].renderer, item.material));
             _meshes.UploadInstances(_instances);
             _scene->DrawMeshes(*item.mesh, *item.material, static_cast<int>(_instances.size()));

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/WorldSystem.h"
 #include "platform/render/gl/GlFrameState.h"
 #include "platform/render/gl/GlInstance.h"
@@ -33,9 +35,12 @@ class World;
 /// that frame's per-frame work, state machines and animation left it, before destruction takes
 /// effect at the end of the frame. The application swaps the window afterwards.
 ///
-/// One frame: the sun's shadow map (opaque meshes, around the nearer part of the view); then, into
-/// an offscreen picture of render scale × screen size, the renderers of queues up to 2500 in queue
-/// order (copies of one mesh with one material in a single instanced draw, tints and all), the sky
+/// One frame: the sun's shadow map (opaque meshes, around the nearer part of the view, drawn only
+/// where shadows can fall on what the camera sees, from the casters that can throw them there);
+/// then, into an offscreen picture of render scale × screen size, the renderers the camera sees of
+/// queues up to 2500 in queue order (copies of one mesh with one material in a single instanced
+/// draw, tints and all, near to far, and the draws in the order of their nearest copies, so that
+/// floors and walls come after what stands before them), the sky
 /// (or the fog colour) wherever they left the background, then the later queues in queue order far
 /// to near, each blended as its material's shader says; then the picture is stretched over the
 /// window with the volumes' blended post-processing; then the interface on top at full size.
@@ -64,6 +69,22 @@ public:
     /// The size of the offscreen scene picture of the last Render.
     glm::ivec2 SceneSize() const { return _target.Size(); }
 
+    /// Milliseconds of wall time the frames drawn while measuring spent in each pass, summed.
+    struct PassTimes {
+        double shadows = 0.0;  ///< Gathering the draws, then the sun's shadow map.
+        double opaque = 0.0;
+        double sky = 0.0;
+        double transparent = 0.0;
+        double post = 0.0;  ///< Post-processing onto the window.
+        double interface = 0.0;
+        int frames = 0;
+    };
+    /// While on, every pass ends by waiting for the driver to finish it, so that each pass's time
+    /// is its own work and the frame can be profiled pass by pass; this slows the frame a little,
+    /// so frame rates are measured with it off. Switching it on clears the times.
+    void MeasurePasses(bool on);
+    const PassTimes& MeasuredPasses() const { return _passTimes; }
+
 private:
     enum class DrawKind { Mesh, Trail, Particles };
     struct DrawItem {
@@ -72,14 +93,24 @@ private:
         const GlMesh* mesh;  ///< Meshes only.
         DrawKind kind;
         int queue;
-        float distance;  ///< Squared, from the camera to the middle of the bounds.
+        /// Squared, from the camera: to the far corner of the bounds for opaque things, to their
+        /// middle for see-through ones.
+        float distance;
+        engine::Bounds bounds;
+    };
+    /// Opaque items drawn together: one mesh with one material, or one trail or particle system.
+    struct DrawGroup {
+        size_t first, end;
+        int queue;
+        float distance;  ///< Of the nearest item.
     };
 
     explicit GlRenderer(World& world);
     float RenderScale();
     void GatherFrameState(const Camera* camera, glm::ivec2 sceneSize);
     void CollectDrawItems(const Camera& camera);
-    void RenderShadows(const Camera& camera);
+    void RenderShadows();
+    static bool SameDraw(const DrawItem& a, const DrawItem& b);
     void DrawItems(const std::vector<DrawItem>& items);
     /// The instance of `renderer` drawn with `material`; nullptr where colour does not matter (the
     /// shadow map), which leaves the tint white.
@@ -98,11 +129,15 @@ private:
     std::vector<DrawItem> _opaque;  // reused every frame
     std::vector<DrawItem> _transparent;
     std::vector<DrawItem> _casters;
+    std::vector<DrawItem> _ordered;
+    std::vector<DrawGroup> _groups;
     std::vector<GlInstance> _instances;
     glm::ivec2 _screen{0};
     const RenderPipelineAsset* _pipeline = nullptr;
     bool _pipelineLooked = false;
     bool _targetFailed = false;
+    bool _measuring = false;
+    PassTimes _passTimes;
 };
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <string>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
@@ -20,26 +22,38 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kMeshVertex = R"(#version 330 core
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 instanceModel;
 layout(location = 6) in mat3 instanceNormal;
 layout(location = 9) in vec4 instanceTint;
 uniform mat4 viewProjection;
+uniform mat4 shadowMatrix;
+uniform float shadowTexelWorld;
 out vec3 worldPosition;
 out vec3 worldNormal;
+#if SHADOW
+out vec3 shadowPosition;
+#endif
 flat out vec4 tint;
 void main() {
     vec4 world = instanceModel * vec4(position, 1.0);
     worldPosition = world.xyz;
     worldNormal = instanceNormal * normal;
+#if SHADOW
+    // Where the point looks up the sun's map, pushed out along the normal so that a surface does
+    // not shadow itself. The map's projection is orthographic, so this is linear in the position
+    // and carried to every pixel exactly; only the faces turned to the camera are drawn, so the
+    // normal is the one they are lit by.
+    shadowPosition = (shadowMatrix * vec4(world.xyz + normalize(worldNormal) * shadowTexelWorld * 1.5, 1.0)).xyz;
+#endif
     tint = instanceTint;
     gl_Position = viewProjection * world;
 }
 )";
 
-constexpr const char* kEffectVertex = R"(#version 330 core
+constexpr const char* kEffectVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec2 uv;
@@ -55,93 +69,102 @@ void main() {
 }
 )";
 
-// Shared by both fragment programs: the environment of the frame.
-constexpr const char* kEnvironment = R"(#version 330 core
+// Shared by both fragment programs: the environment of the frame. A software rasteriser runs both
+// sides of every branch, so what a frame has no use for (fog of another mode, shadows without a
+// sun, point lights that are not there, light on an unlit material) is left out when the program
+// is compiled rather than skipped at run time: each combination is its own program, built when a
+// frame first asks for it.
+constexpr const char* kEnvironment = R"(
 uniform vec4 materialColor;
-uniform int lit;
 uniform vec3 cameraPosition;
-uniform int hasSun;
 uniform vec3 sunDirection;
 uniform vec3 sunColor;
 uniform vec3 ambient;
 uniform int pointLightCount;
 uniform vec4 pointLights[4];
 uniform vec3 pointLightColors[4];
-uniform int fogMode;
 uniform vec3 fogColor;
 uniform vec3 fogParameters;  // start, end, density
-uniform int hasShadow;
-uniform mat4 shadowMatrix;
 uniform sampler2DShadow shadowMap;
-uniform float shadowTexelWorld;
+uniform float shadowTapOffset;  // half a texel of the map
 out vec4 color;
 
 // Four comparison taps half a texel apart, each itself a bilinear blend of four depth tests: a
-// soft edge three texels wide for the price of four lookups.
-float SunVisibility(vec3 position, vec3 normal) {
-    if (hasShadow == 0) return 1.0;
-    // Pushing the lookup out along the normal keeps a surface from shadowing itself.
-    vec4 s = shadowMatrix * vec4(position + normal * shadowTexelWorld * 1.5, 1.0);
-    vec3 p = s.xyz / s.w;
+// soft edge three texels wide for the price of four lookups. `p` is the point in the map's texture
+// coordinates and depth.
+float SunVisibility(vec3 p) {
+#if SHADOW
     if (p.z >= 1.0) return 1.0;
-    vec2 texel = 0.5 / vec2(textureSize(shadowMap, 0));
-    return 0.25 * (texture(shadowMap, vec3(p.xy + vec2(-texel.x, -texel.y), p.z)) +
-                   texture(shadowMap, vec3(p.xy + vec2(texel.x, -texel.y), p.z)) +
-                   texture(shadowMap, vec3(p.xy + vec2(-texel.x, texel.y), p.z)) +
-                   texture(shadowMap, vec3(p.xy + vec2(texel.x, texel.y), p.z)));
+    return 0.25 * (texture(shadowMap, vec3(p.xy + vec2(-shadowTapOffset, -shadowTapOffset), p.z)) +
+                   texture(shadowMap, vec3(p.xy + vec2(shadowTapOffset, -shadowTapOffset), p.z)) +
+                   texture(shadowMap, vec3(p.xy + vec2(-shadowTapOffset, shadowTapOffset), p.z)) +
+                   texture(shadowMap, vec3(p.xy + vec2(shadowTapOffset, shadowTapOffset), p.z)));
+#else
+    return 1.0;
+#endif
 }
 
 vec3 Fogged(vec3 c, vec3 position) {
-    if (fogMode == 0) return c;
+#if FOG_MODE == 0
+    return c;
+#else
     float d = distance(position, cameraPosition);
-    float f;
-    if (fogMode == 1)
-        f = (fogParameters.y - d) / max(fogParameters.y - fogParameters.x, 1e-5);
-    else if (fogMode == 2)
-        f = exp(-fogParameters.z * d);
-    else
-        f = exp(-(fogParameters.z * d) * (fogParameters.z * d));
+#if FOG_MODE == 1
+    float f = (fogParameters.y - d) / max(fogParameters.y - fogParameters.x, 1e-5);
+#elif FOG_MODE == 2
+    float f = exp(-fogParameters.z * d);
+#else
+    float f = exp(-(fogParameters.z * d) * (fogParameters.z * d));
+#endif
     return mix(fogColor, c, clamp(f, 0.0, 1.0));
+#endif
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
+#if SHADOW
+in vec3 shadowPosition;
+#else
+const vec3 shadowPosition = vec3(0.0);
+#endif
 flat in vec4 tint;
 void main() {
     vec4 albedo = materialColor * tint;
     vec3 rgb = albedo.rgb;
-    if (lit == 1) {
-        vec3 n = normalize(worldNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 toEye = normalize(cameraPosition - worldPosition);
-        vec3 light = ambient;
-        vec3 specular = vec3(0.0);
-        if (hasSun == 1) {
-            vec3 toSun = -sunDirection;
-            float diffuse = dot(n, toSun);
-            if (diffuse > 0.0) {
-                float visible = SunVisibility(worldPosition, n);
-                light += sunColor * diffuse * visible;
-                // The 32nd power by five squarings: pow's exp and log cost a software rasteriser dearly.
-                float highlight = max(dot(n, normalize(toSun + toEye)), 0.0);
-                highlight *= highlight;
-                highlight *= highlight;
-                highlight *= highlight;
-                highlight *= highlight;
-                highlight *= highlight;
-                specular += sunColor * highlight * 0.2 * visible;
-            }
-        }
-        for (int i = 0; i < pointLightCount; ++i) {
-            vec3 toLight = pointLights[i].xyz - worldPosition;
-            float d = length(toLight);
-            float reach = clamp(1.0 - (d * d) / (pointLights[i].w * pointLights[i].w), 0.0, 1.0);
-            light += pointLightColors[i] * max(dot(n, toLight / max(d, 1e-4)), 0.0) * reach * reach;
-        }
-        rgb = Fogged(rgb * light + specular, worldPosition);
+#if LIT
+    vec3 n = normalize(worldNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = ambient;
+    vec3 specular = vec3(0.0);
+#if SUN
+    vec3 toEye = normalize(cameraPosition - worldPosition);
+    vec3 toSun = -sunDirection;
+    float diffuse = dot(n, toSun);
+    if (diffuse > 0.0) {
+        float visible = SunVisibility(shadowPosition);
+        light += sunColor * diffuse * visible;
+        // The 32nd power by five squarings: pow's exp and log cost a software rasteriser dearly.
+        float highlight = max(dot(n, normalize(toSun + toEye)), 0.0);
+        highlight *= highlight;
+        highlight *= highlight;
+        highlight *= highlight;
+        highlight *= highlight;
+        highlight *= highlight;
+        specular += sunColor * highlight * 0.2 * visible;
     }
+#endif
+#if POINT_LIGHTS
+    for (int i = 0; i < pointLightCount; ++i) {
+        vec3 toLight = pointLights[i].xyz - worldPosition;
+        float d = length(toLight);
+        float reach = clamp(1.0 - (d * d) / (pointLights[i].w * pointLights[i].w), 0.0, 1.0);
+        light += pointLightColors[i] * max(dot(n, toLight / max(d, 1e-4)), 0.0) * reach * reach;
+    }
+#endif
+    rgb = Fogged(rgb * light + specular, worldPosition);
+#endif
     color = vec4(rgb, albedo.a);
 }
 )";
@@ -155,7 +178,9 @@ uniform int shape;
 void main() {
     vec4 c = vertexColor * materialColor;
     if (shape == 1) c.a *= 1.0 - smoothstep(0.5, 1.0, length(effectUv * 2.0 - 1.0));
-    if (lit == 1) c.rgb = Fogged(c.rgb, worldPosition);
+#if LIT
+    c.rgb = Fogged(c.rgb, worldPosition);
+#endif
     color = c;
 }
 )";
@@ -163,77 +188,117 @@ void main() {
 }  // namespace
 
 struct GlScenePass::Locations {
-    int viewProjection, materialColor, lit, cameraPosition;
-    int hasSun, sunDirection, sunColor, ambient, pointLightCount, pointLights, pointLightColors;
-    int fogMode, fogColor, fogParameters, hasShadow, shadowMatrix, shadowMap, shadowTexelWorld, shape;
+    int viewProjection, materialColor, cameraPosition;
+    int sunDirection, sunColor, ambient, pointLightCount, pointLights, pointLightColors;
+    int fogColor, fogParameters, shadowMatrix, shadowMap, shadowTexelWorld, shadowTapOffset, shape;
 
     explicit Locations(const GlProgram& p)
         : viewProjection(p.Location("viewProjection")), materialColor(p.Location("materialColor")),
-          lit(p.Location("lit")), cameraPosition(p.Location("cameraPosition")), hasSun(p.Location("hasSun")),
-          sunDirection(p.Location("sunDirection")), sunColor(p.Location("sunColor")),
-          ambient(p.Location("ambient")), pointLightCount(p.Location("pointLightCount")),
-          pointLights(p.Location("pointLights")), pointLightColors(p.Location("pointLightColors")),
-          fogMode(p.Location("fogMode")), fogColor(p.Location("fogColor")),
-          fogParameters(p.Location("fogParameters")), hasShadow(p.Location("hasShadow")),
-          shadowMatrix(p.Location("shadowMatrix")), shadowMap(p.Location("shadowMap")),
-          shadowTexelWorld(p.Location("shadowTexelWorld")), shape(p.Location("shape")) {}
+          cameraPosition(p.Location("cameraPosition")), sunDirection(p.Location("sunDirection")),
+          sunColor(p.Location("sunColor")), ambient(p.Location("ambient")),
+          pointLightCount(p.Location("pointLightCount")), pointLights(p.Location("pointLights")),
+          pointLightColors(p.Location("pointLightColors")), fogColor(p.Location("fogColor")),
+          fogParameters(p.Location("fogParameters")), shadowMatrix(p.Location("shadowMatrix")),
+          shadowMap(p.Location("shadowMap")), shadowTexelWorld(p.Location("shadowTexelWorld")),
+          shadowTapOffset(p.Location("shadowTapOffset")), shape(p.Location("shape")) {}
 
+    // A program without a feature has no uniforms for it, and setting location -1 does nothing.
     void SetFrame(const GlFrameState& f) const {
         GlProgram::Set(viewProjection, f.viewProjection);
         GlProgram::Set(cameraPosition, f.cameraPosition);
-        GlProgram::Set(hasSun, f.hasSun ? 1 : 0);
         GlProgram::Set(sunDirection, f.sunDirection);
         GlProgram::Set(sunColor, f.sunColor);
         GlProgram::Set(ambient, f.ambient);
         GlProgram::Set(pointLightCount, f.pointLightCount);
-        if (f.pointLightCount > 0) {
+        if (f.pointLightCount > 0 && pointLights >= 0) {
             glUniform4fv(pointLights, f.pointLightCount, &f.pointLights[0].x);
             glUniform3fv(pointLightColors, f.pointLightCount, &f.pointLightColors[0].x);
         }
-        GlProgram::Set(fogMode, f.fogMode);
         GlProgram::Set(fogColor, f.fogColor);
         GlProgram::Set(fogParameters, glm::vec3(f.fogStart, f.fogEnd, f.fogDensity));
-        GlProgram::Set(hasShadow, f.hasShadow ? 1 : 0);
         GlProgram::Set(shadowMatrix, f.shadowMatrix);
         GlProgram::Set(shadowMap, 1);
         GlProgram::Set(shadowTexelWorld, f.shadowTexelSize);
-    }
-
-    void SetMaterial(const Material& m) const {
-        GlProgram::Set(materialColor, m.Color());
-        GlProgram::Set(lit, m.Shader().Lit() ? 1 : 0);
+        GlProgram::Set(shadowTapOffset, 0.5f / static_cast<float>(f.shadowMapSize));
     }
 };
 
+struct GlScenePass::Program {
+    std::unique_ptr<GlProgram> gl;
+    std::unique_ptr<Locations> at;
+    std::uint64_t framePass = 0;         // the pass whose frame values it holds
+    const Material* material = nullptr;  // whose values it holds, in that pass
+    bool failed = false;                 // the driver refused it: its draws are skipped
+};
+
+namespace {
+
+// A program's features, packed: bit 0 mesh (else trail and particle), bit 1 lit, bits 2-3 the fog
+// mode, bit 4 shadow, bit 5 sun, bit 6 point lights.
+constexpr int kMeshBit = 1, kLitBit = 2, kShadowBit = 16, kSunBit = 32, kPointLightsBit = 64;
+constexpr int FogOf(int key) {
+    return (key >> 2) & 3;
+}
+
+std::string Defines(int key) {
+    return "#version 330 core\n#define LIT " + std::to_string((key & kLitBit) ? 1 : 0) +
+           "\n#define FOG_MODE " + std::to_string(FogOf(key)) + "\n#define SHADOW " +
+           std::to_string((key & kShadowBit) ? 1 : 0) + "\n#define SUN " +
+           std::to_string((key & kSunBit) ? 1 : 0) + "\n#define POINT_LIGHTS " +
+           std::to_string((key & kPointLightsBit) ? 1 : 0) + "\n";
+}
+
+}  // namespace
+
 std::unique_ptr<GlScenePass> GlScenePass::Create(std::string& error) {
     std::unique_ptr<GlScenePass> pass(new GlScenePass());
-    const std::string meshFragment = std::string(kEnvironment) + kMeshFragment;
-    const std::string effectFragment = std::string(kEnvironment) + kEffectFragment;
-    pass->_mesh = GlProgram::Build("mesh", kMeshVertex, meshFragment.c_str(), error);
-    if (!pass->_mesh) return nullptr;
-    pass->_effect = GlProgram::Build("trail and particle", kEffectVertex, effectFragment.c_str(), error);
-    if (!pass->_effect) return nullptr;
-    pass->_meshLocations = std::make_unique<Locations>(*pass->_mesh);
-    pass->_effectLocations = std::make_unique<Locations>(*pass->_effect);
-
     constexpr size_t stride = sizeof(EffectVertex);
     pass->_effectStream.Attribute(0, 3, stride, offsetof(EffectVertex, position));
     pass->_effectStream.Attribute(1, 4, stride, offsetof(EffectVertex, color));
     pass->_effectStream.Attribute(2, 2, stride, offsetof(EffectVertex, uv));
+    // The program a sunlit, shadowed, fogged level draws with is built now, so that a driver that
+    // refuses the shaders is known before the first frame.
+    const int common = kMeshBit | kLitBit | (3 << 2) | kShadowBit | kSunBit;
+    if (!pass->Build(common, error)) return nullptr;
     return pass;
 }
 
+GlScenePass::GlScenePass() = default;
 GlScenePass::~GlScenePass() = default;
+
+bool GlScenePass::Build(int key, std::string& error) {
+    auto program = std::make_unique<Program>();
+    const std::string defines = Defines(key);
+    const bool mesh = (key & kMeshBit) != 0;
+    const std::string vertex = defines + (mesh ? kMeshVertex : kEffectVertex);
+    const std::string fragment = defines + kEnvironment + (mesh ? kMeshFragment : kEffectFragment);
+    program->gl =
+        GlProgram::Build(mesh ? "mesh" : "trail and particle", vertex.c_str(), fragment.c_str(), error);
+    if (!program->gl) {
+        program->failed = true;
+        _programs[static_cast<size_t>(key)] = std::move(program);
+        return false;
+    }
+    program->at = std::make_unique<Locations>(*program->gl);
+    _programs[static_cast<size_t>(key)] = std::move(program);
+    return true;
+}
+
+int GlScenePass::KeyOf(bool mesh, const Material& material) const {
+    if (!material.Shader().Lit()) return mesh ? kMeshBit : 0;
+    int key = kLitBit | (_frame->fogMode << 2);
+    if (!mesh) return key;  // trails and particles take only the fog
+    key |= kMeshBit;
+    if (_frame->hasSun) key |= kSunBit | (_frame->hasShadow ? kShadowBit : 0);
+    if (_frame->pointLightCount > 0) key |= kPointLightsBit;
+    return key;
+}
 
 void GlScenePass::Begin(const GlFrameState& frame) {
     _frame = &frame;
-    _mesh->Use();
-    _meshLocations->SetFrame(frame);
-    _effect->Use();
-    _effectLocations->SetFrame(frame);
-    _current = ProgramKind::Effect;
+    ++_pass;
+    _current = nullptr;
     _blend = _cull = -1;
-    _meshMaterial = nullptr;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, frame.hasShadow ? frame.shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -244,10 +309,30 @@ void GlScenePass::Begin(const GlFrameState& frame) {
     glCullFace(GL_BACK);
 }
 
-void GlScenePass::UseProgram(ProgramKind kind) {
-    if (kind == _current) return;
-    (kind == ProgramKind::Mesh ? _mesh : _effect)->Use();
-    _current = kind;
+GlScenePass::Program* GlScenePass::Use(bool mesh, const Material& material) {
+    const int key = KeyOf(mesh, material);
+    std::unique_ptr<Program>& slot = _programs[static_cast<size_t>(key)];
+    if (!slot) {
+        std::string error;
+        if (!Build(key, error)) Log::Error(error + "; what it draws is left out");
+    }
+    Program* program = slot.get();
+    if (program->failed) return nullptr;
+    if (program != _current) {
+        program->gl->Use();
+        _current = program;
+    }
+    if (program->framePass != _pass) {
+        program->at->SetFrame(*_frame);
+        program->framePass = _pass;
+        program->material = nullptr;
+    }
+    // Draws come sorted by material, so most meshes share the previous draw's.
+    if (program->material != &material) {
+        GlProgram::Set(program->at->materialColor, material.Color());
+        program->material = &material;
+    }
+    return program;
 }
 
 void GlScenePass::SetBlend(BlendMode blend, bool cullBackFaces) {
@@ -280,13 +365,8 @@ void GlScenePass::SetBlend(BlendMode blend, bool cullBackFaces) {
 }
 
 void GlScenePass::DrawMeshes(const GlMesh& mesh, const Material& material, int instances) {
-    UseProgram(ProgramKind::Mesh);
+    if (!Use(true, material)) return;
     SetBlend(material.Shader().Blend(), true);
-    // Draws come sorted by material, so most meshes share the previous draw's.
-    if (&material != _meshMaterial) {
-        _meshLocations->SetMaterial(material);
-        _meshMaterial = &material;
-    }
     glBindVertexArray(mesh.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, instances);
 }
@@ -329,11 +409,11 @@ void GlScenePass::DrawParticles(const ParticleSystem& particles, const Material&
 }
 
 void GlScenePass::DrawEffect(unsigned int primitive, const Material& material, int shape) {
-    UseProgram(ProgramKind::Effect);
+    Program* program = Use(false, material);
+    if (!program) return;
     // Ribbons and sprites face the camera whichever way they were built, so both sides are drawn.
     SetBlend(material.Shader().Blend(), false);
-    _effectLocations->SetMaterial(material);
-    GlProgram::Set(_effectLocations->shape, shape);
+    GlProgram::Set(program->at->shape, shape);
     _effectStream.Draw(primitive, std::span<const EffectVertex>(_effectVertices));
 }
 
@@ -343,7 +423,7 @@ void GlScenePass::End() {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glUseProgram(0);
-    _current = ProgramKind::None;
+    _current = nullptr;
     _frame = nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ struct GlMesh;
 
 /// Draws the scene's renderers into the bound target with the built-in shaders: lit ones (the sun
 /// with its shadow, up to four point lights, the ambient colour, fog) and unlit ones (flat colour).
+/// Each combination of what the frame holds (fog mode, sun, shadow, point lights) and whether a
+/// material is lit is its own program, without code for the rest, built the first time it is drawn.
 /// Meshes come from the mesh cache; trails and particles are built each frame as camera-facing
 /// ribbons and quads. The blend of each draw follows its material's shader; the caller orders the
 /// draws (opaque first, then transparent far to near).
@@ -48,26 +52,29 @@ private:
         glm::vec4 color;
         glm::vec2 uv;
     };
-    enum class ProgramKind { None, Mesh, Effect };
+    struct Locations;
+    struct Program;
 
-    GlScenePass() = default;
-    void UseProgram(ProgramKind kind);
+    GlScenePass();
+    /// Builds the program of the features `key` packs; false with `error` when the driver refuses it,
+    /// which is remembered so it is not tried again.
+    bool Build(int key, std::string& error);
+    int KeyOf(bool mesh, const Material& material) const;
+    /// Makes the program for `material` current with the frame's and the material's values; null
+    /// when it can't be built.
+    Program* Use(bool mesh, const Material& material);
     void SetBlend(BlendMode blend, bool cullBackFaces);
     void DrawEffect(unsigned int primitive, const Material& material, int shape);
 
-    std::unique_ptr<GlProgram> _mesh;
-    std::unique_ptr<GlProgram> _effect;
-    struct Locations;
-    std::unique_ptr<Locations> _meshLocations;
-    std::unique_ptr<Locations> _effectLocations;
+    std::array<std::unique_ptr<Program>, 128> _programs;  // by key, built on first use
     GlVertexStream _effectStream;
     std::vector<EffectVertex> _effectVertices;  // reused from draw to draw
 
     const GlFrameState* _frame = nullptr;
-    ProgramKind _current = ProgramKind::None;
+    std::uint64_t _pass = 0;  // counts Begin calls
+    Program* _current = nullptr;
     int _blend = -1;  // the BlendMode set, -1 before the first draw
     int _cull = -1;
-    const Material* _meshMaterial = nullptr;  // whose values the mesh program holds, this pass
 };
 
 }  // namespace engine

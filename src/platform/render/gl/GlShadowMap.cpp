@@ -27,6 +27,9 @@ constexpr const char* kFragment = R"(#version 330 core
 void main() {}
 )";
 
+// The texture grows in steps of this many texels a side, to hold the largest drawn rectangle yet.
+constexpr int kSizeStep = 256;
+
 }  // namespace
 
 std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string& error) {
@@ -35,11 +38,12 @@ std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string& error) {
     if (!map->_program) return nullptr;
     map->_lightLocation = map->_program->Location("lightViewProjection");
     map->_size = size;
+    map->_allocated = std::min(size, kSizeStep);
 
     glGenTextures(1, &map->_texture);
     glBindTexture(GL_TEXTURE_2D, map->_texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, map->_allocated, map->_allocated, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Linear filtering of a comparison sampler blends four depth tests per tap: softer edges for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -97,32 +101,76 @@ void GlShadowMap::Fit(const std::array<glm::vec3, 8>& viewSlice, const glm::vec3
 
     _lightViewProjection = projection * view;
     _texelWorld = 2.0f * radius / static_cast<float>(_size);
+}
 
-    const glm::mat4 m = glm::transpose(_lightViewProjection);
-    const glm::vec4 rows[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (int i = 0; i < 6; ++i) {
-        const glm::vec3 n(rows[i]);
-        const float length = glm::length(n);
-        _planes[static_cast<size_t>(i)] = Plane(n / length, rows[i].w / length);
-    }
+void GlShadowMap::ClearCover() {
+    _cover = glm::ivec4(_size, _size, 0, 0);
+}
+
+void GlShadowMap::Cover(const Bounds& receiver) {
+    // The sun's projection is orthographic, so the receiver's box in it is the box of its corners.
+    const Bounds box = receiver.Transformed(_lightViewProjection);
+    const float half = static_cast<float>(_size) * 0.5f;
+    // A lookup reaches a texel and a half out along the surface normal and a texel round it.
+    constexpr float reach = 4.0f;
+    const glm::ivec2 low(glm::floor((glm::vec2(box.min) + 1.0f) * half - reach));
+    const glm::ivec2 high(glm::ceil((glm::vec2(box.max) + 1.0f) * half + reach));
+    const glm::ivec2 clampedLow = glm::clamp(low, glm::ivec2(0), glm::ivec2(_size));
+    const glm::ivec2 clampedHigh = glm::clamp(high, glm::ivec2(0), glm::ivec2(_size));
+    if (clampedLow.x >= clampedHigh.x || clampedLow.y >= clampedHigh.y) return;
+    _cover = glm::ivec4(glm::min(glm::ivec2(_cover), clampedLow),
+                        glm::max(glm::ivec2(_cover.z, _cover.w), clampedHigh));
+}
+
+bool GlShadowMap::Casts(const Bounds& caster) const {
+    if (CoverEmpty()) return false;
+    const Bounds box = caster.Transformed(_lightViewProjection);
+    const float texel = 2.0f / static_cast<float>(_size);
+    const glm::vec2 low = glm::vec2(_cover.x, _cover.y) * texel - 1.0f;
+    const glm::vec2 high = glm::vec2(_cover.z, _cover.w) * texel - 1.0f;
+    return box.max.x >= low.x && box.min.x <= high.x && box.max.y >= low.y && box.min.y <= high.y &&
+           box.max.z >= -1.0f && box.min.z <= 1.0f;
 }
 
 glm::mat4 GlShadowMap::ShadowMatrix() const {
     const glm::mat4 toTexture =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    return toTexture * _lightViewProjection;
+    return toTexture * _drawViewProjection;
 }
 
 void GlShadowMap::Begin() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previousFramebuffer);
     glGetIntegerv(GL_VIEWPORT, _previousViewport);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(0, 0, _size, _size);
+    // The texture holds the drawn rectangle only: the projection is moved and scaled so that the
+    // rectangle's corner falls on the texture's, a texel of the map still one of the texture.
+    const glm::ivec2 extent(_cover.z - _cover.x, _cover.w - _cover.y);
+    const int needed =
+        std::min(_size, (std::max(extent.x, extent.y) + kSizeStep - 1) / kSizeStep * kSizeStep);
+    if (needed > _allocated) {
+        _allocated = needed;
+        glBindTexture(GL_TEXTURE_2D, _texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _allocated, _allocated, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    const float scale = static_cast<float>(_size) / static_cast<float>(_allocated);
+    glm::mat4 toTexture(1.0f);
+    toTexture[0][0] = toTexture[1][1] = scale;
+    toTexture[3][0] = scale - 1.0f - 2.0f * static_cast<float>(_cover.x) / static_cast<float>(_allocated);
+    toTexture[3][1] = scale - 1.0f - 2.0f * static_cast<float>(_cover.y) / static_cast<float>(_allocated);
+    _drawViewProjection = toTexture * _lightViewProjection;
+    glViewport(0, 0, _allocated, _allocated);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
+    // The whole texture is cleared to the far depth: a surface beyond the map's edge looks up the
+    // texels past the rectangle, and must find them lit, as it finds the border. Casters are drawn
+    // into the rectangle only, as they were into the map.
     glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, extent.x, extent.y);
     // Only faces turned away from the sun go into the map: a closed shape's far side shadows just as
     // well, the lit side then never compares against its own depth, and ground planes facing the
     // sun (which shadow nothing above them) cost nothing. The sun's view has no mirror, so faces
@@ -133,7 +181,7 @@ void GlShadowMap::Begin() {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.0f, 2.0f);
     _program->Use();
-    GlProgram::Set(_lightLocation, _lightViewProjection);
+    GlProgram::Set(_lightLocation, _drawViewProjection);
 }
 
 void GlShadowMap::Draw(const GlMesh& mesh, int instances) {
@@ -142,6 +190,7 @@ void GlShadowMap::Draw(const GlMesh& mesh, int instances) {
 }
 
 void GlShadowMap::End() {
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);

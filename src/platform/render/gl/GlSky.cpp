@@ -8,26 +8,28 @@ namespace engine {
 
 namespace {
 
-// One triangle that covers the whole target, at the far depth.
+// One triangle that covers the whole target, at the far depth. The way from the eye through a
+// point of the screen changes linearly across it (the near and far planes' points both do), so it
+// is worked out at the three corners and carried to every pixel, which only normalises it.
 constexpr const char* kVertex = R"(#version 330 core
-out vec2 ndc;
+uniform mat4 inverseViewProjection;
+out vec3 direction;
 void main() {
-    ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 nearPoint = inverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 farPoint = inverseViewProjection * vec4(ndc, 1.0, 1.0);
+    direction = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kFragment = R"(#version 330 core
-in vec2 ndc;
-uniform mat4 inverseViewProjection;
+in vec3 direction;
 uniform vec3 zenith;
 uniform vec3 horizon;
 out vec4 color;
 void main() {
-    vec4 nearPoint = inverseViewProjection * vec4(ndc, -1.0, 1.0);
-    vec4 farPoint = inverseViewProjection * vec4(ndc, 1.0, 1.0);
-    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float elevation = asin(clamp(direction.y, 0.0, 1.0)) / 1.5707963;
+    float elevation = asin(clamp(normalize(direction).y, 0.0, 1.0)) / 1.5707963;
     color = vec4(mix(horizon, zenith, elevation), 1.0);
 }
 )";

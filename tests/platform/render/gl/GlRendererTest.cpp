@@ -259,6 +259,29 @@ TEST_F(GlRendererTest, ObjectsShadowWhatIsBelowThemFromTheSun) {
     EXPECT_GT(open.r, 0.75f) << "in the open: " << gltest::Describe(open);
 }
 
+TEST_F(GlRendererTest, ACasterOutOfViewStillShadowsTheGroundInView) {
+    RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
+    Camera* camera = MakeCamera({0, 6, -12}, {0, 0, 0});
+    MakeSun({0, -1, 0}, {0.6f, 0.6f, 0.6f, 1});
+    engine::GameObject* ground = GameObject::Create("Ground");
+    auto* plane = ground->AddComponent<MeshRenderer>();
+    plane->SetShape(PrimitiveType::Plane);
+    plane->SetSize({20, 1, 20});
+    plane->SetMaterial(MakeMaterial({1, 1, 1, 1}, "Standard/Opaque"));
+    // High above the top of the view: only its shadow is seen.
+    MakeBox({0, 14, 0}, {2, 1, 2}, MakeMaterial({1, 0, 0, 1}, "Standard/Opaque"));
+
+    const PixelBuffer pixels = Frame();
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) {
+            const glm::vec4 c = At(pixels, {x, y});
+            ASSERT_FALSE(c.r > 0.5f && c.g < 0.2f) << "the box itself is drawn at " << x << ", " << y;
+        }
+    EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {0, 0, 0})), glm::vec4(0.2f, 0.2f, 0.2f, 1), 0.02f)
+        << "under the box";
+    EXPECT_GT(At(pixels, PixelOf(*camera, {4, 0, 0})).r, 0.75f) << "in the open";
+}
+
 TEST_F(GlRendererTest, TrailsAreRibbonsThroughTheirPointsAndParticlesGlowAdditively) {
     Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 1});
     MakeBox({0, 0, 20}, {40, 40, 1}, MakeMaterial({0, 0, 0.5f, 1}, "Unlit/Color"));

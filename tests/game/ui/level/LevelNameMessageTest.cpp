@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "UiTestSupport.h"
 #include "game/level/PlayerDataTestSupport.h"
+#include "game/ui/UiTestSupport.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
 #include "support/TestAssets.h"
