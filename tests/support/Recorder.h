@@ -23,13 +23,7 @@ public:
     int copiedCounter = 0;  // a runtime field copied with the object
     int notCopied = 0;      // a runtime field that starts afresh in copies
 
-    static void Reflect(engine::FieldList<Recorder>& f) {
-        f.Add("label", &Recorder::label)
-            .Add("other", &Recorder::other)
-            .Add("peer", &Recorder::peer)
-            .Add("points", &Recorder::points)
-            .Add("copiedCounter", &Recorder::copiedCounter, engine::CopiedOnly);
-    }
+    static void Reflect(engine::FieldList<Recorder>& f);
 
 protected:
     void Log(const char* hook) { Calls().push_back(label + ":" + hook); }

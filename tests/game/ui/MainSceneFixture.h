@@ -22,12 +22,7 @@ struct MainSceneFixture : ::testing::Test {
     analytics_test::ScopedEnvironment noKey{engine::AnalyticsApiKey::EnvironmentVariable, std::nullopt};
     engine::World world;
 
-    void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneNow("Startup", false));
-        for (int frame = 0; frame < 10 && engine::SceneManager::ActiveSceneName() != "Main"; ++frame)
-            world.Step();
-        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
-    }
+    void SetUp() override;
 
     /// The name of the current state's object of the machine on object `machine`, or "" when none
     /// is current.
