@@ -68,9 +68,11 @@ std::array<glm::vec3, 8> FrustumCorners(const glm::mat4& viewProjection) {
     return corners;
 }
 
+// Whatever is opaque casts, also when it is drawn late: the preview's copies are opaque but drawn
+// after the see-through world (queue 3001) so that they show over it, and their shadows are what
+// stands them on the floor. See-through surfaces and the background cast none.
 bool CastsShadow(const Material& material) {
-    return material.Shader().Blend() == BlendMode::Opaque && material.RenderQueue() <= kLastOpaqueQueue &&
-           material.RenderQueue() > Shader::BackgroundQueue;
+    return material.Shader().Blend() == BlendMode::Opaque && material.RenderQueue() > Shader::BackgroundQueue;
 }
 
 }  // namespace

@@ -240,23 +240,46 @@ TEST_F(GlRendererTest, RenderersSharingATintingMaterialKeepTheirOwnColoursAndCop
     EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {2, 0, -0.5f})), red, 0.02f) << "the enemy's copy";
 }
 
-TEST_F(GlRendererTest, ObjectsShadowWhatIsBelowThemFromTheSun) {
-    RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
-    Camera* camera = MakeCamera({0, 6, -12}, {0, 0, 0});
-    MakeSun({0, -1, 0}, {0.6f, 0.6f, 0.6f, 1});
-    engine::GameObject* ground = GameObject::Create("Ground");
-    auto* plane = ground->AddComponent<MeshRenderer>();
-    plane->SetShape(PrimitiveType::Plane);
-    plane->SetSize({20, 1, 20});
-    plane->SetMaterial(MakeMaterial({1, 1, 1, 1}, "Standard/Opaque"));
-    MakeBox({0, 3, 0}, {1.5f, 1, 1.5f}, MakeMaterial({1, 1, 1, 1}, "Standard/Opaque"));
+struct CasterCase {
+    const char* what;
+    const char* shader;
+    int queue;  // 0: the shader's own
+    float alpha;
+    bool casts;
+};
 
-    const PixelBuffer pixels = Frame();
-    // The plane faces straight up into the sun: lit it is 0.2 + 0.6 (plus a faint highlight).
-    EXPECT_COLOR_NEAR(At(pixels, PixelOf(*camera, {0, 0, 0})), glm::vec4(0.2f, 0.2f, 0.2f, 1), 0.02f)
-        << "under the box";
-    const glm::vec4 open = At(pixels, PixelOf(*camera, {4, 0, 0}));
-    EXPECT_GT(open.r, 0.75f) << "in the open: " << gltest::Describe(open);
+TEST_F(GlRendererTest, ObjectsShadowWhatIsBelowThemFromTheSun) {
+    const CasterCase cases[] = {
+        {"an opaque box", "Standard/Opaque", 0, 1.0f, true},
+        // The preview's copies: opaque, drawn after the see-through world so they show over it.
+        {"an opaque box drawn after the see-through ones", "Standard/Opaque", 3001, 1.0f, true},
+        {"a see-through box", "Standard/Transparent", 0, 0.4f, false},
+    };
+    for (const CasterCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Restart()) return;
+        RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
+        Camera* camera = MakeCamera({0, 6, -12}, {0, 0, 0});
+        MakeSun({0, -1, 0}, {0.6f, 0.6f, 0.6f, 1});
+        engine::GameObject* ground = GameObject::Create("Ground");
+        auto* plane = ground->AddComponent<MeshRenderer>();
+        plane->SetShape(PrimitiveType::Plane);
+        plane->SetSize({20, 1, 20});
+        plane->SetMaterial(MakeMaterial({1, 1, 1, 1}, "Standard/Opaque"));
+        Material* material = MakeMaterial({1, 1, 1, c.alpha}, c.shader);
+        if (c.queue) material->SetRenderQueue(c.queue);
+        MakeBox({0, 3, 0}, {1.5f, 1, 1.5f}, material);
+
+        const PixelBuffer pixels = Frame();
+        // The plane faces straight up into the sun: lit it is 0.2 + 0.6 (plus a faint highlight).
+        const glm::vec4 under = At(pixels, PixelOf(*camera, {0, 0, 0}));
+        if (c.casts)
+            EXPECT_COLOR_NEAR(under, glm::vec4(0.2f, 0.2f, 0.2f, 1), 0.02f) << "under the box";
+        else
+            EXPECT_GT(under.r, 0.75f) << "under the box: " << gltest::Describe(under);
+        const glm::vec4 open = At(pixels, PixelOf(*camera, {4, 0, 0}));
+        EXPECT_GT(open.r, 0.75f) << "in the open: " << gltest::Describe(open);
+    }
 }
 
 TEST_F(GlRendererTest, ACasterOutOfViewStillShadowsTheGroundInView) {
