@@ -79,19 +79,16 @@ float ArenaFraming::DistanceScale(const engine::Camera& camera, const glm::vec3&
     const float narrow = Narrowness(camera);
     const auto box = Box();
     if (narrow <= 0.0f || !box || glm::length(offset) <= 1e-4f) return 1.0f;
-    // The camera's goal at scale k: at point + offset * k, looking at the point, unshifted.
+    // The camera's goal at scale k: at point + offset * k, looking at the point. Only the arena's
+    // extent on screen is compared, which no lens shift changes.
     const glm::mat4 projection =
         camera.ProjectionMatrix(camera.Aspect(), camera.NearClipPlane(), camera.FarClipPlane()) *
         glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
-    const glm::vec2 shift = camera.LensShift();
     const auto extentAt = [&](float k) {
         const glm::vec3 eye = point + offset * k;
         const glm::quat rotation = engine::Transform::LookRotation(point - eye);
         glm::mat4 view = glm::mat4_cast(glm::inverse(rotation)) * glm::translate(glm::mat4(1.0f), -eye);
-        auto extent = OnScreen(*box, projection * view);
-        // The shift of the moment moves the whole picture; it changes no extent.
-        if (extent) extent->min -= shift, extent->max -= shift;
-        return extent;
+        return OnScreen(*box, projection * view);
     };
     // Backing away shrinks the arena on screen and takes the camera away from the floor's far
     // corners: the least scale that fits the arena, but no farther than the drawing ray reaches.

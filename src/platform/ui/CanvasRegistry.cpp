@@ -105,7 +105,8 @@ void CanvasRegistry::BuildDrawList(UiDrawList& out) {
                 item.sprite = &image->Sprite();
             }
         }
-        if (const auto* text = dynamic_cast<const Text*>(element.graphic);
+        // Only text comes with an atlas.
+        if (const auto* text = _mesh.atlas ? dynamic_cast<const Text*>(element.graphic) : nullptr;
             text && text->ShadowColor().a > 0.0f) {
             // The shadow is the same glyphs moved a little, drawn first so the text lies over it.
             UiDrawItem shadow = item;
