@@ -113,7 +113,7 @@ ARENAS = {
         bonuses=[(-7, -4, 4.0), (0, 4, 4.0), (8, 4, 3.0)]),
     18: dict(
         ink=32, sky=(0.55, 0.75, 0.95), fog=(0.86, 0.92, 0.98), sun=(0.92, 0.96, 1.0),
-        ground=(0.90, 0.91, 0.92), wall=(0.62, 0.70, 0.80), prop=(0.46, 0.50, 0.64),
+        ground=(0.82, 0.85, 0.88), wall=(0.60, 0.68, 0.80), prop=(0.46, 0.50, 0.64),
         # A lower floor with a pit, and a terrace a step up across the far half where the crossbow
         # stands behind a block.
         floors=[(18, 6, 0, -9, 0), (3, 4, -7.5, -4, 0), (11, 4, 3.5, -4, 0), (18, 2, 0, -1, 0),
@@ -128,7 +128,7 @@ ARENAS = {
         bonuses=[(-7, -8, 4.0), (6, -1, 4.0), (0, 9, 3.0)]),
     19: dict(
         ink=33, sky=(0.28, 0.30, 0.45), fog=(0.50, 0.50, 0.60), sun=(0.95, 0.85, 0.75),
-        ground=(0.72, 0.68, 0.60), wall=(0.46, 0.42, 0.48), prop=(0.82, 0.72, 0.42),
+        ground=(0.76, 0.68, 0.56), wall=(0.46, 0.42, 0.48), prop=(0.82, 0.72, 0.42),
         # A long hall where two crossbows at the far end cover the floor; blocks to draw round give
         # the hero cover on its way.
         floors=[(18, 26, 0, 0, 0)],
