@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ public:
     static constexpr int MaxFrame = 1'000'000'000;
     /// Replay files larger than this are refused unread (a million events take about 50 MB).
     static constexpr std::size_t MaxFileBytes = 256u << 20;
+
+    /// Where a recording keeps a pointer event: the world point it touched, or nothing for its screen
+    /// position.
+    using WorldPlacement = std::function<std::optional<glm::vec3>(const PointerEvent&)>;
 
     struct Entry {
         int frame = 0;
