@@ -101,6 +101,13 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::LateFrame(float) {
+    // A scene goes live a frame or two after it is asked for, and the main scene asks for its level
+    // only once it is live: drawn meanwhile, the menu would stand over an empty sky for a few frames
+    // between the loading screen and the level. The first frame is drawn whatever, so the window
+    // never starts empty.
+    _held = _drewFrame && _world.SceneLoadsUnderway();
+    if (_held) return;
+    _drewFrame = true;
     Render();
 }
 
