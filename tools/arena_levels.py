@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes Level_13, Level_14 and Level_15, the levels that put all the moving pieces together, from
+"""Writes Level_13 to Level_20, the levels that put all the moving pieces together, from
 the table ARENAS below: for each its scene assets/scenes/Level_N.json, its sky and palette, its template
 assets/prefabs/Levels/Level_N.json and its level asset assets/resources/Levels/Level_N.json, and lists
 it after the levels before it in assets/resources/User/UserProgress.json.
@@ -18,9 +18,13 @@ that script's scene(), which this one imports) with these pieces added:
     enemies     crossbow enemies (which stand and shoot once the hero is within their range) beside
                 the sword fighters, fist fighters and shield bearers of the earlier levels
 
-The three differ in where the pit lies and what the hero meets on its way: a notch in the west side
+They differ in where the pits lie and what the hero meets on its way: a notch in the west side
 between two crossbows (13), a hole in the middle of the floor that the fight goes round (14), a long
-hall with the pit along its east side and the crossbows at its far end (15).
+hall with the pit along its east side and the crossbow at its far end (15), three long walls the path
+winds round (16), two pits side by side with a crate beside each and a crossbow beyond (17), a pit
+below a terrace a step up (18), a hall covered by two crossbows with blocks for cover (19), and all of
+it at once (20). Each gives a little more ink than the one before, and each has its own sky, fog, sun
+and palette (see tools/level_scenes.py).
 
 Change the table here, not the files it writes, and run:
 

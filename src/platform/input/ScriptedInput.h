@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,7 +23,7 @@ namespace engine {
 /// delivered at the start of that frame, before the user interface handles pointers. Events of one
 /// frame keep the order they were added or listed in.
 ///
-/// File format:
+/// The "events" of a replay file (ReplayFile):
 ///
 ///     {"events": [
 ///       {"frame": 10, "type": "down", "x": 640, "y": 360},
@@ -63,12 +61,8 @@ public:
         std::optional<glm::vec3> world;
     };
 
-    /// Reads a replay file; on bad data returns nothing and `error` names the file and the entry.
-    static std::optional<ScriptedInput> Load(const std::filesystem::path& file, std::string& error);
-    /// Reads replay JSON text; `source` names it in messages.
-    static std::optional<ScriptedInput> Parse(std::string_view text, const std::string& source,
-                                              std::string& error);
-    /// Reads the "events" array of a replay document; `source` names the file in messages.
+    /// Reads the "events" array of a replay document (ReplayFile reads the file); on bad data returns
+    /// nothing and `error` names the file, `source`, and the entry.
     static std::optional<ScriptedInput> FromEvents(const nlohmann::json& events, const std::string& source,
                                                    std::string& error);
 

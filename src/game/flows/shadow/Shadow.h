@@ -29,8 +29,8 @@
 #include "platform/scene/Cloner.h"
 
 /// What the preview does outside the template, in Shadow.cpp. Filing a copy by family is the
-/// container's (ShadowContainer::AddCopy): it needs the family classes, which derive from Shadow<T>
-/// themselves and so cannot be complete in this header.
+/// container's (ShadowContainer::AddCopy), through the filings each family registers: the family
+/// classes derive from Shadow<T> themselves and so cannot be complete in this header.
 namespace ShadowRegistry {
 /// The scene's ShadowContainer, or none: a level without one shows no preview, which is logged once.
 ShadowContainer* Container();

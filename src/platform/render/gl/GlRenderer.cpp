@@ -249,7 +249,6 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
         const float aspect = static_cast<float>(_target.Size().x) / static_cast<float>(_target.Size().y);
         const glm::mat4 slice = camera.ProjectionMatrix(aspect, near, far) * _frame.view;
         _shadows->Fit(FrustumCorners(slice), _frame.sunDirection, kShadowReachBehind);
-        _shadows->ClearCover();
     }
     const auto planes = camera.FrustumPlanes();
     const glm::vec3 eye = camera.GetTransform().Position();
@@ -286,8 +285,10 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
             _transparent.push_back(item);
         }
     }
-    if (shadows)
+    if (shadows) {
+        _shadows->Settle();
         std::erase_if(_casters, [this](const DrawItem& caster) { return !_shadows->Casts(caster.bounds); });
+    }
 
     // Copies of one mesh with one material become one instanced draw, its copies near to far. The
     // draws then go in the order of their nearest copies, so what stands in front is mostly drawn
