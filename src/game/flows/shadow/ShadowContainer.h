@@ -30,8 +30,7 @@ class ShadowContainer : public Singleton<ShadowContainer> {
     INK_OBJECT(ShadowContainer, Singleton<ShadowContainer>)
 
 public:
-    /// The families, in the order a new copy is tried against them. An enemy is a humanoid as the hero
-    /// is, so enemies come before the hero.
+    /// The families, in the order a new copy is tried against them; the first it belongs to takes it.
     enum class Family { Npc, Obstacle, Bonus, Character, Count };
 
     /// How one family's copies are filed: `file` registers `copy` in `container` when the copy's
