@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes Level_11, the level of the moving pieces: its scene assets/scenes/Level_11.json, its sky
-assets/resources/Material/Sky/Level_11.json, its template assets/prefabs/Levels/Level_11.json and its
+assets/resources/Material/Sky/Level_11.json, its palette (assets/resources/Material/Level_11/Ground,
+Wall and Prop), its template assets/prefabs/Levels/Level_11.json and its
 level asset assets/resources/Levels/Level_11.json, and lists it after the other levels in
 assets/resources/User/UserProgress.json.
 
@@ -29,9 +30,9 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
 # generated-assets test checks it.
 GENERATOR = "tools/pieces_level.py"
 NAME = "Level_11"
-GROUND = {"asset": "Material/Ground"}
-WALL = {"asset": "Material/Wall"}
-PROP = {"asset": "Material/Prop"}
+# The level's own palette: the floor, the walls and the pit's cover, the pinwheel.
+PALETTE = {"Ground": (0.78, 0.82, 0.64), "Wall": (0.66, 0.60, 0.54), "Prop": (0.54, 0.66, 0.74)}
+GROUND, WALL, PROP = ({"asset": f"Material/{NAME}/{part}"} for part in PALETTE)
 WALL_HEIGHT = 1.2
 # A little more than the level before it: each level gives more ink than the last.
 INK = 22
@@ -74,7 +75,7 @@ def walls():
 
 def pit():
     sx, sz, x, z = PIT
-    cover = slab("pit", "Pit", (sx, 0.5, sz), (x, -0.25, z), {"asset": "Material/Wall"}, "Environment::Level::Space")
+    cover = slab("pit", "Pit", (sx, 0.5, sz), (x, -0.25, z), WALL, "Environment::Level::Space")
     cover["components"][2]["fields"] = {"_collider": {"ref": "pit"}}
     bottom = {"id": "pit_bottom", "name": "PitBottom", "position": [x, -6, z], "components": [
         {"type": "BoxCollider", "fields": {"_isTrigger": True, "_size": [sx + 2, 4, sz + 2]}},
@@ -163,6 +164,9 @@ def main():
     write(ROOT / "scenes" / f"{NAME}.json", scene())
     write(ROOT / "resources" / "Material" / "Sky" / f"{NAME}.json",
           {"type": "Material", "fields": {"_color": color(SKY), "_shader": "Skybox/Gradient"}})
+    for part, rgb in PALETTE.items():
+        write(ROOT / "resources" / "Material" / NAME / f"{part}.json",
+              {"type": "Material", "fields": {"_color": color(rgb), "_shader": "Standard/Opaque"}})
     (ROOT / "prefabs" / "Levels" / f"{NAME}.json").write_text(
         json.dumps({"generator": GENERATOR, "root": {"name": NAME, "components": [{"type": "LevelPrefab"}]}}) + "\n")
     (ROOT / "resources" / "Levels" / f"{NAME}.json").write_text(json.dumps(

@@ -19,8 +19,6 @@ public:
     /// After the world's shutdown, `frames` frames in: the first rule the end of the run broke.
     std::optional<engine::InvariantBreak> End(long frames);
 
-    const std::vector<std::unique_ptr<Invariant>>& Rules() const { return _rules; }
-
 private:
     std::vector<std::unique_ptr<Invariant>> _rules;
     PlayFacts _facts;

@@ -1,9 +1,9 @@
 #include "game/combat/AttackLogicInPrimaryFlow.h"
 
-#include "game/combat/NPCAttack.h"
 #include "game/foundation/ColliderExtension.h"
 #include "game/humanoids/Body.h"
 #include "game/humanoids/IDamageable.h"
+#include "game/humanoids/IDisarmable.h"
 
 void AttackLogicInPrimaryFlow::Enable() {
     if (Environment::Area* area = _area.Get())
@@ -29,6 +29,6 @@ void AttackLogicInPrimaryFlow::OnAreaEnter(engine::Collider& other) {
 
 void AttackLogicInPrimaryFlow::DisableEnemyWeapons(const engine::Collider& other) {
     ColliderExtension::HandleComponent<Body>(other, [](Body& body) {
-        if (NPCAttack* attack = body.NpcAttack()) attack->DisableWeapons();
+        if (IDisarmable* attack = body.NpcAttack()) attack->DisableWeapons();
     });
 }

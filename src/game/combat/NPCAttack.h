@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/combat/Weapon.h"
+#include "game/humanoids/IDisarmable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Collider.h"
@@ -14,7 +15,7 @@ class NPCPrefab;
 /// "EndAttack"), only for a real enemy, never for a preview copy, only while the animator plays a
 /// state tagged "Attack", and only while the enemy is alive; each open attack lands at most one
 /// hit. It sits on the enemy's body object, where the animator calls it.
-class NPCAttack : public engine::Component {
+class NPCAttack : public engine::Component, public IDisarmable {
     INK_OBJECT(NPCAttack, engine::Component)
 
 public:
@@ -30,7 +31,7 @@ public:
     /// Closes the attack.
     void FinishAttack() { _isAttack = false; }
     /// Closes the attack and switches every weapon off for good: the hero struck this enemy.
-    void DisableWeapons();
+    void DisableWeapons() override;
 
 protected:
     void OnCreated() override;

@@ -1,10 +1,8 @@
 #include "game/humanoids/Body.h"
 
-#include "game/combat/NPCAttack.h"
 #include "platform/core/GameObject.h"
 
 void Body::Reflect(engine::FieldList<Body>& f) {
-    // The weapons' controller is defined with the weapons, above the humanoids, hence out of line.
     f.Add("_healthContainer", &Body::_healthContainer)
         .Add("_inkContainer", &Body::_inkContainer)
         .Add("_ragdoll", &Body::_ragdoll)

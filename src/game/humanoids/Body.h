@@ -4,6 +4,7 @@
 
 #include "game/humanoids/HealthContainer.h"
 #include "game/humanoids/IDamageable.h"
+#include "game/humanoids/IDisarmable.h"
 #include "game/humanoids/InkContainer.h"
 #include "game/humanoids/Ragdoll.h"
 #include "platform/anim/Animator.h"
@@ -13,8 +14,6 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
-
-class NPCAttack;
 
 /// The part of a humanoid that everything else talks to: its health, ink, physics body, capsule,
 /// animator and ragdoll, and the game's only receiver of damage.
@@ -39,7 +38,7 @@ public:
     ::Ragdoll* Ragdoll() const { return _ragdoll.Get(); }
     /// The weapons' controller of an enemy that fights hand to hand; none on the hero and on enemies
     /// without melee weapons.
-    ::NPCAttack* NpcAttack() const { return _npcAttack.Get(); }
+    IDisarmable* NpcAttack() const { return _npcAttack.Get(); }
 
     const std::string& Tag() const override;
     /// Takes `damage` off the health (announced through ChangeValueHealth), then raises AppDamage.
@@ -53,7 +52,7 @@ private:
     engine::Ref<::HealthContainer> _healthContainer;
     engine::Ref<::InkContainer> _inkContainer;
     engine::Ref<::Ragdoll> _ragdoll;
-    engine::Ref<::NPCAttack> _npcAttack;
+    engine::Ref<IDisarmable> _npcAttack;
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<engine::CapsuleCollider> _collider;
     engine::Ref<engine::Animator> _animator;

@@ -15,8 +15,6 @@ class DestroyArea : public Environment::Area {
 public:
     static void Reflect(engine::FieldList<DestroyArea>& f);
 
-    void SetLayers(std::vector<std::string> layers) { _layers = std::move(layers); }
-
 protected:
     void OnActivated() override;
     void OnDeactivated() override;

@@ -18,13 +18,11 @@ class Space : public engine::Component, public Environment::Level::INotPlaceDraw
 public:
     static void Reflect(engine::FieldList<Space>& f);
 
-    /// The zone's own collider, the one moving obstacles stop colliding with.
-    void SetCollider(engine::Collider* collider) { _collider.Reset(collider); }
-
 protected:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
+    // The zone's own collider, the one moving obstacles stop colliding with.
     engine::Ref<engine::Collider> _collider;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/app/GameSession.h"
 #include "platform/app/ScriptShrinker.h"
 #include "platform/app/Window.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundLog.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/GameObject.h"
@@ -84,20 +85,37 @@ void OnStopSignal(int) {
 // When the program started, for --report-startup: Main's first moment, or Run's when a test runs it.
 std::optional<std::chrono::steady_clock::time_point> g_started;
 
-// --report-startup: after each frame, until the menu is first up, whether it is; the line it prints
-// then is the whole report.
+double MsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *g_started).count();
+}
+
+// --report-startup: the first frame that shows the menu, and where the time up to it went. A frame
+// shows what its scenes held when it began (a scene that goes live at a frame's end is drawn by the
+// next one), so the menu counts from the first frame that began with it up, and, in a window, was
+// drawn rather than held back while scenes were still loading.
 class StartupReport {
 public:
     explicit StartupReport(bool wanted) : _waiting(wanted) {}
 
-    void AfterFrame(long frame) {
+    /// A step of the start before the frames begin (the window, the start-up scene, the renderer).
+    void Mark(const char* step) {
+        if (!_waiting) return;
+        const double now = MsSinceStart();
+        _steps += std::string(_steps.empty() ? "" : ", ") + step + " " + Format(now - _marked);
+        _marked = now;
+    }
+    void BeforeFrame() {
         if (!_waiting) return;
         GameSession* session = GameSession::Registered();
-        if (!session || !session->MenuUp()) return;
+        _menuWasUp = session && session->MenuUp();
+    }
+    void AfterFrame(long frame, bool drawn = true) {
+        if (!_waiting || !_menuWasUp || !drawn) return;
         _waiting = false;
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *g_started).count();
+        const double ms = MsSinceStart();
         std::printf("startup: %.1f ms to the first frame that shows the menu (frame %ld)\n", ms, frame + 1);
+        std::printf("startup: %s%s%ld frame%s %s\n", _steps.c_str(), _steps.empty() ? "" : ", ", frame + 1,
+                    frame ? "s" : "", Format(ms - _marked).c_str());
         std::fflush(stdout);
     }
     /// The exit status once the run is over: a report asked for and never given is a failure.
@@ -109,7 +127,16 @@ public:
     }
 
 private:
+    static std::string Format(double ms) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f ms", ms);
+        return text;
+    }
+
     bool _waiting;
+    bool _menuWasUp = false;
+    double _marked = 0.0;
+    std::string _steps;
 };
 
 // Headless runs use a fixed frame time so a replay gives the same result every run.
@@ -252,7 +279,13 @@ int Application::Begin(World& world, const CommandLineOptions& options, std::opt
     if (!level.empty()) GameSession::Registered()->StartInLevel(level);
     // The script's frame 0 is the first frame after the start-up scene is live.
     if (replay) Input::Play(replay->script);
-    if (!options.writeReplay.empty()) Input::Record();
+    if (!options.writeReplay.empty()) {
+        GameSession* session = options.worldStrokes ? GameSession::Registered() : nullptr;
+        Input::Record(session ? ScriptedInput::WorldPlacement([session](const PointerEvent& event) {
+            return session->StrokePoint(event);
+        })
+                              : ScriptedInput::WorldPlacement());
+    }
     if (replay && replay->expect.InvariantsHold())
         if (GameSession* session = GameSession::Registered()) session->StartWatch();
     return 0;
@@ -484,16 +517,18 @@ int Application::RunHeadless(const CommandLineOptions& options, std::optional<Re
     // Nothing is drawn, but the game lays out its interface and casts its rays for a screen of the
     // size asked for, so a headless run plays a portrait screen as the window would.
     Screen::SetResolution(options.width, options.height);
+    StartupReport startup(options.reportStartup);
     World world;
     if (const int status = Begin(world, options, replay)) return status;
+    startup.Mark("start-up scene");
     const long limit = FrameLimit(options, replay);
     long frame = 0;
     long decided = 0;
     int status = 0;
     std::optional<InvariantBreak> broken;
-    StartupReport startup(options.reportStartup);
     for (; limit < 0 || frame < limit; ++frame) {
         if (g_stopRequested || world.QuitRequested() || !BeforeFrame(options, decided)) break;
+        startup.BeforeFrame();
         world.Frame(kHeadlessFrame);
         startup.AfterFrame(frame);
         // Nobody is there to pick another level: a refused one ends the run as a failure.
@@ -515,8 +550,14 @@ int Application::RunHeadless(const CommandLineOptions& options, std::optional<Re
 int Application::RunWindowed(const CommandLineOptions& options, Window& window,
                              std::optional<ReplayFile> replay) {
     RunMode::Set(window.Offscreen() ? RunModeKind::Offscreen : RunModeKind::Windowed);
+    StartupReport startup(options.reportStartup);
+    startup.Mark("window");
     World world;
+    // The sound device opens beside the rest of the start rather than when the menu's music first
+    // plays.
+    AudioSystem::Current();
     if (const int status = Begin(world, options, replay)) return status;
+    startup.Mark("start-up scene");
     std::string error;
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(world, error);
     if (!renderer) {
@@ -528,6 +569,7 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
             session->EndWatch(0);
         return 1;
     }
+    startup.Mark("renderer");
 
     int status = 0;
     size_t refusalsShown = 0;
@@ -537,10 +579,13 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
     long frame = 0;
     long decided = 0;
     std::optional<InvariantBreak> broken;
-    StartupReport startup(options.reportStartup);
+    // The last picture shown, for the frames held back while scenes load, when pictures are kept.
+    const bool keepingPictures = !options.record.empty() || !options.screenshot.empty();
+    PixelBuffer shown;
     for (; limit < 0 || frame < limit; ++frame) {
         window.PollEvents(world);
         if (g_stopRequested || world.QuitRequested() || !BeforeFrame(options, decided)) break;
+        startup.BeforeFrame();
         const auto now = Clock::now();
         // The world caps a long frame (a stall, a debugger) at its maximum delta time. A replay
         // counts frames, and an offscreen picture is a record of a run, so both step by the same
@@ -561,11 +606,12 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
             }
             window.ShowError("This level could not be loaded:\n" + refusal);
         }
+        const bool drawn = !renderer->Held();
+        if (keepingPictures && drawn) shown = renderer->ReadPixels();
         if (!options.record.empty()) {
             char name[32];
             std::snprintf(name, sizeof name, "frame_%05ld.png", frame);
-            if (!renderer->ReadPixels().WritePng((std::filesystem::path(options.record) / name).string(),
-                                                 error)) {
+            if (!shown.WritePng((std::filesystem::path(options.record) / name).string(), error)) {
                 std::fprintf(stderr, "inkstride: --record: %s\n", error.c_str());
                 status = 1;
                 ++frame;
@@ -573,13 +619,13 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
             }
         }
         if (!options.screenshot.empty() && frame + 1 == options.frames) {
-            if (!renderer->ReadPixels().WritePng(options.screenshot, error)) {
+            if (!shown.WritePng(options.screenshot, error)) {
                 std::fprintf(stderr, "inkstride: %s\n", error.c_str());
                 status = 1;
             }
         }
-        window.Swap();
-        startup.AfterFrame(frame);
+        if (drawn) window.Swap();
+        startup.AfterFrame(frame, drawn);
         if ((broken = WatchFrame(replay, frame))) {
             ++frame;
             break;

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/audio/AudioClip.h"
@@ -16,18 +17,43 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem() {
-    if (!RunMode::IsHeadless()) {
-        std::string error;
-        _backend = SdlAudioBackend::Open(error);
-        if (!_backend)
-            Log::Warning("audio: no sound device could be opened (" + error + "); the game plays silently");
-    }
-    if (!_backend) _backend = std::make_unique<NullAudioBackend>();
+AudioSystem::AudioSystem() : _backend(std::make_unique<NullAudioBackend>()) {
+    if (!RunMode::IsHeadless())
+        _opening = std::async(std::launch::async, [] {
+            OpenedDevice opened;
+            opened.backend = SdlAudioBackend::Open(opened.error);
+            return opened;
+        });
 }
 
 AudioSystem::~AudioSystem() {
     for (const Voice& voice : _voices) _backend->Stop(voice.id);
+    // A device still opening is waited for, then closed with the rest.
+    if (_opening.valid()) _opening.get();
+}
+
+void AudioSystem::SettleDevice(bool wait) {
+    if (!_opening.valid()) return;
+    if (!wait && _opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    OpenedDevice opened = _opening.get();
+    if (!opened.backend) {
+        Log::Warning("audio: no sound device could be opened (" + opened.error +
+                     "); the game plays silently");
+        return;
+    }
+    // What still sounds on the stand-in starts over on the device; what has ended is given back.
+    for (Voice& voice : _voices) {
+        const bool sounding = voice.clip && _backend->IsPlaying(voice.id);
+        _backend->Stop(voice.id);
+        voice.id = sounding ? opened.backend->Start(*voice.clip, voice.loop, voice.gain) : -1;
+    }
+    std::erase_if(_voices, [](const Voice& voice) { return voice.id < 0; });
+    _backend = std::move(opened.backend);
+}
+
+const char* AudioSystem::BackendName() {
+    SettleDevice(true);
+    return _backend->Name();
 }
 
 AudioSystem& AudioSystem::Current() {
@@ -82,6 +108,7 @@ void AudioSystem::Start(AudioSource& source, AudioClip& clip, float volumeScale,
     voice.clip.Reset(&clip);
     voice.volumeScale = volumeScale;
     voice.oneShot = oneShot;
+    voice.loop = loop;
     voice.gain = GainOf(voice);
     voice.id = _backend->Start(clip, loop, voice.gain);
     if (voice.id >= 0) _voices.push_back(std::move(voice));
@@ -111,6 +138,7 @@ bool AudioSystem::IsPlaying(const AudioSource& source) const {
 }
 
 void AudioSystem::Input() {
+    SettleDevice(false);
     StopWhere(
         [&](const Voice& voice) { return !voice.source || !voice.clip || !_backend->IsPlaying(voice.id); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@ class AudioSource;
 /// sounds them. Made on first use; one per world.
 ///
 /// The backend is SDL_mixer unless the run is headless or no sound device opens (then one warning
-/// says so); otherwise the null backend stands in and keeps time like a device. A voice's gain is
+/// says so); otherwise the null backend stands in and keeps time like a device. Finding and opening
+/// the device can take a tenth of a second (ALSA probing for cards), so it happens on a thread of
+/// its own while the first frames are drawn: until it is open the null backend keeps time, and the
+/// voices still sounding then start over on the device. A voice's gain is
 /// its source's volume × its one-shot scale × its mixer group's gain (AudioMixer::GroupGain). Gains
 /// are applied when a voice starts and again after each frame's game code, so a mixer parameter or
 /// a volume set during a frame is heard from that frame on.
@@ -41,8 +45,8 @@ public:
     /// Re-applies every voice's gain once all game code of the frame has run.
     void LateFrame(float dt) override;
 
-    /// "SDL_mixer" or "null".
-    const char* BackendName() const { return _backend->Name(); }
+    /// "SDL_mixer" or "null"; waits for the sound device if it is still being opened.
+    const char* BackendName();
     /// The mixer whose groups the sources play through: the project's "Audio/Mixer" if the assets
     /// have one, else none (every group then plays at full gain).
     AudioMixer* Mixer();
@@ -56,6 +60,7 @@ public:
         Ref<AudioClip> clip;
         float volumeScale = 1.0f;
         bool oneShot = false;
+        bool loop = false;
         int id = -1;  ///< The backend's voice number (a mixer channel with SDL_mixer).
         float gain = 0.0f;
     };
@@ -70,11 +75,18 @@ public:
     bool IsPlaying(const AudioSource& source) const;
 
 private:
+    struct OpenedDevice {
+        std::unique_ptr<AudioBackend> backend;
+        std::string error;
+    };
+    /// Takes the device over once it is open (at once if `wait`, else only when it is ready).
+    void SettleDevice(bool wait);
     float GainOf(const Voice& voice);
     template <class Pred>
     void StopWhere(Pred pred);
 
     std::unique_ptr<AudioBackend> _backend;
+    std::future<OpenedDevice> _opening;
     std::vector<Voice> _voices;
     Ref<AudioMixer> _mixer;
     bool _mixerLookedUp = false;

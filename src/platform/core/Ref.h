@@ -34,8 +34,9 @@ public:
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
 
-    /// The object behind the target (the component or asset itself), or nullptr.
-    Object* GetObject() const { return Object::FromSlot(_slot, _generation) ? AsObject(_ptr) : nullptr; }
+    /// The object behind the target (the component or asset itself), or nullptr. Read from the object
+    /// table, so it also serves where T is only declared.
+    Object* GetObject() const { return Object::FromSlot(_slot, _generation); }
 
     void Reset(T* target = nullptr) {
         _ptr = target;

@@ -59,15 +59,15 @@ void World::Frame(float realDeltaSeconds) {
     ++c.frameCount;
 
     RunFirstFrames();
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->Input();
+    EachSystem([&](WorldSystem& system) { system.Input(); });
     PhysicsSteps();
     RunFirstFrames();
     RunHook(0);
     _routines.Resume(RoutineWait::NextFrame, c.time);
     RunHook(1);
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->LateFrame(c.deltaTime);
+    EachSystem([&](WorldSystem& system) { system.LateFrame(c.deltaTime); });
     EndOfFrame();
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->EndFrame();
+    EachSystem([&](WorldSystem& system) { system.EndFrame(); });
 }
 
 void World::RunFirstFrames() {
@@ -119,7 +119,7 @@ void World::PhysicsSteps() {
         c.fixedTime += dt;
         c.inFixedStep = true;
         RunHook(2);
-        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(dt);
+        EachSystem([&](WorldSystem& system) { system.PhysicsStep(dt); });
         _routines.Resume(RoutineWait::NextFixedStep, c.time);
         c.inFixedStep = false;
     }
@@ -261,7 +261,7 @@ void World::EndOfFrame() {
             Log::Warning(o->ToString() + " is an asset and lives for the whole run; not destroyed");
     }
     _destroyQueue.clear();
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->AfterDestruction();
+    EachSystem([&](WorldSystem& system) { system.AfterDestruction(); });
     if (_hooksDirty) CompactHooks();
 }
 
@@ -325,10 +325,29 @@ void World::AddSystem(WorldSystem* system) {
         std::upper_bound(_systems.begin(), _systems.end(), system,
                          [](const WorldSystem* a, const WorldSystem* b) { return a->Order() < b->Order(); });
     _systems.insert(at, system);
+    ++_systemsChanged;
 }
 
 void World::RemoveSystem(WorldSystem* system) {
     std::erase(_systems, system);
+    ++_systemsChanged;
+}
+
+template <class F>
+void World::EachSystem(F&& f) {
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        WorldSystem* system = _systems[i];
+        const unsigned changed = _systemsChanged;
+        f(*system);
+        if (changed == _systemsChanged) continue;
+        // The list changed under the call: carry on right after the system just called, or, if it
+        // left, with the one that took its place.
+        const auto at = std::find(_systems.begin(), _systems.end(), system);
+        if (at != _systems.end())
+            i = static_cast<size_t>(at - _systems.begin());
+        else
+            i = std::min(i, _systems.size()) - 1;  // wraps to the loop's ++ when i is 0
+    }
 }
 
 Scene* World::CreateScene(const std::string& name) {
@@ -395,6 +414,8 @@ void World::InstallScene(const std::string& name, bool additive, std::vector<Gam
     ActivateScene(*scene, roots);
 }
 
-void World::ReportRefusedScene(std::string message) { _refusedScenes.push_back(std::move(message)); }
+void World::ReportRefusedScene(std::string message) {
+    _refusedScenes.push_back(std::move(message));
+}
 
 }  // namespace engine

@@ -105,6 +105,8 @@ public:
     /// Loads a scene now, outside the frame (start-up and tests). Returns false with `error` on bad data.
     /// Forwards to the scene layer's SceneLoadQueue.
     bool LoadSceneNow(const std::string& name, bool additive, std::string* error = nullptr);
+    /// Whether a scene asked for is not live yet (queued, or built and waiting for its frame).
+    bool SceneLoadsUnderway() const;
     /// Makes freshly built `roots` a live scene called `name`; a non-additive one first unloads
     /// every scene but the persistent one. For the scene loader.
     void InstallScene(const std::string& name, bool additive, std::vector<GameObject*>& roots);
@@ -135,6 +137,11 @@ private:
     void CompactHooks();
     template <class F>
     void ForEachActiveComponent(F&& f);
+    /// Calls `f` once on every system in order, even when systems are added or removed by the calls:
+    /// one added before the system being called waits for the next pass, one added after it is
+    /// called in this one, and none is called twice.
+    template <class F>
+    void EachSystem(F&& f);
 
     Clock _clock;
     RoutineScheduler _routines;
@@ -142,6 +149,8 @@ private:
     // Made by the scene layer on first use; destroyed after every system, as assets outlive them.
     std::unique_ptr<Assets, void (*)(Assets*)> _assets{nullptr, nullptr};
     std::vector<WorldSystem*> _systems;
+    // Bumped whenever _systems changes, so a pass over it notices and finds its place again.
+    unsigned _systemsChanged = 0;
     struct OwnedSystem {
         const void* key;  // SystemKey of the class it was made as
         std::unique_ptr<WorldSystem> system;

@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Assert.h"
-#include "platform/core/FileSystem.h"
-#include "platform/core/JsonText.h"
 
 namespace engine {
 
@@ -126,32 +124,6 @@ bool ReadEntry(const json& entry, ScriptedInput& script, std::string& problem) {
 }
 
 }  // namespace
-
-std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
-    bool tooLarge = false;
-    const auto text = FileSystem::ReadAll(file, MaxFileBytes, &tooLarge);
-    if (!text || tooLarge) {
-        error = file.string() + (tooLarge ? ": larger than any replay file" : ": can't read the replay file");
-        return std::nullopt;
-    }
-    return Parse(*text, file.string(), error);
-}
-
-std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, const std::string& source,
-                                                  std::string& error) {
-    json document;
-    std::string why;
-    if (!JsonText::Parse(text, document, why)) {
-        error = source + ": " + why;
-        return std::nullopt;
-    }
-    if (!document.is_object() || !document.contains("events") || !document["events"].is_array() ||
-        document.size() != 1) {
-        error = source + ": expected {\"events\": [...]} and nothing else at the top level";
-        return std::nullopt;
-    }
-    return FromEvents(document["events"], source, error);
-}
 
 std::optional<ScriptedInput> ScriptedInput::FromEvents(const json& events, const std::string& source,
                                                        std::string& error) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -24,7 +23,7 @@ namespace engine {
 /// delivered at the start of that frame, before the user interface handles pointers. Events of one
 /// frame keep the order they were added or listed in.
 ///
-/// File format:
+/// The "events" of a replay file (ReplayFile):
 ///
 ///     {"events": [
 ///       {"frame": 10, "type": "down", "x": 640, "y": 360},
@@ -50,6 +49,10 @@ public:
     /// Replay files larger than this are refused unread (a million events take about 50 MB).
     static constexpr std::size_t MaxFileBytes = 256u << 20;
 
+    /// Where a recording keeps a pointer event: the world point it touched, or nothing for its screen
+    /// position.
+    using WorldPlacement = std::function<std::optional<glm::vec3>(const PointerEvent&)>;
+
     struct Entry {
         int frame = 0;
         std::variant<PointerEvent, KeyEvent, WindowEvent> event;
@@ -58,12 +61,8 @@ public:
         std::optional<glm::vec3> world;
     };
 
-    /// Reads a replay file; on bad data returns nothing and `error` names the file and the entry.
-    static std::optional<ScriptedInput> Load(const std::filesystem::path& file, std::string& error);
-    /// Reads replay JSON text; `source` names it in messages.
-    static std::optional<ScriptedInput> Parse(std::string_view text, const std::string& source,
-                                              std::string& error);
-    /// Reads the "events" array of a replay document; `source` names the file in messages.
+    /// Reads the "events" array of a replay document (ReplayFile reads the file); on bad data returns
+    /// nothing and `error` names the file, `source`, and the entry.
     static std::optional<ScriptedInput> FromEvents(const nlohmann::json& events, const std::string& source,
                                                    std::string& error);
 

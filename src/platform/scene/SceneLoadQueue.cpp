@@ -97,6 +97,11 @@ std::shared_ptr<AsyncOperation> World::QueueSceneLoad(const std::string& name, b
     return GetSystem<SceneLoadQueue>().Queue(name, additive, async);
 }
 
+bool World::SceneLoadsUnderway() const {
+    const SceneLoadQueue* queue = FindSystem<SceneLoadQueue>();
+    return queue && queue->Underway();
+}
+
 bool World::LoadSceneNow(const std::string& name, bool additive, std::string* error) {
     return GetSystem<SceneLoadQueue>().LoadNow(name, additive, error);
 }

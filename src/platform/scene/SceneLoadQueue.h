@@ -25,6 +25,8 @@ public:
     /// Builds and installs the scene at once; false with `error` on bad data, nothing changed.
     bool LoadNow(const std::string& name, bool additive, std::string* error);
 
+    bool Underway() const { return !_loads.empty(); }
+
     void AfterDestruction() override;
     void WorldEnding() override;
 

@@ -166,8 +166,6 @@ TEST(InvariantTest, AfterAReleaseThePlayerCanActWithinTwoSecondsOfTheRunsEnd) {
 TEST(InvariantTest, TheWatchNamesTheFirstBrokenRuleAndAnErrorInTheLog) {
     engine::World world;
     InvariantWatch watch;
-    EXPECT_GE(watch.Rules().size(), 7u);
-    for (const auto& rule : watch.Rules()) EXPECT_FALSE(rule->Name().empty());
     EXPECT_FALSE(watch.Frame(0));  // an empty world: nothing to break
     engine::Log::SetEcho(false);
     engine::Log::Error("the sky fell");

@@ -40,7 +40,7 @@ void Hold(const NPCPrefab& enemy, const char* state, bool open) {
     engine::Animator& animator = *enemy.Body()->Animator();
     animator.SetSpeed(0.0f);
     animator.Play(state);
-    NPCAttack& attack = *enemy.Body()->NpcAttack();
+    NPCAttack& attack = dynamic_cast<NPCAttack&>(*enemy.Body()->NpcAttack());
     if (open)
         attack.StartAttack();
     else

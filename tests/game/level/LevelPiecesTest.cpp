@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "game/flows/shadow/ShadowContainer.h"
 #include "game/flows/shadow/ShadowScene.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
+#include "support/SceneLookup.h"
 #include "support/TestAssets.h"
 
 namespace {
@@ -48,6 +50,15 @@ struct PiecesFixture : ::testing::Test {
         return go;
     }
 
+    /// The object described by `object` (scene text, with a "name"), loaded as a level file brings it,
+    /// in a scene `scene` of its own beside what the test built.
+    GameObject* Piece(const std::string& scene, const nlohmann::json& object) {
+        files.Write("scenes/" + scene + ".json", nlohmann::json{{"objects", {object}}}.dump());
+        std::string error;
+        EXPECT_TRUE(world.LoadSceneNow(scene, true, &error)) << error;
+        return testing_support::Named(object["name"].get<std::string>());
+    }
+
     /// A unit crate, a moving obstacle of the real world, falling from `position`.
     static engine::Rigidbody* Crate(const glm::vec3& position) {
         GameObject* go = Block("Box", position);
@@ -62,11 +73,16 @@ using SpaceTest = PiecesFixture;
 
 TEST_F(SpaceTest, ACrateBouncesOffTheZoneOnceThenFallsThroughWhileAnEnemyKeepsStandingOnIt) {
     // A pit's cover, 6 x 1 x 6 with its top at y = 0.
-    GameObject* pit = Block("Space", {0.0f, -0.5f, 0.0f});
-    auto* cover = pit->GetComponent<engine::BoxCollider>();
-    cover->SetSize({6.0f, 1.0f, 6.0f});
-    pit->AddComponent<Environment::Level::Space>()->SetCollider(cover);
-    pit->SetActive(true);
+    ASSERT_NE(
+        Piece("Pit",
+              {{"id", "pit"},
+               {"name", "Space"},
+               {"layer", "Default"},
+               {"position", {0.0f, -0.5f, 0.0f}},
+               {"components",
+                {{{"type", "BoxCollider"}, {"fields", {{"_size", {6.0f, 1.0f, 6.0f}}}}},
+                 {{"type", "Environment::Level::Space"}, {"fields", {{"_collider", {{"ref", "pit"}}}}}}}}}),
+        nullptr);
     engine::Rigidbody* crate = Crate({-1.5f, 3.0f, 0.0f});
     // An enemy's body: solid, but no moving obstacle.
     GameObject* enemy = Block("Enemy", {1.5f, 0.5f, 0.0f}, "NPC");
@@ -132,7 +148,18 @@ TEST_F(DynamicObstacleTest, ASlidingCrateFreezesInThePreviewWhileItsCopySlidesOn
     EXPECT_FALSE(watched) << "cleared with the preview";
 }
 
-using DestroyAreaTest = PiecesFixture;
+struct DestroyAreaTest : PiecesFixture {
+    /// A 4 x 4 x 4 trigger below the start that removes what enters on `layers`, from scene `scene`.
+    GameObject* Area(const std::string& scene, const std::vector<std::string>& layers) {
+        return Piece(
+            scene,
+            {{"name", "Area"},
+             {"position", {0.0f, -4.0f, 0.0f}},
+             {"components",
+              {{{"type", "BoxCollider"}, {"fields", {{"_size", {4.0f, 4.0f, 4.0f}}, {"_isTrigger", true}}}},
+               {{"type", "Environment::Level::DestroyArea"}, {"fields", {{"_layers", layers}}}}}}});
+    }
+};
 
 TEST_F(DestroyAreaTest, RemovesWhatEntersOnItsLayersWithAllItsChildrenAndLetsTheRestPass) {
     const struct {
@@ -148,14 +175,11 @@ TEST_F(DestroyAreaTest, RemovesWhatEntersOnItsLayersWithAllItsChildrenAndLetsThe
         {"listed by a name no layer has", {"Lava", "Default"}, "Default", true},
         {"only a name no layer has", {"Lava"}, "Default", false},
     };
+    int scene = 0;
     for (const auto& c : cases) {
         // The area: a 4 x 4 x 4 trigger below the start.
-        GameObject* area = Block("Area", {0.0f, -4.0f, 0.0f});
-        auto* volume = area->GetComponent<engine::BoxCollider>();
-        volume->SetSize({4.0f, 4.0f, 4.0f});
-        volume->SetIsTrigger(true);
-        area->AddComponent<Environment::Level::DestroyArea>()->SetLayers(c.layers);
-        area->SetActive(true);
+        GameObject* area = Area("Area" + std::to_string(scene++), c.layers);
+        ASSERT_NE(area, nullptr);
         // A falling crate with a handle and a lid on it.
         GameObject* crate = Block("Crate", {0.0f, 1.0f, 0.0f}, c.entering);
         crate->AddComponent<engine::Rigidbody>();
@@ -176,13 +200,9 @@ TEST_F(DestroyAreaTest, RemovesWhatEntersOnItsLayersWithAllItsChildrenAndLetsThe
 }
 
 TEST_F(DestroyAreaTest, AnAreaSwitchedOffRemovesNothing) {
-    GameObject* area = Block("Area", {0.0f, -4.0f, 0.0f});
-    area->GetComponent<engine::BoxCollider>()->SetSize({4.0f, 4.0f, 4.0f});
-    area->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
-    auto* destroyer = area->AddComponent<Environment::Level::DestroyArea>();
-    destroyer->SetLayers({"Default"});
-    area->SetActive(true);
-    destroyer->SetEnabled(false);
+    GameObject* area = Area("Area", {"Default"});
+    ASSERT_NE(area, nullptr);
+    area->GetComponent<Environment::Level::DestroyArea>()->SetEnabled(false);
     GameObject* crate = Block("Crate", {0.0f, 1.0f, 0.0f});
     crate->AddComponent<engine::Rigidbody>();
     crate->SetActive(true);

@@ -40,7 +40,13 @@ TEST_F(NPCAttackStateTest, AnEnemyInReachTurnsToTheHeroForHalfASecondThenStrikes
         engine::World caseWorld;
         Load({Foe({0, 0, 1.3f})});
         const NPCPrefab& foe = EnemyNamed("Foe");
-        foe.GetComponent<AttackParameters>()->SetCurrentAnimation(blow);
+        // The blow is chosen as the game chooses it; drawn again until it is the one this case shows.
+        auto& parameters = *foe.GetComponent<AttackParameters>();
+        for (int draw = 0; draw < 100 && parameters.CurrentAnimation() != blow; ++draw) {
+            parameters.Reset();
+            parameters.SetRandomParameters();
+        }
+        ASSERT_EQ(parameters.CurrentAnimation(), blow);
         foe.StateMachine()->EnableStateMachine();
         int frames = 0;
         while (!InState(foe, "Attack") && frames < 10) {

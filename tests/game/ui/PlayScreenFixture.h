@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,16 +25,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "support/SceneLookup.h"
-
-/// The levels shipped, Level_1 up to the highest numbered scene, as CTest's level runs glob them.
-inline int ShippedLevels() {
-    int highest = 0;
-    for (const auto& file : std::filesystem::directory_iterator("assets/scenes")) {
-        const std::string name = file.path().stem().string();
-        if (name.rfind("Level_", 0) == 0) highest = std::max(highest, std::stoi(name.substr(6)));
-    }
-    return highest;
-}
+#include "support/ShippedLevels.h"
 
 struct ScreenShape {
     const char* name;

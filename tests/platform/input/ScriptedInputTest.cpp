@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/app/ReplayFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -106,9 +107,10 @@ TEST(ScriptedInputTest, ReadsReplayFiles) {
         {"frame": 1, "type": "keydown", "key": "Escape"}
     ]})";
     std::string error;
-    const auto script = ScriptedInput::Load(file, error);
+    const auto replay = ReplayFile::Load(file, error);
     std::filesystem::remove(file);
-    ASSERT_TRUE(script) << error;
+    ASSERT_TRUE(replay) << error;
+    const ScriptedInput* script = &replay->script;
 
     World world;
     Input::Play(*script);
@@ -159,12 +161,12 @@ TEST(ScriptedInputTest, WindowEventsReachTheComponentsAtTheirFrame) {
     World world;
     auto* watcher = GameObject::Create("Watcher")->AddComponent<WindowWatcher>();
     std::string error;
-    auto script = ScriptedInput::Parse(R"({"events": [
+    const auto replay = ReplayFile::Parse(R"({"events": [
         {"frame": 1, "type": "focuslost"}, {"frame": 1, "type": "minimised"},
         {"frame": 3, "type": "restored"}, {"frame": 4, "type": "focusgained"}]})",
-                                       "w.json", error);
-    ASSERT_TRUE(script) << error;
-    Input::Play(*script);
+                                          "w.json", error);
+    ASSERT_TRUE(replay) << error;
+    Input::Play(replay->script);
     std::vector<std::vector<std::string>> frames;
     for (int i = 0; i < 5; ++i) {
         world.Step(1);
@@ -209,8 +211,9 @@ TEST(ScriptedInputTest, AFileListedBackwardsIsReadInFrameOrderKeepingEachFramesO
         text += frame ? "," : "]}";
     }
     std::string error;
-    const auto script = ScriptedInput::Parse(text, "r.json", error);
-    ASSERT_TRUE(script) << error;
+    const auto replay = ReplayFile::Parse(text, "r.json", error);
+    ASSERT_TRUE(replay) << error;
+    const ScriptedInput* script = &replay->script;
     const auto& entries = script->Entries();
     ASSERT_EQ(entries.size(), 2u * Frames);
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -227,9 +230,10 @@ TEST(ScriptedInputTest, BadReplayDataGivesOneMessageNamingFileAndEntry) {
         {R"({"events": [{"frame": 0, "type": "down", "x": 1e400, "y": 1}]})",
          "r.json: a number out of range (1e400) at byte 47"},
         {std::string(30000, '[') + std::string(30000, ']'), "r.json: nested more than 256 levels deep"},
-        {R"([])", "r.json: expected {\"events\": [...]} and nothing else at the top level"},
-        {R"({"events": [], "speed": 2})",
-         "r.json: expected {\"events\": [...]} and nothing else at the top level"},
+        {R"([])", "r.json: expected {\"events\": [...]}, optionally with \"level\", \"frames\", \"screen\" "
+                  "and \"expect\""},
+        {R"({"events": [], "speed": 2})", "r.json: unknown key 'speed' at the top level"},
+        {R"({"events": {}})", "r.json: 'events' must be a list of input events"},
         {R"({"events": [3]})", "r.json: entry 0: must be an object"},
         {R"({"events": [{"frame": 0, "type": "down", "x": 1, "y": 1},
                         {"frame": -1, "type": "up", "x": 1, "y": 1}]})",
@@ -262,11 +266,11 @@ TEST(ScriptedInputTest, BadReplayDataGivesOneMessageNamingFileAndEntry) {
     };
     for (const BadCase& c : cases) {
         std::string error;
-        EXPECT_FALSE(ScriptedInput::Parse(c.json, "r.json", error)) << c.json;
+        EXPECT_FALSE(ReplayFile::Parse(c.json, "r.json", error)) << c.json;
         EXPECT_EQ(error, c.message);
     }
     std::string error;
-    EXPECT_FALSE(ScriptedInput::Load("/nonexistent/replay.json", error));
+    EXPECT_FALSE(ReplayFile::Load("/nonexistent/replay.json", error));
     EXPECT_EQ(error, "/nonexistent/replay.json: can't read the replay file");
 }
 

@@ -47,6 +47,18 @@ bool FollowTarget::IsHeroOnLayer(const engine::Collider& collider, const char* l
            object.Layer() == engine::World::Current().Settings().NameToLayer(layer);
 }
 
+void FollowTarget::Enable() {
+    if (Environment::Area* area = _area.Get()) area->_areaEnter.Subscribe(this, &FollowTarget::OnAreaEnter);
+}
+
+void FollowTarget::Disable() {
+    if (Environment::Area* area = _area.Get()) area->_areaEnter.Unsubscribe(this, &FollowTarget::OnAreaEnter);
+}
+
+void FollowTarget::OnAreaEnter(engine::Collider& collider) {
+    if (IsHeroOnLayer(collider, HeroLayer())) StartFollowing(collider.GetTransform());
+}
+
 void FollowTarget::StartFollowing(engine::Transform& target) {
     if (engine::Animator* animator = _animator.Get()) animator->SetEnabled(false);
     InkBody* body = _body.Get();

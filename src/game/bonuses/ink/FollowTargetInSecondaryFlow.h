@@ -12,11 +12,8 @@ public:
 
     using FollowTarget::FollowTarget;
 
-    void Enable() override;
-    void Disable() override;
-
-private:
-    void OnAreaEnter(engine::Collider& collider);
+protected:
+    const char* HeroLayer() const override { return Shadow; }
 };
 
 }  // namespace Bonuses::Ink::FollowTarget

@@ -20,7 +20,6 @@ public:
     int NumberAnimation() const { return _numberAnimation; }
     /// The chosen animation, -1 while none is chosen.
     int CurrentAnimation() const { return _currentAnimation; }
-    void SetCurrentAnimation(int animation) { _currentAnimation = animation; }
 
     /// Chooses an animation at random unless one is pending.
     void SetRandomParameters() override;

@@ -6,10 +6,9 @@
 namespace StateMachines::Humanoids::NPC::Transition::FollowTarget {
 
 void FollowTargetTransitionInPrimaryFlow::Enable() {
-    ChangeValueTransition.Raise(false);
     const CharacterContainer* container = CharacterContainer::Instance();
     _character = container ? container->Character() : nullptr;
-    if (NPCPrefab* npc = _npc.Get()) _update = npc->StartRoutine(CustomUpdate());
+    StartLooking(CustomUpdate());
 }
 
 engine::Routine FollowTargetTransitionInPrimaryFlow::CustomUpdate() {
@@ -17,9 +16,8 @@ engine::Routine FollowTargetTransitionInPrimaryFlow::CustomUpdate() {
         const CharacterPrefab* character = _character.Get();
         const ::Body* body = character ? character->Body() : nullptr;
         const ::StateMachine* machine = character ? character->StateMachine() : nullptr;
-        if (body && machine && machine->IsActiveAndEnabled() && Near(body->GetTransform().Position())) {
-            _update = {};
-            ChangeValueTransition.Raise(true);
+        if (body && machine && machine->IsActiveAndEnabled() && Fires(body->GetTransform().Position())) {
+            Fire();
             co_return;
         }
         co_await engine::Seconds{_timeUpdate};

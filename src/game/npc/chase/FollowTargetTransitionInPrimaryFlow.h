@@ -12,7 +12,6 @@ public:
     using FollowTargetTransition::FollowTargetTransition;
 
     void Enable() override;
-    void Disable() override { StopLooking(); }
 
 private:
     engine::Routine CustomUpdate();

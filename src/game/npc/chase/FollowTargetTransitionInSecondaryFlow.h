@@ -6,18 +6,14 @@
 
 namespace StateMachines::Humanoids::NPC::Transition::FollowTarget {
 
-/// A preview copy starts its chase when the preview hero's body is near. It waits frame by frame for
-/// the preview hero to exist, and keeps it across its own switching off and on.
+/// A preview copy starts its chase when the preview hero's body is near.
 class FollowTargetTransitionInSecondaryFlow : public FollowTargetTransition {
 public:
     FollowTargetTransitionInSecondaryFlow(NPCPrefab& npc, FollowTargetParameters& parameters);
 
     void Enable() override;
-    void Disable() override { StopLooking(); }
 
 private:
-    engine::Routine CustomUpdate();
-
     engine::Ref<ShadowContainer> _container;
     engine::Ref<::Body> _target;
 };

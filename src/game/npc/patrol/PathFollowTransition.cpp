@@ -1,17 +1,11 @@
 #include "game/npc/patrol/PathFollowTransition.h"
 
-#include "game/foundation/VectorExtension.h"
-#include "platform/core/Transform.h"
-
 namespace StateMachines::Humanoids::NPC::Transition::PathFollow {
 
-bool PathFollowTransition::FarFrom(const glm::vec3& target) const {
-    const NPCPrefab* npc = _npc.Get();
-    const ::Body* body = npc ? npc->Body() : nullptr;
+bool PathFollowTransition::Fires(const glm::vec3& hero) const {
     const auto* parameters = _parameters.Get();
-    if (!body || !parameters) return false;
-    return VectorExtension::Distance(body->GetTransform().Position(), target) >
-           parameters->MaxDistanceToTarget();
+    const std::optional<float> distance = DistanceTo(hero);
+    return parameters && distance && *distance > parameters->MaxDistanceToTarget();
 }
 
 }  // namespace StateMachines::Humanoids::NPC::Transition::PathFollow

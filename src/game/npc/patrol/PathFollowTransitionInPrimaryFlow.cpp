@@ -5,26 +5,18 @@
 namespace StateMachines::Humanoids::NPC::Transition::PathFollow {
 
 void PathFollowTransitionInPrimaryFlow::Enable() {
-    ChangeValueTransition.Raise(false);
     const CharacterContainer* container = CharacterContainer::Instance();
     const CharacterPrefab* character = container ? container->Character() : nullptr;
     const ::Body* body = character ? character->Body() : nullptr;
     _target = body ? &body->GetTransform() : nullptr;
-    if (NPCPrefab* npc = _npc.Get()) _update = npc->StartRoutine(CustomUpdate());
-}
-
-void PathFollowTransitionInPrimaryFlow::Disable() {
-    if (!_update) return;
-    if (NPCPrefab* npc = _npc.Get()) npc->StopRoutine(_update);
-    _update = {};
+    StartLooking(CustomUpdate());
 }
 
 engine::Routine PathFollowTransitionInPrimaryFlow::CustomUpdate() {
     while (true) {
         // Without a hero there is nothing to be far from; the enemy keeps what it is doing.
-        if (const engine::Transform* target = _target.Get(); target && FarFrom(target->Position())) {
-            _update = {};
-            ChangeValueTransition.Raise(true);
+        if (const engine::Transform* target = _target.Get(); target && Fires(target->Position())) {
+            Fire();
             co_return;
         }
         co_await engine::Seconds{_timeUpdate};

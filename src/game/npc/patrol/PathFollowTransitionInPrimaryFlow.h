@@ -11,12 +11,10 @@ public:
     using PathFollowTransition::PathFollowTransition;
 
     void Enable() override;
-    void Disable() override;
 
 private:
     engine::Routine CustomUpdate();
 
-    engine::RoutineHandle _update;
     engine::Ref<engine::Transform> _target;
 };
 

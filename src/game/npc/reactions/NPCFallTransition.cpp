@@ -4,22 +4,10 @@ void NPCFallTransition::OnCreated() {
     if (const HealthContainer* container = _container.Get()) _health = container->Health();
 }
 
-void NPCFallTransition::OnActivated() {
-    StateMachines::Transition::OnActivated();
-    HealthContainer* container = _container.Get();
-    if (!container) return;
-    if (_health > container->Health()) {
-        SetNeed(true);
-        _health = container->Health();
-        return;
-    }
-    container->ChangeValueHealth.Subscribe(this, &NPCFallTransition::OnChangeValueHealth);
-}
-
-void NPCFallTransition::OnDeactivated() {
-    // Unsubscribing a handler that never subscribed removes nothing.
-    if (HealthContainer* container = _container.Get())
-        container->ChangeValueHealth.Unsubscribe(this, &NPCFallTransition::OnChangeValueHealth);
+bool NPCFallTransition::FiresOnActivation(float health) {
+    if (_health <= health) return false;
+    _health = health;
+    return true;
 }
 
 void NPCFallTransition::OnChangeValueHealth(float health) {
@@ -31,7 +19,3 @@ void NPCFallTransition::OnChangeValueHealth(float health) {
 }
 
 INK_REGISTER(NPCFallTransition)
-
-void NPCFallTransition::Reflect(engine::FieldList<NPCFallTransition>& f) {
-    f.Add("_container", &NPCFallTransition::_container);
-}

@@ -102,6 +102,13 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::LateFrame(float) {
+    // A scene goes live a frame or two after it is asked for, and the main scene asks for its level
+    // only once it is live: drawn meanwhile, the menu would stand over an empty sky for a few frames
+    // between the loading screen and the level. The first frame is drawn whatever, so the window
+    // never starts empty.
+    _held = _drewFrame && _world.SceneLoadsUnderway();
+    if (_held) return;
+    _drewFrame = true;
     Render();
 }
 
@@ -285,7 +292,6 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
         const float aspect = static_cast<float>(_sceneSize.x) / static_cast<float>(_sceneSize.y);
         const glm::mat4 slice = camera.ProjectionMatrix(aspect, near, far) * _frame.view;
         _shadows->Fit(FrustumCorners(slice), _frame.sunDirection, kShadowReachBehind);
-        _shadows->ClearCover();
     }
     const auto planes = camera.FrustumPlanes();
     const glm::vec3 eye = camera.GetTransform().Position();
@@ -322,8 +328,10 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
             _transparent.push_back(item);
         }
     }
-    if (shadows)
+    if (shadows) {
+        _shadows->Settle();
         std::erase_if(_casters, [this](const DrawItem& caster) { return !_shadows->Casts(caster.bounds); });
+    }
 
     // Copies of one mesh with one material become one instanced draw, its copies near to far. The
     // draws then go in the order of their nearest copies, so what stands in front is mostly drawn

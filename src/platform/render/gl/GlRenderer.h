@@ -63,7 +63,11 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     int Order() const override { return 1000; }
+    /// Draws the frame, unless scenes are still loading after a first picture was shown: the frame
+    /// is then held back (see Held) and the window keeps showing the last whole picture.
     void LateFrame(float dt) override;
+    /// Whether the last frame was held back rather than drawn: nothing new to swap or read.
+    bool Held() const { return _held; }
 
     /// Draws the world as it is now into the window's framebuffer (tests call it between frames).
     void Render();
@@ -148,6 +152,8 @@ private:
     bool _pipelineLooked = false;
     bool _targetFailed = false;
     bool _measuring = false;
+    bool _drewFrame = false;
+    bool _held = false;
     PassTimes _passTimes;
 };
 

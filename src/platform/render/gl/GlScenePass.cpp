@@ -30,11 +30,15 @@ layout(location = 6) in mat3 instanceNormal;
 layout(location = 9) in vec4 instanceTint;
 uniform mat4 viewProjection;
 uniform mat4 shadowMatrix;
+uniform mat3 shadowNormalMatrix;  // normals into the map's texture coordinates and depth
 uniform float shadowTexelWorld;
+uniform float shadowTexelDepth;  // a texel's width as depth in the map
+uniform float shadowTapOffset;   // half a texel of the map
 out vec3 worldPosition;
 out vec3 worldNormal;
 #if SHADOW
 out vec3 shadowPosition;
+out vec2 shadowSlope;  // the surface's depth change to the taps a and b of SunVisibility
 #endif
 flat out vec4 tint;
 void main() {
@@ -42,11 +46,30 @@ void main() {
     worldPosition = world.xyz;
     worldNormal = instanceNormal * normal;
 #if SHADOW
-    // Where the point looks up the sun's map, pushed out along the normal so that a surface does
-    // not shadow itself. The map's projection is orthographic, so this is linear in the position
-    // and carried to every pixel exactly; only the faces turned to the camera are drawn, so the
-    // normal is the one they are lit by.
-    shadowPosition = (shadowMatrix * vec4(world.xyz + normalize(worldNormal) * shadowTexelWorld * 1.5, 1.0)).xyz;
+    // Where the point looks up the sun's map. A surface that does not face up is pushed out along
+    // its normal by a texel and a half: where the light grazes a curved or thin surface its far
+    // side is nearly as close to the sun as itself, and the boxes a body is built of reach into
+    // each other, their far sides just behind the next one's lit face. A floor is not pushed: it
+    // is thick, and raised it would look past the bottom of a wall's shadowed side and show a lit
+    // seam along the wall's foot. The map's projection is orthographic, so this is linear in the
+    // position and carried to every pixel exactly; only the faces turned to the camera are drawn,
+    // so the normal is the one they are lit by.
+    vec3 n = normalize(worldNormal);
+    float up = n.y * n.y;
+    shadowPosition = (shadowMatrix * vec4(world.xyz + n * (shadowTexelWorld * 1.5 * (1.0 - up)), 1.0)).xyz;
+    // How the surface's own depth in the map changes from the point to the filter's taps: each tap
+    // compares the surface where the tap falls, not the point, so a wide filter does not find the
+    // surface in front of a caster just beyond it (a wall's foot) or behind one just before it.
+    vec3 m = shadowNormalMatrix * n;
+    vec2 slope = -m.xy / (abs(m.z) > 1e-6 ? m.z : 1e-6);
+    shadowSlope = clamp(vec2(dot(slope, vec2(1.0, 3.0)), dot(slope, vec2(3.0, -1.0))) * shadowTapOffset,
+                        vec2(-0.01), vec2(0.01));
+    // A tap compares against the depths at the texel centres round it, up to a texel away, where
+    // the surface itself lies up to a texel's worth of its slope deeper. What stands on a floor has
+    // its bottom that close to it, and the bottom must count as in front: under a wall the floor is
+    // in its shadow. Nothing else of the map is that close to a floor (the map holds far sides).
+    float spread = (abs(slope.x) + abs(slope.y)) * 2.0 * shadowTapOffset;
+    shadowPosition.z += up * min(spread, 3.0 * shadowTexelDepth) + 1e-5;
 #endif
     tint = instanceTint;
     gl_Position = viewProjection * world;
@@ -108,16 +131,21 @@ vec4 Finished(vec4 c) {
     return c;
 }
 
-// Four comparison taps half a texel apart, each itself a bilinear blend of four depth tests: a
-// soft edge three texels wide for the price of four lookups. `p` is the point in the map's texture
-// coordinates and depth.
-float SunVisibility(vec3 p) {
+// Four comparison taps, each itself a bilinear blend of four depth tests, on a grid turned a
+// little from the map's (offsets of a half and one and a half texels): seen along either of the
+// map's axes, or a diagonal, the taps fall evenly one texel apart, so an edge fades smoothly over
+// about four texels wherever it runs, instead of stepping with the texels it was drawn into, for
+// the price of four lookups. `p` is the point in the map's texture coordinates and depth, `slope`
+// the surface's depth change from it to the taps a and b.
+float SunVisibility(vec3 p, vec2 slope) {
 #if SHADOW
     if (p.z >= 1.0) return 1.0;
-    return 0.25 * (texture(shadowMap, vec3(p.xy + vec2(-shadowTapOffset, -shadowTapOffset), p.z)) +
-                   texture(shadowMap, vec3(p.xy + vec2(shadowTapOffset, -shadowTapOffset), p.z)) +
-                   texture(shadowMap, vec3(p.xy + vec2(-shadowTapOffset, shadowTapOffset), p.z)) +
-                   texture(shadowMap, vec3(p.xy + vec2(shadowTapOffset, shadowTapOffset), p.z)));
+    vec2 a = vec2(shadowTapOffset, 3.0 * shadowTapOffset);
+    vec2 b = vec2(3.0 * shadowTapOffset, -shadowTapOffset);
+    return 0.25 * (texture(shadowMap, vec3(p.xy + a, p.z + slope.x)) +
+                   texture(shadowMap, vec3(p.xy - a, p.z - slope.x)) +
+                   texture(shadowMap, vec3(p.xy + b, p.z + slope.y)) +
+                   texture(shadowMap, vec3(p.xy - b, p.z - slope.y)));
 #else
     return 1.0;
 #endif
@@ -145,8 +173,10 @@ in vec3 worldPosition;
 in vec3 worldNormal;
 #if SHADOW
 in vec3 shadowPosition;
+in vec2 shadowSlope;
 #else
 const vec3 shadowPosition = vec3(0.0);
+const vec2 shadowSlope = vec2(0.0);
 #endif
 flat in vec4 tint;
 void main() {
@@ -162,7 +192,7 @@ void main() {
     vec3 toSun = -sunDirection;
     float diffuse = dot(n, toSun);
     if (diffuse > 0.0) {
-        float visible = SunVisibility(shadowPosition);
+        float visible = SunVisibility(shadowPosition, shadowSlope);
         light += sunColor * diffuse * visible;
         // The 32nd power by five squarings: pow's exp and log cost a software rasteriser dearly.
         float highlight = max(dot(n, normalize(toSun + toEye)), 0.0);
@@ -209,7 +239,8 @@ void main() {
 struct GlScenePass::Locations {
     int viewProjection, materialColor, cameraPosition;
     int sunDirection, sunColor, ambient, pointLightCount, pointLights, pointLightColors;
-    int fogColor, fogParameters, shadowMatrix, shadowMap, shadowTexelWorld, shadowTapOffset, shape;
+    int fogColor, fogParameters, shadowMatrix, shadowNormalMatrix, shadowMap, shadowTexelWorld,
+        shadowTexelDepth, shadowTapOffset, shape;
     int gradeMatrix, gradeOffset, vignette, pixelSize, premultiplied;
 
     explicit Locations(const GlProgram& p)
@@ -219,7 +250,8 @@ struct GlScenePass::Locations {
           pointLightCount(p.Location("pointLightCount")), pointLights(p.Location("pointLights")),
           pointLightColors(p.Location("pointLightColors")), fogColor(p.Location("fogColor")),
           fogParameters(p.Location("fogParameters")), shadowMatrix(p.Location("shadowMatrix")),
-          shadowMap(p.Location("shadowMap")), shadowTexelWorld(p.Location("shadowTexelWorld")),
+          shadowNormalMatrix(p.Location("shadowNormalMatrix")), shadowMap(p.Location("shadowMap")),
+          shadowTexelWorld(p.Location("shadowTexelWorld")), shadowTexelDepth(p.Location("shadowTexelDepth")),
           shadowTapOffset(p.Location("shadowTapOffset")), shape(p.Location("shape")),
           gradeMatrix(p.Location("gradeMatrix")), gradeOffset(p.Location("gradeOffset")),
           vignette(p.Location("vignette")), pixelSize(p.Location("pixelSize")),
@@ -240,6 +272,13 @@ struct GlScenePass::Locations {
         GlProgram::Set(fogColor, f.fogColor);
         GlProgram::Set(fogParameters, glm::vec3(f.fogStart, f.fogEnd, f.fogDensity));
         GlProgram::Set(shadowMatrix, f.shadowMatrix);
+        if (shadowNormalMatrix >= 0) {
+            const glm::mat3 toMap(f.shadowMatrix);
+            GlProgram::Set(shadowNormalMatrix, glm::inverse(glm::transpose(toMap)));
+            // The map's depth row: how much depth one world unit along the light is.
+            GlProgram::Set(shadowTexelDepth,
+                           f.shadowTexelSize * glm::length(glm::vec3(toMap[0][2], toMap[1][2], toMap[2][2])));
+        }
         GlProgram::Set(shadowMap, 1);
         GlProgram::Set(shadowTexelWorld, f.shadowTexelSize);
         GlProgram::Set(shadowTapOffset, 0.5f / static_cast<float>(f.shadowMapSize));

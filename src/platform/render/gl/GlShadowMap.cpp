@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -29,6 +30,17 @@ void main() {}
 
 // The texture grows in steps of this many texels a side, to hold the largest drawn rectangle yet.
 constexpr int kSizeStep = 256;
+// The receivers' spread is laid over at most this many texels: finer costs the software
+// rasteriser more to clear, fill and sample than it shows.
+constexpr int kCoverTexels = 1024;
+// Texels past the receivers' boxes that a lookup reaches: the push along the normal, the filter's
+// taps and their bilinear neighbours.
+constexpr int kLookupReach = 5;
+// The texel size takes values 2^(k/4) world units; never below a millimetre.
+constexpr float kStepsPerOctave = 4.0f;
+constexpr float kSmallestTexel = 1e-3f;
+// The texel size shrinks only once the spread asks for a size below this part of the current one.
+constexpr float kShrinkBelow = 0.7f;
 
 }  // namespace
 
@@ -83,68 +95,86 @@ void GlShadowMap::Fit(const std::array<glm::vec3, 8>& viewSlice, const glm::vec3
     for (const glm::vec3& corner : viewSlice) centre += corner / 8.0f;
     float radius = 0.0f;
     for (const glm::vec3& corner : viewSlice) radius = std::max(radius, glm::length(corner - centre));
-    // A radius in steps keeps the texel size, and so the snapping below, steady from frame to frame.
+    // In steps, so that the depth range does not change with every small turn of the camera.
     radius = std::ceil(radius * 4.0f) / 4.0f;
 
-    const glm::vec3 dir = glm::normalize(direction);
-    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 forward = glm::normalize(direction);
+    const glm::vec3 upHint =
+        std::abs(forward.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 right = glm::normalize(glm::cross(forward, upHint));
+    const glm::vec3 up = glm::cross(right, forward);
     const float back = radius + reachBehind;
-    const glm::mat4 view = glm::lookAt(centre - dir * back, centre, up);
-    glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, back + radius);
+    const glm::vec3 eye = centre - forward * back;
+    _view = glm::mat4(1.0f);
+    for (int i = 0; i < 3; ++i) {
+        _view[i][0] = right[i];
+        _view[i][1] = up[i];
+        _view[i][2] = -forward[i];
+    }
+    _view[3][2] = glm::dot(forward, eye);
+    _depthRange = back + radius;
 
-    // Move the map by whole texels only: the world origin's image lands on a texel corner.
-    const glm::vec4 origin = projection * view * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    const glm::vec2 texels = glm::vec2(origin) * (static_cast<float>(_size) * 0.5f);
-    const glm::vec2 offset = (glm::round(texels) - texels) * (2.0f / static_cast<float>(_size));
-    projection[3][0] += offset.x;
-    projection[3][1] += offset.y;
-
-    _lightViewProjection = projection * view;
-    _texelWorld = 2.0f * radius / static_cast<float>(_size);
-}
-
-void GlShadowMap::ClearCover() {
-    _cover = glm::ivec4(_size, _size, 0, 0);
+    const glm::vec2 across(glm::dot(centre, right), glm::dot(centre, up));
+    _reach = glm::vec4(across - radius, across + radius);
+    _covered = glm::vec4(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest());
+    _cover = glm::ivec4(0);
 }
 
 void GlShadowMap::Cover(const Bounds& receiver) {
-    // The sun's projection is orthographic, so the receiver's box in it is the box of its corners.
-    const Bounds box = receiver.Transformed(_lightViewProjection);
-    const float half = static_cast<float>(_size) * 0.5f;
-    // A lookup reaches a texel and a half out along the surface normal and a texel round it.
-    constexpr float reach = 4.0f;
-    const glm::ivec2 low(glm::floor((glm::vec2(box.min) + 1.0f) * half - reach));
-    const glm::ivec2 high(glm::ceil((glm::vec2(box.max) + 1.0f) * half + reach));
-    const glm::ivec2 clampedLow = glm::clamp(low, glm::ivec2(0), glm::ivec2(_size));
-    const glm::ivec2 clampedHigh = glm::clamp(high, glm::ivec2(0), glm::ivec2(_size));
-    if (clampedLow.x >= clampedHigh.x || clampedLow.y >= clampedHigh.y) return;
-    _cover = glm::ivec4(glm::min(glm::ivec2(_cover), clampedLow),
-                        glm::max(glm::ivec2(_cover.z, _cover.w), clampedHigh));
+    // The sun's projection is orthographic, so the receiver's box in its view is the box of its
+    // corners.
+    const Bounds box = receiver.Transformed(_view);
+    const glm::vec2 low = glm::max(glm::vec2(box.min), glm::vec2(_reach.x, _reach.y));
+    const glm::vec2 high = glm::min(glm::vec2(box.max), glm::vec2(_reach.z, _reach.w));
+    if (low.x > high.x || low.y > high.y) return;
+    _covered = glm::vec4(glm::min(glm::vec2(_covered.x, _covered.y), low),
+                         glm::max(glm::vec2(_covered.z, _covered.w), high));
+}
+
+void GlShadowMap::Settle() {
+    _cover = glm::ivec4(0);
+    if (_covered.x > _covered.z || _covered.y > _covered.w) return;
+    const float spread = std::max(_covered.z - _covered.x, _covered.w - _covered.y);
+    const int usable = std::min(kCoverTexels, _size - 2 * kLookupReach - 2);
+    const float wanted = std::max(spread / static_cast<float>(usable), kSmallestTexel);
+    // Keeping last frame's size while the spread shrinks by less than two steps means a thing
+    // walking along the edge of what is covered never makes the size flicker between two steps.
+    float texel = std::exp2(std::ceil(std::log2(wanted) * kStepsPerOctave) / kStepsPerOctave);
+    if (_texelWorld > 0.0f && wanted <= _texelWorld && wanted > _texelWorld * kShrinkBelow)
+        texel = _texelWorld;
+    _texelWorld = texel;
+
+    // A lookup reaches past its point along the surface normal and round it by the filter's taps.
+    const glm::ivec2 low =
+        glm::ivec2(glm::floor(glm::vec2(_covered.x, _covered.y) / texel)) - glm::ivec2(kLookupReach);
+    const glm::ivec2 high =
+        glm::ivec2(glm::ceil(glm::vec2(_covered.z, _covered.w) / texel)) + glm::ivec2(kLookupReach);
+    _origin = low;
+    const glm::ivec2 extent = glm::min(high - low, glm::ivec2(_size));
+    _cover = glm::ivec4(0, 0, extent.x, extent.y);
 }
 
 bool GlShadowMap::Casts(const Bounds& caster) const {
     if (CoverEmpty()) return false;
-    const Bounds box = caster.Transformed(_lightViewProjection);
-    const float texel = 2.0f / static_cast<float>(_size);
-    const glm::vec2 low = glm::vec2(_cover.x, _cover.y) * texel - 1.0f;
-    const glm::vec2 high = glm::vec2(_cover.z, _cover.w) * texel - 1.0f;
+    const Bounds box = caster.Transformed(_view);
+    const glm::vec2 low = glm::vec2(_origin) * _texelWorld;
+    const glm::vec2 high = glm::vec2(_origin + glm::ivec2(_cover.z, _cover.w)) * _texelWorld;
     return box.max.x >= low.x && box.min.x <= high.x && box.max.y >= low.y && box.min.y <= high.y &&
-           box.max.z >= -1.0f && box.min.z <= 1.0f;
+           box.max.z >= -_depthRange && box.min.z <= 0.0f;
 }
 
 glm::mat4 GlShadowMap::ShadowMatrix() const {
     const glm::mat4 toTexture =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    return toTexture * _drawViewProjection;
+    return toTexture * _lightViewProjection;
 }
 
 void GlShadowMap::Begin() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previousFramebuffer);
     glGetIntegerv(GL_VIEWPORT, _previousViewport);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    // The texture holds the drawn rectangle only: the projection is moved and scaled so that the
-    // rectangle's corner falls on the texture's, a texel of the map still one of the texture.
-    const glm::ivec2 extent(_cover.z - _cover.x, _cover.w - _cover.y);
+    const glm::ivec2 extent(_cover.z, _cover.w);
     const int needed =
         std::min(_size, (std::max(extent.x, extent.y) + kSizeStep - 1) / kSizeStep * kSizeStep);
     if (needed > _allocated) {
@@ -154,34 +184,31 @@ void GlShadowMap::Begin() {
                      GL_UNSIGNED_INT, nullptr);
         glBindTexture(GL_TEXTURE_2D, 0);
     }
-    const float scale = static_cast<float>(_size) / static_cast<float>(_allocated);
-    glm::mat4 toTexture(1.0f);
-    toTexture[0][0] = toTexture[1][1] = scale;
-    toTexture[3][0] = scale - 1.0f - 2.0f * static_cast<float>(_cover.x) / static_cast<float>(_allocated);
-    toTexture[3][1] = scale - 1.0f - 2.0f * static_cast<float>(_cover.y) / static_cast<float>(_allocated);
-    _drawViewProjection = toTexture * _lightViewProjection;
+    // The texture's corner is the rectangle's, one texel of the grid one of the texture.
+    const glm::vec2 low = glm::vec2(_origin) * _texelWorld;
+    const float side = static_cast<float>(_allocated) * _texelWorld;
+    _lightViewProjection = glm::ortho(low.x, low.x + side, low.y, low.y + side, 0.0f, _depthRange) * _view;
     glViewport(0, 0, _allocated, _allocated);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    // The whole texture is cleared to the far depth: a surface beyond the map's edge looks up the
-    // texels past the rectangle, and must find them lit, as it finds the border. Casters are drawn
-    // into the rectangle only, as they were into the map.
+    // The whole texture is cleared to the far depth: a surface beyond the rectangle's edge looks up
+    // the texels past it, and must find them lit, as it finds the border. Casters are drawn into
+    // the rectangle only.
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, extent.x, extent.y);
-    // Only faces turned away from the sun go into the map: a closed shape's far side shadows just as
-    // well, the lit side then never compares against its own depth, and ground planes facing the
-    // sun (which shadow nothing above them) cost nothing. The sun's view has no mirror, so faces
-    // seen from outside arrive counter-clockwise here.
+    // Only faces turned away from the sun go into the map: a closed shape's far side shadows just
+    // as well, and a lit surface then never compares against its own depth, so it needs no depth
+    // bias. None is added: a bias would push the far side of a wall back past the floor it stands
+    // on and leave a lit seam along its foot, inside its shadow. The sun's view has no mirror, so
+    // faces seen from outside arrive counter-clockwise here.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     glCullFace(GL_FRONT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.0f, 2.0f);
     _program->Use();
-    GlProgram::Set(_lightLocation, _drawViewProjection);
+    GlProgram::Set(_lightLocation, _lightViewProjection);
 }
 
 void GlShadowMap::Draw(const GlMesh& mesh, int instances) {
@@ -191,7 +218,6 @@ void GlShadowMap::Draw(const GlMesh& mesh, int instances) {
 
 void GlShadowMap::End() {
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glBindVertexArray(0);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-
 #include <glm/vec4.hpp>
 
 #include "platform/core/Bounds.h"
@@ -16,18 +16,19 @@ namespace engine {
 class GlProgram;
 struct GlMesh;
 
-/// The sun's shadow map: depth seen from the sun over the part of the camera's view nearer than the
-/// shadow distance, sampled with percentage-closer filtering by the lit shaders. Shapes cast with
-/// the faces they turn away from the sun, so a one-sided plane casts only when lit from behind.
+/// The sun's shadow map: depth seen from the sun over what the camera sees of the nearer part of
+/// its view, sampled with percentage-closer filtering by the lit shaders. Shapes cast with the
+/// faces they turn away from the sun, so a one-sided plane casts only when lit from behind.
 ///
-/// The covered area is the bounding sphere of that part of the view, so its size does not change as
-/// the camera turns, and it moves in whole texels, so shadow edges do not crawl as the camera moves.
-/// Of that area only the rectangle where shadows can fall on what the camera sees is cleared and
-/// drawn (a level's floor is a small part of the sphere around sixty metres of view), so its texels
-/// stay the size they are and the shadows look the same; nothing seen looks up the rest, and the
-/// texture holds that rectangle only.
+/// The map is spread over the boxes of the lit things in view, seen from the sun, as far as the
+/// bounding sphere of the view's nearer part reaches: an arena a few dozen metres across gets
+/// texels of a few centimetres, where spreading the whole sphere would make them several times
+/// as large and the shadows' edges stair-stepped. The texel size moves in steps of a fourth of an
+/// octave and only when the receivers' spread outgrows it or shrinks well below it, and the texels
+/// lie on a grid fixed in the world, so shadow edges neither crawl nor swim as the camera moves.
 class GlShadowMap {
 public:
+    /// `size`: the most texels a side the texture ever has.
     static std::unique_ptr<GlShadowMap> Create(int size, std::string& error);
     ~GlShadowMap();
     GlShadowMap(const GlShadowMap&) = delete;
@@ -35,29 +36,29 @@ public:
 
     /// Aims the map: `viewSlice` is the world corners of the view volume part to cover, light
     /// travelling along `direction`. Casters up to `reachBehind` beyond that part, towards the sun,
-    /// still cast into it.
+    /// still cast into it. Starts this frame's covered area empty.
     void Fit(const std::array<glm::vec3, 8>& viewSlice, const glm::vec3& direction, float reachBehind);
-    /// World to clip space of the sun's view (for drawing casters).
-    const glm::mat4& LightViewProjection() const { return _lightViewProjection; }
-    /// World to the texture's coordinates and depth, in [0, 1] (after Begin: the texture holds this
-    /// frame's rectangle).
-    glm::mat4 ShadowMatrix() const;
-    /// Starts this frame's drawn rectangle empty (after Fit, before Cover).
-    void ClearCover();
-    /// Widens the drawn rectangle to hold the lookups of every point of `receiver`, a box the
-    /// camera sees that is lit by the sun.
+    /// Widens the covered area to hold the lookups of every point of `receiver`, a box the camera
+    /// sees that is lit by the sun (after Fit).
     void Cover(const Bounds& receiver);
+    /// Lays this frame's texels over the covered area (after the last Cover, before Casts, Begin
+    /// and the shadow matrix).
+    void Settle();
     /// Whether nothing seen receives a shadow this frame.
     bool CoverEmpty() const { return _cover.x >= _cover.z || _cover.y >= _cover.w; }
     /// Whether the box `caster` can cast into the drawn rectangle.
     bool Casts(const Bounds& caster) const;
+    /// World to clip space of the sun's view onto the texture (for drawing casters).
+    const glm::mat4& LightViewProjection() const { return _lightViewProjection; }
+    /// World to the texture's coordinates and depth, in [0, 1].
+    glm::mat4 ShadowMatrix() const;
     float TexelWorldSize() const { return _texelWorld; }
-    /// The texture's texels a side: it holds the largest drawn rectangle so far, not the whole map.
+    /// The texture's texels a side: it holds the largest drawn rectangle so far.
     int TextureSize() const { return _allocated; }
     unsigned int Texture() const { return _texture; }
 
-    /// Binds the map as the target and clears this frame's rectangle; casters follow with Draw,
-    /// clipped to it, then End.
+    /// Binds the map as the target and clears it; casters follow with Draw, clipped to this frame's
+    /// rectangle, then End.
     void Begin();
     /// Draws the mesh at each of the instances last uploaded to the mesh cache.
     void Draw(const GlMesh& mesh, int instances);
@@ -67,16 +68,23 @@ public:
 private:
     GlShadowMap() = default;
 
-    int _size = 0;       // texels a side of the whole map
+    int _size = 0;       // the most texels a side of the texture
     int _allocated = 0;  // of the texture
     unsigned int _framebuffer = 0;
     unsigned int _texture = 0;
     std::unique_ptr<GlProgram> _program;
     int _lightLocation = -1;
-    glm::mat4 _lightViewProjection{1.0f};  // onto the whole map
-    glm::mat4 _drawViewProjection{1.0f};   // onto the texture
-    // This frame's texel rectangle, x0 y0 x1 y1 (the last two exclusive).
+    // World to the sun's view: x and y across the light on axes through the world's origin (so the
+    // texel grid stays put in the world), minus z the distance along the light from a point before
+    // the sliced view.
+    glm::mat4 _view{1.0f};
+    float _depthRange = 1.0f;
+    glm::vec4 _reach{0.0f};    // the view slice's sphere across the light: x0 y0 x1 y1
+    glm::vec4 _covered{0.0f};  // the receivers' lookups across the light, within _reach
+    glm::mat4 _lightViewProjection{1.0f};
+    // This frame's texel rectangle on the texture, x0 y0 x1 y1 (the last two exclusive).
     glm::ivec4 _cover{0};
+    glm::ivec2 _origin{0};  // the texture's first texel on the world's texel grid
     float _texelWorld = 0.0f;
     int _previousFramebuffer = 0;
     int _previousViewport[4] = {0, 0, 0, 0};

@@ -6,7 +6,7 @@ void GlFixture::SetUp() {
     // Before SDL starts its video: the offscreen driver gives GL through EGL without a display.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    window = engine::Window::Open({Width, Height, "test"}, error);
+    window = engine::Window::Open({windowSize.x, windowSize.y, "test"}, error);
     ASSERT_NE(window, nullptr) << "no offscreen OpenGL 3.3 context (" << error
                                << "); Mesa's EGL and DRI drivers (libegl1-mesa, libgl1-mesa-dri) are needed";
     world = std::make_unique<engine::World>();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -30,6 +31,10 @@ class GlFixture : public ::testing::Test {
 protected:
     static constexpr int Width = 160;
     static constexpr int Height = 120;
+
+    /// The window a test draws into; a test that looks at fine detail as the game shows it may
+    /// open a larger one, setting this before SetUp.
+    glm::ivec2 windowSize{Width, Height};
 
     void SetUp() override;
 

@@ -15,6 +15,8 @@
 #include "platform/render/gl/GlFixture.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
+#include "platform/scene/SceneManager.h"
+#include "support/TestAssets.h"
 
 using namespace engine;
 using gltest::GlFixture;
@@ -450,6 +452,34 @@ TEST_F(GlRendererTest, PostProcessingOfTheVolumesChangesTheWholePicture) {
         EXPECT_COLOR_NEAR(pixels.ColorAt(Width / 2, Height / 2), c.centre, 0.02f) << "centre";
         EXPECT_COLOR_NEAR(pixels.ColorAt(0, 0), c.corner, 0.03f) << "corner";
     }
+}
+
+TEST_F(GlRendererTest, FramesWhileAScenesLoadIsUnderwayAreHeldBackAfterTheFirstPicture) {
+    testing_support::TestAssets files;
+    files.Write("scenes/Level.json", R"({"objects": [{"name": "Level"}]})");
+    RenderSettings::SetFogColor({0.2f, 0.4f, 0.6f, 1});
+    // The first frame is drawn even with a load underway, so a window never starts empty.
+    auto first = SceneManager::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    world->Step(1);
+    EXPECT_FALSE(renderer->Held());
+    EXPECT_COLOR_NEAR(renderer->ReadPixels().ColorAt(Width / 2, Height / 2), glm::vec4(0.2f, 0.4f, 0.6f, 1),
+                      0.02f);
+    // The asynchronous load shows its progress for a frame, then goes live at that frame's end.
+    RenderSettings::SetFogColor({0.9f, 0.1f, 0.1f, 1});
+    world->Step(1);
+    EXPECT_TRUE(renderer->Held()) << "the level is still on its way";
+    world->Step(1);
+    ASSERT_TRUE(first->IsDone());
+    EXPECT_FALSE(renderer->Held()) << "the frame after the load is drawn";
+    EXPECT_COLOR_NEAR(renderer->ReadPixels().ColorAt(Width / 2, Height / 2), glm::vec4(0.9f, 0.1f, 0.1f, 1),
+                      0.02f);
+    // A later load holds frames back as well until it is in, then drawing goes on.
+    auto second = SceneManager::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    world->Step(1);
+    EXPECT_TRUE(renderer->Held());
+    world->Step(2);
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_FALSE(renderer->Held());
 }
 
 }  // namespace

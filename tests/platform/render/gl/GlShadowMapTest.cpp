@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "platform/render/gl/GlFixture.h"
+
+using namespace engine;
+using gltest::GlFixture;
+
+namespace {
+
+// A level's corner as the game builds it: a floor box whose top is at height 0 and, beside its east
+// edge, a wall standing on the same height, both white, under an ambient of 0.2 and a sun of 0.6,
+// seen as the play camera sees it on a 1280 × 720 screen (a pixel is about a centimetre and a half
+// of floor). In shadow the floor shows the ambient alone; in the open 0.2 + 0.6 × the sun's height
+// above the horizon (its sine).
+struct GlShadowMapTest : GlFixture {
+    static constexpr float kWallFoot = 8.0f;  // the wall's inner face, x
+    static constexpr float kWallHeight = 1.2f;
+    static constexpr float kShadowed = 0.2f;
+
+    GlShadowMapTest() { windowSize = {1280, 720}; }
+
+    void BuildCorner(const glm::vec3& sunDirection) {
+        RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
+        MakeSun(sunDirection, {0.6f, 0.6f, 0.6f, 1});
+        Material* white = MakeMaterial({1, 1, 1, 1}, "Standard/Opaque");
+        MakeBox({0, -0.25f, 0}, {16, 0.5f, 16}, white);
+        MakeBox({kWallFoot + 0.5f, kWallHeight * 0.5f, 0}, {1, kWallHeight, 16}, white);
+    }
+
+    /// A camera standing in the arena and looking at the floor between the wall's foot and the
+    /// edge of its shadow, as the game's lens does.
+    Camera* LookAtShadow(const glm::vec3& sun) {
+        Camera* camera = MakeCamera({}, {0, 0, 1});
+        Aim(*camera, sun, 0.0f);
+        return camera;
+    }
+    static void Aim(Camera& camera, const glm::vec3& sun, float z) {
+        const glm::vec3 target((kWallFoot + ShadowEdge(sun)) * 0.5f, 0, z);
+        camera.GetTransform().SetPosition(target + glm::vec3(-0.8f, 0.6f, -0.3f) * 9.0f);
+        camera.GetTransform().LookAt(target);
+    }
+
+    /// Where the shadow of the wall's top edge falls on the floor (x), with light along `sun`.
+    static float ShadowEdge(const glm::vec3& sun) {
+        const glm::vec3 d = glm::normalize(sun);
+        return kWallFoot + d.x * kWallHeight / -d.y;
+    }
+
+    static float Gray(const glm::vec4& c) { return (c.r + c.g + c.b) / 3.0f; }
+
+    /// The picture's shade at the world point: blended from the four pixels round where it lands,
+    /// so that a point on a soft edge reads the same wherever it falls between pixel centres.
+    static float Shade(const PixelBuffer& pixels, const Camera& camera, const glm::vec3& world) {
+        const glm::vec3 p = camera.WorldToScreenPoint(world) - glm::vec3(0.5f, 0.5f, 0.0f);
+        const int x = static_cast<int>(std::floor(p.x));
+        const int y = static_cast<int>(std::floor(p.y));
+        if (x < 0 || y < 0 || x + 1 >= pixels.width || y + 1 >= pixels.height) {
+            ADD_FAILURE() << "(" << world.x << ", " << world.y << ", " << world.z << ") is out of view";
+            return -1.0f;
+        }
+        const float fx = p.x - static_cast<float>(x);
+        const float fy = p.y - static_cast<float>(y);
+        const auto at = [&](int dx, int dy) { return Gray(pixels.ColorAt(x + dx, y + dy)); };
+        return (at(0, 0) * (1 - fx) + at(1, 0) * fx) * (1 - fy) + (at(0, 1) * (1 - fx) + at(1, 1) * fx) * fy;
+    }
+};
+
+struct SunCase {
+    const char* what;
+    glm::vec3 direction;  // the light's travel, from the east (+x) over the wall onto the floor
+};
+
+// The game's sun (50° up, from the south-east), a lower one and one nearly square across the wall.
+constexpr SunCase kSuns[] = {
+    {"the levels' sun", {-0.32f, -0.766f, 0.557f}},
+    {"a low sun", {-0.35f, -0.6f, 0.72f}},
+    {"a sun square across the wall", {-0.55f, -0.83f, 0.08f}},
+};
+
+TEST_F(GlShadowMapTest, AWallsShadowReachesRightToItsFoot) {
+    for (const SunCase& sun : kSuns) {
+        SCOPED_TRACE(sun.what);
+        if (!Restart()) return;
+        BuildCorner(sun.direction);
+        const Camera* camera = LookAtShadow(sun.direction);
+        const PixelBuffer pixels = Frame();
+
+        const float open = Shade(pixels, *camera, {ShadowEdge(sun.direction) - 0.15f, 0, 0});
+        EXPECT_GT(open, kShadowed + 0.25f) << "the open floor beyond the shadow";
+        // Along the foot, on a few lines across the wall, from half a centimetre out to well inside
+        // the shadow: not one of them lit.
+        for (float z : {-0.2f, -0.1f, 0.0f, 0.1f, 0.2f})
+            for (float d : {0.005f, 0.01f, 0.02f, 0.03f, 0.05f, 0.08f, 0.12f})
+                EXPECT_NEAR(Shade(pixels, *camera, {kWallFoot - d, 0, z}), kShadowed, 0.03f)
+                    << d << " from the wall's foot at z " << z;
+    }
+}
+
+TEST_F(GlShadowMapTest, AStraightShadowEdgeStaysStraight) {
+    for (const SunCase& sun : kSuns) {
+        SCOPED_TRACE(sun.what);
+        if (!Restart()) return;
+        BuildCorner(sun.direction);
+        LookAtShadow(sun.direction);
+        const PixelBuffer pixels = Frame();
+
+        // The edge of the wall's shadow is a straight line along the wall. Stepped like the texels
+        // it was drawn into, it would zigzag about that line by a texel; filtered, where it crosses
+        // each column of the picture (from the lit floor at the bottom up into the shadow, halfway
+        // between their shades, between pixels) lies on one straight line.
+        const float half = (kShadowed + 0.2f + 0.6f * -glm::normalize(sun.direction).y) * 0.5f;
+        std::vector<glm::vec2> crossings;
+        for (int x = 340; x < 940; ++x) {
+            float below = Gray(pixels.ColorAt(x, 0));
+            for (int y = 1; y < pixels.height; ++y) {
+                const float shade = Gray(pixels.ColorAt(x, y));
+                if (shade < half && below >= half) {
+                    crossings.emplace_back(x, static_cast<float>(y - 1) + (below - half) / (below - shade));
+                    break;
+                }
+                below = shade;
+            }
+        }
+        ASSERT_GT(crossings.size(), 500u) << "the shadow's edge crosses the middle of the picture";
+        // The straight line through them by least squares, and how far they stray from it.
+        glm::vec2 mean(0.0f);
+        for (const glm::vec2& c : crossings) mean += c / static_cast<float>(crossings.size());
+        float sxy = 0.0f;
+        float sxx = 0.0f;
+        for (const glm::vec2& c : crossings) {
+            sxy += (c.x - mean.x) * (c.y - mean.y);
+            sxx += (c.x - mean.x) * (c.x - mean.x);
+        }
+        const float rise = sxy / sxx;
+        float squares = 0.0f;
+        for (const glm::vec2& c : crossings) {
+            const float off = c.y - (mean.y + rise * (c.x - mean.x));
+            squares += off * off;
+        }
+        const float stray = std::sqrt(squares / static_cast<float>(crossings.size()));
+        EXPECT_LT(stray, 0.35f) << "pixels off the straight line, root mean square";
+    }
+}
+
+TEST_F(GlShadowMapTest, ShadowsStayPutWhileTheCameraFollowsAlongTheWall) {
+    BuildCorner(kSuns[0].direction);
+    Camera* camera = LookAtShadow(kSuns[0].direction);
+    const float edge = ShadowEdge(kSuns[0].direction);
+    // Points across the soft edge and along the foot, watched as the camera moves along the wall
+    // in small steps, as it does following the hero.
+    const glm::vec3 watched[] = {
+        {edge - 0.02f, 0, 0.05f}, {edge, 0, 0.05f}, {edge + 0.02f, 0, 0.05f}, {kWallFoot - 0.01f, 0, 0.05f}};
+    float first[4] = {};
+    for (int step = 0; step <= 12; ++step) {
+        Aim(*camera, kSuns[0].direction, 0.01f * static_cast<float>(step));
+        const PixelBuffer pixels = Frame();
+        for (int i = 0; i < 4; ++i) {
+            const float shade = Shade(pixels, *camera, watched[i]);
+            if (step == 0)
+                first[i] = shade;
+            else
+                EXPECT_NEAR(shade, first[i], 0.05f) << "point " << i << " at step " << step;
+        }
+    }
+}
+
+}  // namespace
