@@ -199,14 +199,16 @@ void GlShadowMap::Begin() {
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, extent.x, extent.y);
-    // Only faces turned away from the sun go into the map: a closed shape's far side shadows just
-    // as well, and a lit surface then never compares against its own depth, so it needs no depth
-    // bias. None is added: a bias would push the far side of a wall back past the floor it stands
-    // on and leave a lit seam along its foot, inside its shadow. The sun's view has no mirror, so
-    // faces seen from outside arrive counter-clockwise here.
+    // The faces turned to the sun go into the map, its nearest surfaces. A floor then finds a wall
+    // standing on it in front of it right up to the wall's foot, and the joints of a floor's pieces
+    // and the edges of a wall's lit top find the surface itself, not a far side a few millimetres
+    // behind; the lit shaders compare each surface with itself where their taps fall and lift it by
+    // a texel's worth of its slope, and no depth bias is added here: one would push the wall's
+    // surfaces back towards the floor they stand on. The sun's view has no mirror, so faces seen
+    // from outside arrive counter-clockwise here.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
-    glCullFace(GL_FRONT);
+    glCullFace(GL_BACK);
     _program->Use();
     GlProgram::Set(_lightLocation, _lightViewProjection);
 }
