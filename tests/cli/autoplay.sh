@@ -48,6 +48,20 @@ recorded=$(grep '^summary: ' "$work/stdout")
     fail "the written replay did not hold: $(cat "$work/stderr")"
 [ "$(grep '^summary: ' "$work/stdout")" = "$recorded" ] ||
     fail "played back: $(grep '^summary: ' "$work/stdout"), recorded: $recorded"
+# 4. --world-strokes: a replay rewritten with its stroke over the level as world points (the taps on
+# Play stay screen positions) draws the same path and ends the same way.
+"$game" --headless --data-dir "$work/screen" --level Level_1 --replay tests/replays/circle_to_enemy.json \
+    --write-replay "$work/world.json" --world-strokes >"$work/stdout" 2>"$work/stderr" ||
+    fail "rewriting with --world-strokes failed: $(cat "$work/stderr")"
+recorded=$(grep '^summary: ' "$work/stdout")
+taps=$(grep -c '"type":"[a-z]*","x":' "$work/world.json")
+strokes=$(grep -c '"type":"[a-z]*","world":\[' "$work/world.json")
+[ "$taps" -eq 2 ] && [ "$strokes" -eq $(($(grep -c '"frame"' tests/replays/circle_to_enemy.json) - 2)) ] ||
+    fail "expected the Play tap on the screen and the stroke in the world: $(head -c 400 "$work/world.json")"
+"$game" --headless --data-dir "$work/world" --level Level_1 --replay "$work/world.json" >"$work/stdout" \
+    2>"$work/stderr" || fail "the world-point replay did not hold: $(cat "$work/stderr")"
+[ "$(grep '^summary: ' "$work/stdout")" = "$recorded" ] ||
+    fail "world points: $(grep '^summary: ' "$work/stdout"), screen positions: $recorded"
 touch "$work/a-file"
 "$game" --headless --frames 3 --data-dir "$work/bad" --write-replay "$work/a-file/r.json" >/dev/null 2>"$work/stderr"
 [ $? -eq 1 ] || fail "an unwritable --write-replay did not fail the run"

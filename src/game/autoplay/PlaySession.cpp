@@ -74,6 +74,10 @@ void PlaySession::StartWatch() {
     _watch = std::make_unique<InvariantWatch>();
 }
 
+std::optional<glm::vec3> PlaySession::StrokePoint(const engine::PointerEvent& event) {
+    return _strokes.Place(event);
+}
+
 std::optional<engine::InvariantBreak> PlaySession::Watch(long frame) {
     return _watch ? _watch->Frame(frame) : std::nullopt;
 }
@@ -121,6 +125,7 @@ engine::SessionReport PlaySession::Report() {
 void PlaySession::Finish() {
     _autoplayer.reset();
     _chaos.reset();
+    _strokes.Clear();
     if (_chosen < 0) return;
     if (UserProgress* progress = Progress()) {
         const auto& levels = progress->Levels();

@@ -7,6 +7,7 @@
 #include "game/autoplay/Autoplayer.h"
 #include "game/autoplay/ChaosPlayer.h"
 #include "game/autoplay/InvariantWatch.h"
+#include "game/autoplay/WorldStrokes.h"
 #include "platform/app/GameSession.h"
 
 class UserProgress;
@@ -29,6 +30,7 @@ public:
     void StartWatch() override;
     std::optional<engine::InvariantBreak> Watch(long frame) override;
     std::optional<engine::InvariantBreak> EndWatch(long frame) override;
+    std::optional<glm::vec3> StrokePoint(const engine::PointerEvent& event) override;
     bool MenuUp() override;
     engine::SessionReport Report() override;
     void Finish() override;
@@ -43,4 +45,5 @@ private:
     std::unique_ptr<Autoplayer> _autoplayer;
     std::unique_ptr<ChaosPlayer> _chaos;
     std::unique_ptr<InvariantWatch> _watch;
+    WorldStrokes _strokes;
 };

@@ -58,6 +58,10 @@ private:
     engine::Ref<engine::Camera> _camera;
     AssetProvider _provider;
     static constexpr int _distanceRay = 50;
+
+public:
+    /// How far the drawing ray reaches, in units.
+    static constexpr float DistanceRay = static_cast<float>(_distanceRay);
 };
 
 }  // namespace StateMachines::Humanoids::Character::State::PathDraw

@@ -279,7 +279,13 @@ int Application::Begin(World& world, const CommandLineOptions& options, std::opt
     if (!level.empty()) GameSession::Registered()->StartInLevel(level);
     // The script's frame 0 is the first frame after the start-up scene is live.
     if (replay) Input::Play(replay->script);
-    if (!options.writeReplay.empty()) Input::Record();
+    if (!options.writeReplay.empty()) {
+        GameSession* session = options.worldStrokes ? GameSession::Registered() : nullptr;
+        Input::Record(session ? ScriptedInput::WorldPlacement([session](const PointerEvent& event) {
+            return session->StrokePoint(event);
+        })
+                              : ScriptedInput::WorldPlacement());
+    }
     if (replay && replay->expect.InvariantsHold())
         if (GameSession* session = GameSession::Registered()) session->StartWatch();
     return 0;

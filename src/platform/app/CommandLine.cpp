@@ -58,6 +58,8 @@ std::optional<std::string> CheckCombination(const CommandLineOptions& out) {
     if (!out.writeReplay.empty() && out.chaos)
         return "--write-replay can't be combined with --chaos, which writes its own replay when a rule "
                "breaks";
+    if (out.worldStrokes && out.writeReplay.empty())
+        return "--world-strokes says how --write-replay writes strokes; give --write-replay FILE too";
     if (!out.record.empty() && out.headless)
         return "--record needs a picture, which --headless runs don't draw";
     if (out.reportStartup && out.chaos)
@@ -139,6 +141,13 @@ constexpr std::array kOptions{
            [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
                if (value.empty()) return Got("--write-replay", "a file name", value);
                out.writeReplay = value;
+               return std::nullopt;
+           }},
+    Option{"--world-strokes", "", "",
+           "with --write-replay: write the strokes drawn over the level as the world points they touched, "
+           "so the replay draws the same paths through another camera (taps on buttons stay on the screen)",
+           [](std::string_view, CommandLineOptions& out) -> std::optional<std::string> {
+               out.worldStrokes = true;
                return std::nullopt;
            }},
     Option{"--record", "", "DIR", "write a PNG of every frame drawn into DIR (frame_00000.png, ...)",

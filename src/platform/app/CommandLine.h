@@ -31,6 +31,9 @@ struct CommandLineOptions {
     std::uint32_t chaosSeed = 0;
     /// Where to write the run's input as a replay file when it ends (--write-replay); empty for none.
     std::string writeReplay;
+    /// With --write-replay: strokes drawn over the level are written as the world points they
+    /// touched (--world-strokes), taps on the interface as screen positions.
+    bool worldStrokes = false;
     /// A directory to write a PNG of every frame drawn into (--record); empty for none.
     std::string record;
     /// Where to log every sound started on the sound device (--sound-log); empty for none.

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/app/InvariantBreak.h"
 #include "platform/app/SessionReport.h"
+#include "platform/input/PointerEvent.h"
 #include "platform/input/ScriptedInput.h"
 
 namespace engine {
@@ -44,6 +47,11 @@ public:
     /// After the world has shut down (the player's files saved): the rules the end of the run broke,
     /// if any. Ends the watch.
     virtual std::optional<InvariantBreak> EndWatch(long frame) = 0;
+    /// For --world-strokes, as each pointer event is given (before the interface handles it): the world
+    /// point the game's drawing ray touches under `event` when the event belongs to a stroke drawn
+    /// over the level, so that a replay draws the same stroke through another camera; nothing for any
+    /// other event (a tap on a button), which stays where it was on the screen.
+    virtual std::optional<glm::vec3> StrokePoint(const PointerEvent& event) = 0;
     /// Whether the menu, the first screen a player meets, is up and takes a touch (--report-startup
     /// waits for it).
     virtual bool MenuUp() = 0;

@@ -49,8 +49,8 @@ bool Input::ScriptFinished() {
     return Current().ScriptFinished();
 }
 
-void Input::Record() {
-    Current().Record();
+void Input::Record(ScriptedInput::WorldPlacement placeInWorld) {
+    Current().Record(std::move(placeInWorld));
 }
 
 const ScriptedInput& Input::Recorded() {

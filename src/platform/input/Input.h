@@ -26,7 +26,7 @@ public:
     static void Play(ScriptedInput script);
     static bool ScriptFinished();
     /// Keeps every event from the next frame on as a script (see InputSystem::Record).
-    static void Record();
+    static void Record(ScriptedInput::WorldPlacement placeInWorld = {});
     static const ScriptedInput& Recorded();
 };
 

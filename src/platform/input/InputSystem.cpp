@@ -17,10 +17,11 @@ void InputSystem::Play(ScriptedInput script) {
     _scriptFrame = 0;
 }
 
-void InputSystem::Record() {
+void InputSystem::Record(ScriptedInput::WorldPlacement placeInWorld) {
     _recording = true;
     _recordFrame = 0;
     _recorded = ScriptedInput();
+    _placeInWorld = std::move(placeInWorld);
 }
 
 void InputSystem::Input() {
@@ -54,7 +55,8 @@ void InputSystem::Input() {
     }
     ++_scriptFrame;
     if (_recording) {
-        for (const PointerEvent& event : _pointers) _recorded.Add(_recordFrame, event);
+        for (const PointerEvent& event : _pointers)
+            _recorded.Add({_recordFrame, event, _placeInWorld ? _placeInWorld(event) : std::nullopt});
         if (_recordFrame < ScriptedInput::MaxFrame) ++_recordFrame;
     }
 }

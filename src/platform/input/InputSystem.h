@@ -43,8 +43,10 @@ public:
 
     /// From the next frame on, keeps every event this world's frames are given (from the window, the
     /// bot or a script, pointers at the screen positions they played at) as a script whose frame 0
-    /// is that next frame: played back at the same frames, it gives the same input.
-    void Record();
+    /// is that next frame: played back at the same frames, it gives the same input. With
+    /// `placeInWorld`, each pointer event it places is kept as that world point instead, asked as the
+    /// event is given, before the interface handles it, so with the camera of that moment.
+    void Record(ScriptedInput::WorldPlacement placeInWorld = {});
     const ScriptedInput& Recorded() const { return _recorded; }
 
     void Input() override;
@@ -73,6 +75,7 @@ private:
     bool _recording = false;
     int _recordFrame = 0;
     ScriptedInput _recorded;
+    ScriptedInput::WorldPlacement _placeInWorld;
 };
 
 }  // namespace engine

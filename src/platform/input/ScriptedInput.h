@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -47,6 +48,10 @@ public:
     static constexpr int MaxFrame = 1'000'000'000;
     /// Replay files larger than this are refused unread (a million events take about 50 MB).
     static constexpr std::size_t MaxFileBytes = 256u << 20;
+
+    /// Where a recording keeps a pointer event: the world point it touched, or nothing for its screen
+    /// position.
+    using WorldPlacement = std::function<std::optional<glm::vec3>(const PointerEvent&)>;
 
     struct Entry {
         int frame = 0;

@@ -33,6 +33,8 @@ void ExpectSame(const CommandLineOptions& out, const CommandLineOptions& expecte
     EXPECT_EQ(out.autoplay, expected.autoplay);
     EXPECT_EQ(out.chaos, expected.chaos);
     EXPECT_EQ(out.chaosSeed, expected.chaosSeed);
+    EXPECT_EQ(out.writeReplay, expected.writeReplay);
+    EXPECT_EQ(out.worldStrokes, expected.worldStrokes);
 }
 
 TEST(CommandLineTest, AcceptsGoodCommandLines) {
@@ -92,6 +94,13 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
              o.chaosSeed = 4294967295u;
              o.level = "Level_2";
              o.frames = 600;
+         }},
+        {{"--headless", "--replay", "old.json", "--write-replay", "new.json", "--world-strokes"},
+         [](CommandLineOptions& o) {
+             o.headless = true;
+             o.replay = "old.json";
+             o.writeReplay = "new.json";
+             o.worldStrokes = true;
          }},
     };
     for (const Good& c : cases) {
@@ -155,6 +164,8 @@ TEST(CommandLineTest, RejectsBadCommandLinesWithOneClearMessage) {
         {{"--write-replay="}, "--write-replay expects a file name, got ''"},
         {{"--headless", "--chaos", "7", "--write-replay", "r.json"},
          "--write-replay can't be combined with --chaos, which writes its own replay when a rule breaks"},
+        {{"--headless", "--autoplay", "--world-strokes"},
+         "--world-strokes says how --write-replay writes strokes; give --write-replay FILE too"},
         {{"--headless", "--record", "frames"}, "--record needs a picture, which --headless runs don't draw"},
         {{"--headless", "--sound-log", "s.tsv"},
          "--sound-log needs a sound device, which --headless runs don't open"},
