@@ -108,7 +108,26 @@ uniform vec3 fogColor;
 uniform vec3 fogParameters;  // start, end, density
 uniform sampler2DShadow shadowMap;
 uniform float shadowTapOffset;  // half a texel of the map
+uniform mat3 gradeMatrix;
+uniform vec3 gradeOffset;  // none for additive surfaces: what they add is graded without it
+uniform float vignette;
+uniform vec2 pixelSize;  // of the window
+uniform float premultiplied;  // 1 for blended surfaces, 0 for opaque ones
 out vec4 color;
+
+// Drawn straight into the window, each surface takes the volumes' grading and vignette itself
+// (see GlGrading): the window's picture is final, with no pass over all of it afterwards. Blended
+// surfaces give their colour already weighted by their alpha: the window clamps what a shader
+// gives it to [0, 1] before blending, and a graded colour past white weighted afterwards would
+// blend as white.
+vec4 Finished(vec4 c) {
+#if GRADE
+    float fromCentre = length(gl_FragCoord.xy * pixelSize - 0.5) / 0.70710678;
+    vec3 graded = (gradeMatrix * c.rgb + gradeOffset) * (1.0 - vignette * smoothstep(0.3, 1.0, fromCentre));
+    c.rgb = max(graded, 0.0) * mix(1.0, c.a, premultiplied);
+#endif
+    return c;
+}
 
 // Four comparison taps, each itself a bilinear blend of four depth tests, on a grid turned a
 // little from the map's (offsets of a half and one and a half texels): seen along either of the
@@ -193,7 +212,7 @@ void main() {
 #endif
     rgb = Fogged(rgb * light + specular, worldPosition);
 #endif
-    color = vec4(rgb, albedo.a);
+    color = Finished(vec4(rgb, albedo.a));
 }
 )";
 
@@ -209,7 +228,7 @@ void main() {
 #if LIT
     c.rgb = Fogged(c.rgb, worldPosition);
 #endif
-    color = c;
+    color = Finished(c);
 }
 )";
 
@@ -220,6 +239,7 @@ struct GlScenePass::Locations {
     int sunDirection, sunColor, ambient, pointLightCount, pointLights, pointLightColors;
     int fogColor, fogParameters, shadowMatrix, shadowNormalMatrix, shadowMap, shadowTexelWorld,
         shadowTexelDepth, shadowTapOffset, shape;
+    int gradeMatrix, gradeOffset, vignette, pixelSize, premultiplied;
 
     explicit Locations(const GlProgram& p)
         : viewProjection(p.Location("viewProjection")), materialColor(p.Location("materialColor")),
@@ -230,7 +250,10 @@ struct GlScenePass::Locations {
           fogParameters(p.Location("fogParameters")), shadowMatrix(p.Location("shadowMatrix")),
           shadowNormalMatrix(p.Location("shadowNormalMatrix")), shadowMap(p.Location("shadowMap")),
           shadowTexelWorld(p.Location("shadowTexelWorld")), shadowTexelDepth(p.Location("shadowTexelDepth")),
-          shadowTapOffset(p.Location("shadowTapOffset")), shape(p.Location("shape")) {}
+          shadowTapOffset(p.Location("shadowTapOffset")), shape(p.Location("shape")),
+          gradeMatrix(p.Location("gradeMatrix")), gradeOffset(p.Location("gradeOffset")),
+          vignette(p.Location("vignette")), pixelSize(p.Location("pixelSize")),
+          premultiplied(p.Location("premultiplied")) {}
 
     // A program without a feature has no uniforms for it, and setting location -1 does nothing.
     void SetFrame(const GlFrameState& f) const {
@@ -257,6 +280,9 @@ struct GlScenePass::Locations {
         GlProgram::Set(shadowMap, 1);
         GlProgram::Set(shadowTexelWorld, f.shadowTexelSize);
         GlProgram::Set(shadowTapOffset, 0.5f / static_cast<float>(f.shadowMapSize));
+        GlProgram::Set(gradeMatrix, f.grading.matrix);
+        GlProgram::Set(vignette, f.grading.vignette);
+        GlProgram::Set(pixelSize, f.grading.pixelSize);
     }
 };
 
@@ -271,8 +297,8 @@ struct GlScenePass::Program {
 namespace {
 
 // A program's features, packed: bit 0 mesh (else trail and particle), bit 1 lit, bits 2-3 the fog
-// mode, bit 4 shadow, bit 5 sun, bit 6 point lights.
-constexpr int kMeshBit = 1, kLitBit = 2, kShadowBit = 16, kSunBit = 32, kPointLightsBit = 64;
+// mode, bit 4 shadow, bit 5 sun, bit 6 point lights, bit 7 graded into the window.
+constexpr int kMeshBit = 1, kLitBit = 2, kShadowBit = 16, kSunBit = 32, kPointLightsBit = 64, kGradeBit = 128;
 constexpr int FogOf(int key) {
     return (key >> 2) & 3;
 }
@@ -282,7 +308,8 @@ std::string Defines(int key) {
            "\n#define FOG_MODE " + std::to_string(FogOf(key)) + "\n#define SHADOW " +
            std::to_string((key & kShadowBit) ? 1 : 0) + "\n#define SUN " +
            std::to_string((key & kSunBit) ? 1 : 0) + "\n#define POINT_LIGHTS " +
-           std::to_string((key & kPointLightsBit) ? 1 : 0) + "\n";
+           std::to_string((key & kPointLightsBit) ? 1 : 0) + "\n#define GRADE " +
+           std::to_string((key & kGradeBit) ? 1 : 0) + "\n";
 }
 
 }  // namespace
@@ -295,7 +322,7 @@ std::unique_ptr<GlScenePass> GlScenePass::Create(std::string& error) {
     pass->_effectStream.Attribute(2, 2, stride, offsetof(EffectVertex, uv));
     // The program a sunlit, shadowed, fogged level draws with is built now, so that a driver that
     // refuses the shaders is known before the first frame.
-    const int common = kMeshBit | kLitBit | (3 << 2) | kShadowBit | kSunBit;
+    const int common = kMeshBit | kLitBit | (3 << 2) | kShadowBit | kSunBit | kGradeBit;
     if (!pass->Build(common, error)) return nullptr;
     return pass;
 }
@@ -322,8 +349,9 @@ bool GlScenePass::Build(int key, std::string& error) {
 }
 
 int GlScenePass::KeyOf(bool mesh, const Material& material) const {
-    if (!material.Shader().Lit()) return mesh ? kMeshBit : 0;
-    int key = kLitBit | (_frame->fogMode << 2);
+    const int grade = _frame->grade ? kGradeBit : 0;
+    if (!material.Shader().Lit()) return (mesh ? kMeshBit : 0) | grade;
+    int key = kLitBit | (_frame->fogMode << 2) | grade;
     if (!mesh) return key;  // trails and particles take only the fog
     key |= kMeshBit;
     if (_frame->hasSun) key |= kSunBit | (_frame->hasShadow ? kShadowBit : 0);
@@ -367,6 +395,10 @@ GlScenePass::Program* GlScenePass::Use(bool mesh, const Material& material) {
     // Draws come sorted by material, so most meshes share the previous draw's.
     if (program->material != &material) {
         GlProgram::Set(program->at->materialColor, material.Color());
+        const BlendMode blend = material.Shader().Blend();
+        GlProgram::Set(program->at->gradeOffset,
+                       blend == BlendMode::Additive ? glm::vec3(0.0f) : _frame->grading.offset);
+        GlProgram::Set(program->at->premultiplied, blend == BlendMode::Opaque ? 0.0f : 1.0f);
         program->material = &material;
     }
     return program;
@@ -380,14 +412,16 @@ void GlScenePass::SetBlend(BlendMode blend, bool cullBackFaces) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
             break;
+        // Graded into the window, the shaders have weighted the colour by alpha already.
         case BlendMode::Alpha:
             glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFuncSeparate(_frame->grade ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             break;
         case BlendMode::Additive:
             glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            glBlendFuncSeparate(_frame->grade ? GL_ONE : GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             glDepthMask(GL_FALSE);
             break;
         }
