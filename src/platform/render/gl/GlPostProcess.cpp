@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kPostVertex = R"(#version 330 core
 out vec2 uv;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -23,7 +23,7 @@ void main() {
 // Contrast pivots on mid gray; saturation mixes with the Rec. 709 luminance; the vignette darkens
 // from a third of the way out to the corners, which it blackens at full intensity. The scene's own
 // shaders apply the same grading when they draw straight into the window (GlGrading).
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kPostFragment = R"(#version 330 core
 in vec2 uv;
 uniform sampler2D scene;
 uniform float exposureScale;
@@ -48,7 +48,7 @@ void main() {
 
 std::unique_ptr<GlPostProcess> GlPostProcess::Create(std::string& error) {
     std::unique_ptr<GlPostProcess> post(new GlPostProcess());
-    post->_program = GlProgram::Build("post-processing", kVertex, kFragment, error);
+    post->_program = GlProgram::Build("post-processing", kPostVertex, kPostFragment, error);
     if (!post->_program) return nullptr;
     post->_exposure = post->_program->Location("exposureScale");
     post->_contrast = post->_program->Location("contrast");

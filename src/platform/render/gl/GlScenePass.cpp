@@ -46,30 +46,28 @@ void main() {
     worldPosition = world.xyz;
     worldNormal = instanceNormal * normal;
 #if SHADOW
-    // Where the point looks up the sun's map. A surface that does not face up is pushed out along
-    // its normal by a texel and a half: where the light grazes a curved or thin surface its far
-    // side is nearly as close to the sun as itself, and the boxes a body is built of reach into
-    // each other, their far sides just behind the next one's lit face. A floor is not pushed: it
-    // is thick, and raised it would look past the bottom of a wall's shadowed side and show a lit
-    // seam along the wall's foot. The map's projection is orthographic, so this is linear in the
-    // position and carried to every pixel exactly; only the faces turned to the camera are drawn,
-    // so the normal is the one they are lit by.
+    // Where the point looks up the sun's map, which holds the surfaces nearest the sun. A surface
+    // that does not face up is pushed out along its normal by a texel and a half: where the light
+    // grazes a curved surface the map's own slope there is steeper than any lift below can follow.
+    // A floor is not pushed: raised, it would look past the foot of a wall standing on it. The
+    // map's projection is orthographic, so this is linear in the position and carried to every
+    // pixel exactly; only the faces turned to the camera are drawn, so the normal is the one they
+    // are lit by.
     vec3 n = normalize(worldNormal);
     float up = n.y * n.y;
     shadowPosition = (shadowMatrix * vec4(world.xyz + n * (shadowTexelWorld * 1.5 * (1.0 - up)), 1.0)).xyz;
     // How the surface's own depth in the map changes from the point to the filter's taps: each tap
-    // compares the surface where the tap falls, not the point, so a wide filter does not find the
-    // surface in front of a caster just beyond it (a wall's foot) or behind one just before it.
+    // compares the surface where the tap falls, not the point, so a wide filter neither finds a lit
+    // surface behind itself nor a floor in front of a wall just beyond it.
     vec3 m = shadowNormalMatrix * n;
     vec2 slope = -m.xy / (abs(m.z) > 1e-6 ? m.z : 1e-6);
     shadowSlope = clamp(vec2(dot(slope, vec2(1.0, 3.0)), dot(slope, vec2(3.0, -1.0))) * shadowTapOffset,
                         vec2(-0.01), vec2(0.01));
     // A tap compares against the depths at the texel centres round it, up to a texel away, where
-    // the surface itself lies up to a texel's worth of its slope deeper. What stands on a floor has
-    // its bottom that close to it, and the bottom must count as in front: under a wall the floor is
-    // in its shadow. Nothing else of the map is that close to a floor (the map holds far sides).
+    // the surface itself lies up to a texel's worth of its slope nearer: lifted by that much, a lit
+    // surface never shadows itself, and the floor of two pieces not its joint.
     float spread = (abs(slope.x) + abs(slope.y)) * 2.0 * shadowTapOffset;
-    shadowPosition.z += up * min(spread, 3.0 * shadowTexelDepth) + 1e-5;
+    shadowPosition.z -= min(spread, 3.0 * shadowTexelDepth) + 1e-5;
 #endif
     tint = instanceTint;
     gl_Position = viewProjection * world;

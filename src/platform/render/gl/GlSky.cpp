@@ -14,7 +14,7 @@ namespace {
 // One triangle that covers the whole target, at the far depth. The way from the eye through a
 // point of the screen changes linearly across it (the near and far planes' points both do), so it
 // is worked out at the three corners and carried to every pixel, which only normalises it.
-constexpr const char* kVertex = R"(
+constexpr const char* kSkyVertex = R"(
 uniform mat4 inverseViewProjection;
 out vec3 direction;
 void main() {
@@ -27,7 +27,7 @@ void main() {
 )";
 
 // Drawn straight into the window it is graded as the scene's surfaces are (GlGrading).
-constexpr const char* kFragment = R"(
+constexpr const char* kSkyFragment = R"(
 in vec3 direction;
 uniform vec3 zenith;
 uniform vec3 horizon;
@@ -59,8 +59,8 @@ std::unique_ptr<GlSky> GlSky::Create(std::string& error) {
     for (int graded = 0; graded < 2; ++graded) {
         const std::string defines =
             std::string("#version 330 core\n#define GRADE ") + (graded ? "1" : "0") + "\n";
-        const std::string vertex = defines + kVertex;
-        const std::string fragment = defines + kFragment;
+        const std::string vertex = defines + kSkyVertex;
+        const std::string fragment = defines + kSkyFragment;
         Program& p = sky->_programs[static_cast<size_t>(graded)];
         p.gl = GlProgram::Build("sky", vertex.c_str(), fragment.c_str(), error);
         if (!p.gl) return nullptr;

@@ -482,8 +482,6 @@ TEST_F(GlRendererTest, FramesWhileAScenesLoadIsUnderwayAreHeldBackAfterTheFirstP
     EXPECT_FALSE(renderer->Held());
 }
 
-}  // namespace
-
 TEST_F(GlRendererTest, DrawnStraightIntoTheWindowEachSurfaceIsGradedAsTheWholePictureWouldBe) {
     // At render scale 2 the picture goes through post-processing, at 1 each surface grades itself;
     // inside every surface (away from edges, which the larger picture smooths) they must agree.
@@ -603,3 +601,5 @@ TEST_F(GlRendererTest, SeveralSamplesAPixelSmoothTheEdgesAtEveryRenderScale) {
         EXPECT_LT(stray[1], 0.3f);
     }
 }
+
+}  // namespace
