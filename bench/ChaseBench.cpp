@@ -178,6 +178,14 @@ void BM_FrameChase30(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameChase30)->Unit(benchmark::kMicrosecond);
 
+// Out of line under its own name, so a profiler can count this frame alone
+// (callgrind --toggle-collect='*FingerDownFrame*').
+[[gnu::noinline]] void
+FingerDownFrame(Chase& chase, const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow& slowed) {
+    PhysicalEnvironment::SetPrimaryFlow(slowed);
+    chase.Frame();
+}
+
 // The whole frame in which the finger goes down, in the chase of BM_FrameChase30: the slowing of the
 // Primary flow makes the 31 preview copies (skeletons, ragdoll bodies, joints, agents carrying their
 // originals' paths), and the frame's physics steps build their bodies and put their agents in the
@@ -199,8 +207,7 @@ void BM_PreviewFrame(benchmark::State& state) {
     double totalUs = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        PhysicalEnvironment::SetPrimaryFlow(slowed);
-        chase.Frame();
+        FingerDownFrame(chase, slowed);
         totalUs +=
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 
@@ -209,7 +216,9 @@ void BM_PreviewFrame(benchmark::State& state) {
         PhysicalEnvironment::SetPrimaryFlow(normal);
         chase.Frame();
         const size_t left = container->GetTransform().Children().size();
-        for (int i = 0; i < 3; ++i) chase.Frame();
+        // The frames a person takes before the next stroke (a quarter of a second at least), in
+        // which the pieces of the next copies are made.
+        for (int i = 0; i < 14; ++i) chase.Frame();
         state.ResumeTiming();
         if (copies != kEnemies + 1 || left != 0) {
             state.SkipWithError(("expected one copy per humanoid, all gone after the frame; made " +

@@ -40,10 +40,10 @@ OWNED_PREFIX = "backdrop_"
 GENERATOR = "tools/main_scene_ui.py"
 
 # Palette: deep navy panels, a warm accent for what moves the player on, white text. Elements over
-# the running game let it show through; the panels of dialogs are nearly opaque, so the screen they
-# cover does not ghost through their text.
+# the running game let it show through; the panels of dialogs are opaque, so the screen they cover
+# never ghosts through their text.
 NAVY = [0.07, 0.10, 0.21, 0.85]
-DIALOG = [0.07, 0.10, 0.21, 0.95]
+DIALOG = [0.07, 0.10, 0.21, 1.0]
 BACKDROP = [0.02, 0.03, 0.08, 0.6]
 ACCENT = [0.98, 0.55, 0.16, 1.0]
 SECONDARY = [0.22, 0.31, 0.52, 1.0]
@@ -54,7 +54,7 @@ CORAL = [1.0, 0.45, 0.40, 1.0]
 WHITE = [1.0, 1.0, 1.0, 1.0]
 SOFT_WHITE = [1.0, 1.0, 1.0, 0.78]
 # Under labels that lie over the level: a soft dark drop shadow.
-TEXT_SHADOW = [0.05, 0.07, 0.15, 0.6]
+TEXT_SHADOW = [0.05, 0.07, 0.15, 0.85]
 HINT_WHITE = [1.0, 1.0, 1.0, 0.14]
 CLEAR = [0.0, 0.0, 0.0, 0.0]
 
@@ -194,8 +194,9 @@ def settings_icon():
     return shapes
 
 
-def panel(size, children):
-    return node("Panel", pinned(CENTER, list(size)), [image(DIALOG, radius=48, raycast=False)], children)
+def panel(size, children, position=(0, 0)):
+    return node("Panel", pinned(CENTER, list(size)), [image(DIALOG, radius=48, raycast=False)], children,
+                position=position)
 
 
 def backdrop():
@@ -203,15 +204,41 @@ def backdrop():
     return node("Backdrop", stretched(), [image(BACKDROP)])
 
 
+# Every dialog (pause, victory, defeat, settings) is one panel of one width with its title the same
+# size at the same distance from the top, an optional line under it, its own rows, and its button the
+# same size at the same distance from the bottom, so the windows read as one family.
+DIALOG_WIDTH = 760
+DIALOG_PAD = 50
+TITLE_BOX = 120
+TITLE_SIZE = 96
+SUBTITLE_BOX = 70
+BUTTON_SIZE = (520, 150)
+DIALOG_GAP = 40
+
+
+def dialog(title, button, title_color=WHITE, subtitle=None, rows=(), rows_height=0, position=(0, 0)):
+    """The panel of a dialog, as tall as what it holds; `rows` are laid out by their own positions
+    inside a band `rows_height` tall between the title (and subtitle) and the button."""
+    head = TITLE_BOX + (SUBTITLE_BOX if subtitle else 0)
+    body = rows_height + DIALOG_GAP if rows_height else DIALOG_GAP
+    height = 2 * DIALOG_PAD + head + body + BUTTON_SIZE[1]
+    top = height / 2 - DIALOG_PAD
+    children = [label("Title", title, TITLE_SIZE, box=(680, TITLE_BOX), position=(0, top - TITLE_BOX / 2),
+                      font=BOLD, color=title_color)]
+    if subtitle:
+        children.append(label("Subtitle", subtitle, 44, box=(680, SUBTITLE_BOX),
+                              position=(0, top - TITLE_BOX - SUBTITLE_BOX / 2), color=SOFT_WHITE))
+    band_centre = top - head - rows_height / 2
+    for row in rows:
+        row["position"] = [row.get("position", [0, 0, 0])[0], band_centre + row.get("position", [0, 0, 0])[1], 0]
+        children.append(row)
+    button["position"] = [0, -height / 2 + DIALOG_PAD + BUTTON_SIZE[1] / 2, 0]
+    children.append(button)
+    return panel((DIALOG_WIDTH, height), children, position=position)
+
+
 def outcome_screen(oid, name, kind, title, title_color, subtitle, button):
-    return window(oid, name, kind, False, [
-        backdrop(),
-        panel((760, 600), [
-            label("Title", title, 104, box=(680, 130), position=(0, 170), font=BOLD, color=title_color),
-            label("Subtitle", subtitle, 44, box=(680, 70), position=(0, 65), color=SOFT_WHITE),
-            button,
-        ]),
-    ])
+    return window(oid, name, kind, False, [backdrop(), dialog(title, button, title_color, subtitle)])
 
 
 def toggle_row(key, caption, y, kind="UICastomToggle", settings=False, mixer=True):
@@ -232,9 +259,13 @@ def toggle_row(key, caption, y, kind="UICastomToggle", settings=False, mixer=Tru
     toggle = node(f"Toggle{caption.title()}", pinned(RIGHT, [200, 88]),
                   [{"type": "Button"}, {"type": kind, "fields": fields}, sounds(TOGGLE)],
                   [state("On", "ON", ACCENT, True), state("Off", "OFF", MUTED, False)], oid=tid)
-    return node(f"{caption.title()}Row", pinned(CENTER, [640, 110]), [],
-                [label("Label", caption, 52, pin=LEFT, box=(400, 110), alignment=MIDDLE_LEFT), toggle],
+    return node(f"{caption.title()}Row", pinned(CENTER, [640, 100]), [],
+                [label("Label", caption, 52, pin=LEFT, box=(400, 100), alignment=MIDDLE_LEFT), toggle],
                 position=(0, y))
+
+
+PLAY_SIZE = (480, 130)
+PLAY_RAISE = 36
 
 
 def menu_screen():
@@ -250,9 +281,11 @@ def menu_screen():
                     clicking({"type": "ButtonSettings",
                               "fields": {"_settings": {"ref": "settings_window"}, "_openSpeed": WINDOW_SPEED}}),
                     settings_icon()),
-        node("ButtonPlay", pinned(BOTTOM, [520, 160]), [image(ACCENT, radius=80), {"type": "Button"},
-                                                        *clicking({"type": "ButtonPlay"})],
-             [label("Label", "PLAY", 72, box=(520, 160), font=BOLD)], position=(0, 160), oid="button_play"),
+        # Low on the screen: the menu camera shows the hero waiting at the near end of the arena,
+        # just above the bottom edge on a landscape screen, and the button must not cover it.
+        node("ButtonPlay", pinned(BOTTOM, list(PLAY_SIZE)),
+             [image(ACCENT, radius=PLAY_SIZE[1] / 2), {"type": "Button"}, *clicking({"type": "ButtonPlay"})],
+             [label("Label", "PLAY", 68, box=PLAY_SIZE, font=BOLD)], position=(0, PLAY_RAISE), oid="button_play"),
     ])
 
 
@@ -324,8 +357,8 @@ def drawing_screen():
                       [image(HINT_WHITE, radius=140), {"type": "UITouchArea"}, *start_hint(), start_area_anchor()],
                       [bar("Ring", (176, 176), (0, 0), color=[1, 1, 1, 0.16]),
                        bar("Knob", (76, 76), (0, 0), color=ACCENT),
-                       label("StartHint", "DRAG FROM THE CIRCLE", 40, pin=UNDER, box=(720, 70), position=(0, -10),
-                             oid="start_hint", shadow=True)],
+                       label("StartHint", "DRAG FROM THE CIRCLE", 42, pin=UNDER, box=(760, 70), position=(0, -10),
+                             oid="start_hint", font=BOLD, shadow=True)],
                       oid="input_range")
     gauge = node("InkGauge", pinned(TOP, [560, 60]), [image(NAVY, radius=30, raycast=False)], [
         node("InkGaugeFill", stretched(8),
@@ -366,6 +399,11 @@ def warning_messages():
                 oid="warning_messages")
 
 
+# How far below the screen's middle the settings panel sits (see interface()): on the widest phones
+# (20:9) the canvas is about 966 units high and the title ends 174 below its top.
+SETTINGS_DROP = 70
+
+
 def interface():
     # The canvas always covers the screen, so it has no rectangle of its own.
     return node("Interface", None, [{"type": "Canvas", "fields": {
@@ -379,32 +417,31 @@ def interface():
         enemy_pointer(),
         outcome_screen("win_screen", "WinScreen", "WinScreen", "VICTORY", GOLD, "LEVEL COMPLETE",
                        pill_button("button_next_level", "ButtonNextLevel", "NEXT LEVEL",
-                                   clicking({"type": "ButtonNextLevel"}), (0, -150))),
+                                   clicking({"type": "ButtonNextLevel"}), (0, 0))),
         outcome_screen("defeat_screen", "DefeatScreen", "DefeatScreen", "DEFEAT", CORAL, "THE HERO HAS FALLEN",
                        pill_button("button_replay", "ButtonReplay", "REPLAY", [{"type": "ButtonReplay"}],
-                                   (0, -150))),
+                                   (0, 0))),
         window("pause_window", "PauseWindow", "UIWindow", False, [
             backdrop(),
-            panel((760, 480), [
-                label("Title", "PAUSED", 96, box=(680, 120), position=(0, 110), font=BOLD),
-                pill_button("button_continue", "ButtonContinue", "CONTINUE",
-                            clicking({"type": "ButtonContinue", "fields": {
-                                "_pauseWindow": {"ref": "pause_window"}, "_closeSpeed": WINDOW_SPEED}}),
-                            (0, -100)),
-            ]),
+            dialog("PAUSED", pill_button("button_continue", "ButtonContinue", "CONTINUE",
+                                         clicking({"type": "ButtonContinue", "fields": {
+                                             "_pauseWindow": {"ref": "pause_window"}, "_closeSpeed": WINDOW_SPEED}}),
+                                         (0, 0))),
         ]),
+        # A little below the middle, so that on a landscape screen the panel ends under the menu's
+        # title instead of cutting through it.
         window("settings_window", "SettingsWindow", "UIWindow", False, [
             backdrop(),
-            panel((760, 820), [
-                label("Title", "SETTINGS", 80, box=(680, 110), position=(0, 320), font=BOLD),
-                toggle_row("music", "MUSIC", 165, "ToggleMusicSetting", settings=True),
-                toggle_row("sound", "SOUND", 35, "ToggleSoundSetting", settings=True),
-                toggle_row("vibration", "VIBRATION", -95, "ToggleVibrationSetting", settings=True, mixer=False),
-                pill_button("button_exit", "ButtonExit", "CLOSE",
-                            clicking({"type": "ButtonExit", "fields": {
-                                "_settings": {"ref": "settings_window"}, "_closeSpeed": WINDOW_SPEED}}),
-                            (0, -290), size=(440, 130), color=SECONDARY, font_size=56),
-            ]),
+            dialog("SETTINGS",
+                   pill_button("button_exit", "ButtonExit", "CLOSE",
+                               clicking({"type": "ButtonExit", "fields": {
+                                   "_settings": {"ref": "settings_window"}, "_closeSpeed": WINDOW_SPEED}}),
+                               (0, 0), size=BUTTON_SIZE, color=SECONDARY),
+                   rows=[toggle_row("music", "MUSIC", 100, "ToggleMusicSetting", settings=True),
+                         toggle_row("sound", "SOUND", 0, "ToggleSoundSetting", settings=True),
+                         toggle_row("vibration", "VIBRATION", -100, "ToggleVibrationSetting", settings=True,
+                                    mixer=False)],
+                   rows_height=300, position=(0, -SETTINGS_DROP)),
         ]),
     ], oid="canvas")
 

@@ -25,6 +25,10 @@ uint32_t NextColliderId() {
 
 Collider::Collider() : _id(NextColliderId()) {}
 
+void Collider::OnCopied(const Component& /*source*/) {
+    _id = NextColliderId();
+}
+
 Collider::~Collider() {
     if (_physics) _physics->RemoveCollider(*this);
     if (_ignoring) _ignoring->ForgetIgnores(*this);

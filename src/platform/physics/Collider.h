@@ -49,6 +49,9 @@ protected:
 
     void OnActivated() override;
     void OnDeactivated() override;
+    /// A copy takes its place in the order of pairs when it is filled in, not when its pieces were
+    /// allocated: a copy made in pieces built ahead of time sorts as a fresh one would.
+    void OnCopied(const Component& source) override;
 
     /// A Bullet shape for the current settings, sized for `scale` (the object's world scale). The
     /// shape's offset from the object's origin is ShapeCenter(), applied by the physics world.

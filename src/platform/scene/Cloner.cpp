@@ -77,12 +77,13 @@ uint64_t Cloner::NextStamp() {
     return ++stamp;
 }
 
-GameObject* Cloner::CloneTree(const GameObject& source, uint64_t& stamp) {
-    stamp = NextStamp();
-    // Scratch list reused between copies; a copy made from inside OnCopied appends after ours.
+std::vector<Cloner::Pair>& Cloner::ScratchPairs() {
+    // Reused between copies; a copy made from inside OnCopied appends after ours.
     static std::vector<Pair> pairs;
-    const size_t base = pairs.size();
-    GameObject* root = CloneObject(source, nullptr, stamp, pairs);
+    return pairs;
+}
+
+void Cloner::CopyFields(std::vector<Pair>& pairs, size_t base, uint64_t stamp) {
     const CopyContext ctx(stamp);
     for (size_t i = base; i < pairs.size(); ++i) {
         Component* copy = pairs[i].copy;
@@ -91,15 +92,96 @@ GameObject* Cloner::CloneTree(const GameObject& source, uint64_t& stamp) {
     }
     for (size_t i = base; i < pairs.size(); ++i) pairs[i].copy->OnCopied(*pairs[i].source);
     pairs.resize(base);
+}
+
+GameObject* Cloner::CloneTree(const GameObject& source, uint64_t& stamp) {
+    stamp = NextStamp();
+    std::vector<Pair>& pairs = ScratchPairs();
+    const size_t base = pairs.size();
+    GameObject* root = CloneObject(source, nullptr, stamp, pairs);
+    CopyFields(pairs, base, stamp);
     return root;
+}
+
+GameObject* Cloner::BuildShell(const GameObject& source) {
+    const auto& comps = source.Components();
+    auto* dst = new GameObject(comps.size());
+    Transform& dt = dst->GetTransform();
+    dt._children.reserve(source.GetTransform().Children().size());
+    // Names and tags now, so that filling them in later reuses their room instead of allocating.
+    dst->SetName(source.Name());
+    dst->SetTag(source.Tag());
+    for (size_t i = 1; i < comps.size(); ++i) {
+        const TypeInfo& type = comps[i]->GetType();
+        if (type.create) Cloner::Attach(*dst, static_cast<Component*>(type.create()));
+    }
+    for (Transform* child : source.GetTransform().Children()) {
+        Transform& ct = BuildShell(child->GetGameObject())->GetTransform();
+        ct._parent = &dt;
+        dt._children.push_back(&ct);
+    }
+    return dst;
+}
+
+// What CloneObject does besides allocating, in the same order, so a filled shell and a fresh copy
+// cannot be told apart. False, with the shell left half filled, where the shapes differ.
+bool Cloner::FillObject(GameObject& dst, const GameObject& src, uint64_t stamp, std::vector<Pair>& pairs) {
+    const auto& comps = src.Components();
+    const auto& have = dst._components;
+    const Transform& st = src.GetTransform();
+    Transform& dt = dst.GetTransform();
+    const auto& children = st.Children();
+    if (children.size() != dt._children.size()) return false;
+    dst.SetName(src.Name());
+    dst.SetTag(src.Tag());
+    dst.SetLayer(src.Layer());
+    dst.SetActive(src.ActiveSelf());
+    dt.SetLocalPose(st.LocalPosition(), st.LocalRotation());
+    dt.SetLocalScale(st.LocalScale());
+    CopyContext::Mark(const_cast<GameObject&>(src), dst, stamp);
+    CopyContext::Mark(const_cast<Transform&>(st), dt, stamp);
+    size_t k = 1;
+    for (size_t i = 1; i < comps.size(); ++i) {
+        const Component* sc = comps[i].get();
+        const TypeInfo& type = sc->GetType();
+        if (!type.create) {
+            Log::Error("can't copy " + sc->ToString() + ": its class has no default constructor");
+            continue;
+        }
+        if (k >= have.size() || &have[k]->GetType() != &type) return false;
+        Component* dc = have[k++].get();
+        dc->SetEnabled(sc->Enabled());
+        CopyContext::Mark(const_cast<Component&>(*sc), *dc, stamp);
+        pairs.push_back(Pair{dc, sc});
+    }
+    if (k != have.size()) return false;
+    for (size_t i = 0; i < children.size(); ++i)
+        if (!FillObject(dt._children[i]->GetGameObject(), children[i]->GetGameObject(), stamp, pairs))
+            return false;
+    return true;
+}
+
+GameObject* Cloner::FillShell(GameObject& shell, const GameObject& source, uint64_t& stamp) {
+    stamp = NextStamp();
+    std::vector<Pair>& pairs = ScratchPairs();
+    const size_t base = pairs.size();
+    if (!FillObject(shell, source, stamp, pairs)) {
+        // Nothing copied into it yet, and the marks on the source are overwritten by the next copy.
+        pairs.resize(base);
+        return nullptr;
+    }
+    CopyFields(pairs, base, stamp);
+    return &shell;
 }
 
 namespace detail {
 
 GameObject* InstantiateImpl(const GameObject& original, const glm::vec3* position, const glm::quat* rotation,
-                            Transform* parent, const Object* wanted, Object** mapped) {
+                            Transform* parent, const Object* wanted, Object** mapped, GameObject* shell) {
     uint64_t stamp = 0;
-    GameObject* copy = Cloner::CloneTree(original, stamp);
+    GameObject* copy = shell ? Cloner::FillShell(*shell, original, stamp) : nullptr;
+    if (shell && !copy) delete shell;  // the original changed shape since: a copy from scratch
+    if (!copy) copy = Cloner::CloneTree(original, stamp);
     if (wanted && mapped) *mapped = CopyContext(stamp).Remap(const_cast<Object*>(wanted));
     copy->SetName(original.Name() + "(Clone)");
     World& world = World::Current();

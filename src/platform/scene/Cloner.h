@@ -27,10 +27,21 @@ public:
     /// Adds a component to an unplaced copy without life-cycle code.
     static void Attach(GameObject& object, Component* component);
 
+    /// The objects and components a copy of `source` is made of, allocated but empty: no field,
+    /// name or pose copied yet. Made ahead of time, so that the moment a copy is wanted (a finger
+    /// going down) costs no allocation of its pieces. Unplaced, it never runs life-cycle code.
+    static GameObject* BuildShell(const GameObject& source);
+    /// CloneTree into a shell: the same copy CloneTree would make, in the shell's pieces. Nullptr
+    /// (nothing copied) when the shell does not fit `source`; the shell is then only fit to be deleted.
+    static GameObject* FillShell(GameObject& shell, const GameObject& source, uint64_t& stamp);
+
 private:
     struct Pair;
     static GameObject* CloneObject(const GameObject& src, Transform* parent, uint64_t stamp,
                                    std::vector<Pair>& pairs);
+    static bool FillObject(GameObject& dst, const GameObject& src, uint64_t stamp, std::vector<Pair>& pairs);
+    static void CopyFields(std::vector<Pair>& pairs, size_t base, uint64_t stamp);
+    static std::vector<Pair>& ScratchPairs();
 };
 
 /// Copies `original` (a live object or a prefab template) into the active scene, or under `parent`
@@ -43,6 +54,11 @@ GameObject* Instantiate(const GameObject& original, const glm::vec3& position, c
 /// Copies the object that carries `component` and returns the copy's corresponding component.
 template <class T>
 T* Instantiate(const T& component, Transform* parent = nullptr);
+/// The same, made in `shell` (from Cloner::BuildShell of that object), which the copy takes over; a
+/// shell that no longer fits the object is deleted and the copy made from scratch.
+template <class T>
+T* InstantiateInShell(const T& component, GameObject& shell, const glm::vec3& position,
+                      const glm::quat& rotation, Transform* parent = nullptr);
 template <class T>
 T* Instantiate(const T& component, const glm::vec3& position, const glm::quat& rotation,
                Transform* parent = nullptr);
@@ -51,8 +67,18 @@ namespace detail {
 /// Shared body of the Instantiate overloads; `wanted`, when given, is mapped to its copy in `mapped`
 /// before any of the copy's life-cycle code can start other copies.
 GameObject* InstantiateImpl(const GameObject& original, const glm::vec3* position, const glm::quat* rotation,
-                            Transform* parent, const Object* wanted, Object** mapped);
+                            Transform* parent, const Object* wanted, Object** mapped,
+                            GameObject* shell = nullptr);
 }  // namespace detail
+
+template <class T>
+T* InstantiateInShell(const T& component, GameObject& shell, const glm::vec3& position,
+                      const glm::quat& rotation, Transform* parent) {
+    const Component& c = component;
+    Object* mapped = nullptr;
+    detail::InstantiateImpl(c.GetGameObject(), &position, &rotation, parent, &c, &mapped, &shell);
+    return dynamic_cast<T*>(mapped);
+}
 
 template <class T>
 T* Instantiate(const T& component, Transform* parent) {

@@ -50,7 +50,8 @@ constexpr const char* kStartArea = R"([{"name": "Canvas", "components": [
       "fields": {"_range": {"ref": "range"}, "_animator": {"ref": "range"}}}],
    "children": [
      {"name": "Ring", "position": [100, 100, 0], "components": [{"type": "RectTransform"}]},
-     {"name": "Knob", "position": [100, 100, 0], "components": [{"type": "RectTransform"}]}]}]}])";
+     {"name": "Knob", "position": [100, 100, 0], "components": [{"type": "RectTransform"}]},
+     {"name": "StartHint", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"_text": "DRAG"}}]}]}]}])";
 
 TEST(TouchRangeTest, AFingerDownOnTheRangeStopsTheHintAndPutsItAtRest) {
     struct Case {
@@ -87,9 +88,14 @@ TEST(TouchRangeTest, AFingerDownOnTheRangeStopsTheHintAndPutsItAtRest) {
         engine::Input::Play(engine::ScriptedInput().Down(0, c.down.x, c.down.y));
         world.Step(2);
         EXPECT_EQ(HintState(*animator), c.state);
+        const glm::vec3 label = Named("StartHint")->GetTransform().LocalScale();
         if (std::string(c.state) == "Stopped") {
             EXPECT_EQ(ring.LocalScale(), glm::vec3(1.0f)) << "back at its size in the scene";
             EXPECT_EQ(Named("Knob")->GetTransform().LocalScale(), glm::vec3(1.0f));
+            // The finger is about to draw from the circle: the words would only lie over the path.
+            EXPECT_EQ(glm::vec2(label), glm::vec2(0.0f)) << "the label is gone";
+        } else {
+            EXPECT_EQ(label, glm::vec3(1.0f)) << "the label is read at its size";
         }
     }
 }
@@ -128,12 +134,16 @@ TEST_F(MainSceneStartHintTest,
 
     // A stroke from the start area to three units right of the hero; the hero runs it.
     const glm::vec2 start = On<engine::RectTransform>("InputRange")->ScreenRect().Center();
+    const auto* label = On<engine::RectTransform>("StartHint");
+    ASSERT_GT(label->ScreenRect().width, 100.0f) << "the words are shown under the circle";
     Press(engine::PointerEvent::Down, start);
     EXPECT_EQ(HintState(*hint), "Stopped") << "the first touch ends the hint";
     EXPECT_EQ(ring.LocalScale(), glm::vec3(1.0f));
     const glm::vec3 hero = CharacterContainer::Instance()->Character()->GetTransform().Position();
-    for (int step = 1; step <= 10; ++step)
+    for (int step = 1; step <= 10; ++step) {
         Press(engine::PointerEvent::Move, OnScreen(hero + glm::vec3(0.3f * float(step), 0, 0)));
+        EXPECT_EQ(label->ScreenRect().width, 0.0f) << "no words over the path being drawn, move " << step;
+    }
     Press(engine::PointerEvent::Up, OnScreen(hero + glm::vec3(3, 0, 0)));
     ASSERT_TRUE(StepUntilScreen("ViewPathFollowState"));
     const engine::GameObject& drawingScreen =
@@ -148,6 +158,7 @@ TEST_F(MainSceneStartHintTest,
     world.Step(30);
     EXPECT_EQ(HintState(*hint), "Pulse") << "shown again, the hint starts over";
     EXPECT_GT(ring.LocalScale().x, 1.1f);
+    EXPECT_GT(label->ScreenRect().width, 100.0f) << "with its words";
 }
 
 }  // namespace

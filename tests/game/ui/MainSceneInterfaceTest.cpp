@@ -17,9 +17,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
+#include "support/SceneLookup.h"
 
 namespace {
 
@@ -146,6 +148,30 @@ TEST_F(MainSceneInterfaceTest, EveryWindowsButtonsAndLabelsFitTheScreenWithoutOv
                         << a.Name() << " overlaps " << b.Name();
                 }
         }
+    }
+}
+
+TEST_F(MainSceneInterfaceTest, DialogPanelsAreOpaqueAndTheSettingsPanelLeavesTheMenuTitleWhole) {
+    const engine::GameObject* title = testing_support::Named("Title");  // the menu's, the first of the name
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->GetComponent<engine::Text>()->GetText(), "INKSTRIDE");
+    const char* dialogs[] = {"PauseWindow", "WinScreen", "DefeatScreen", "SettingsWindow"};
+    for (const char* name : dialogs) {
+        SCOPED_TRACE(name);
+        const engine::GameObject* window = testing_support::Named(name);
+        ASSERT_NE(window, nullptr);
+        const engine::GameObject* panel = testing_support::Named(*window, "Panel");
+        ASSERT_NE(panel, nullptr);
+        // Nothing of the screen under a dialog ghosts through its text.
+        EXPECT_EQ(panel->GetComponent<engine::Image>()->Color().a, 1.0f);
+    }
+    const engine::GameObject* settings =
+        testing_support::Named(*testing_support::Named("SettingsWindow"), "Panel");
+    for (const glm::ivec2 shape : {glm::ivec2(1280, 720), glm::ivec2(1600, 720), glm::ivec2(720, 1280)}) {
+        uitest::ScreenSize size(shape.x, shape.y);
+        EXPECT_FALSE(Overlap(ScreenRect(*settings), ScreenRect(*title)))
+            << "at " << shape.x << "x" << shape.y << " the settings panel, up to y "
+            << ScreenRect(*settings).YMax() << ", cuts the title from y " << ScreenRect(*title).YMin();
     }
 }
 

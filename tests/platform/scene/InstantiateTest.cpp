@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/Cloner.h"
@@ -104,6 +107,122 @@ TEST_F(InstantiateTest, CopiesUnderAParentJoinItsActiveState) {
     EXPECT_EQ(copy->GetTransform().Parent(), &parent->GetTransform());
     parent->SetActive(true);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"o:Created", "o:Activated"}));
+}
+
+// Pieces built ahead of time (a shell), filled when the copy is wanted, make the copy Instantiate
+// would make then: what changed on the original after the shell was built is in the copy, references
+// into the tree point into the copy, flags and life-cycle code are those of a fresh copy.
+TEST_F(InstantiateTest, ACopyMadeInPiecesBuiltAheadIsTheCopyMadeFromScratch) {
+    GameObject* outside = GameObject::Create("Outside");
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", &root->GetTransform());
+    GameObject* hidden = GameObject::Create("Hidden", &root->GetTransform());
+    Recorder* r = AddRecorder(*root, "before");
+    Recorder* off = AddRecorder(*root, "off");
+    Recorder* c = AddRecorder(*child, "child");
+    AddRecorder(*hidden, "hidden");
+    std::unique_ptr<GameObject> shell(Cloner::BuildShell(*root));
+
+    // Everything after the shell was built must reach the copy.
+    r->label = "root";
+    r->other = child;
+    r->peer = c;
+    r->points = {&child->GetTransform(), &outside->GetTransform(), nullptr};
+    r->copiedCounter = 7;
+    c->peer = r;
+    off->SetEnabled(false);
+    hidden->SetActive(false);
+    child->SetTag("Player");
+    child->SetLayer(5);
+    child->GetTransform().SetLocalPosition({0, 4, 0});
+    Calls().clear();
+
+    GameObject* fresh = Instantiate(*root, glm::vec3(1, 2, 3), Transform::FromEuler({0, 90, 0}));
+    const std::vector<std::string> freshCalls = Calls();
+    Calls().clear();
+    Recorder* inShell =
+        InstantiateInShell(*r, *shell.release(), glm::vec3(1, 2, 3), Transform::FromEuler({0, 90, 0}));
+    ASSERT_NE(inShell, nullptr);
+    GameObject* copy = &inShell->GetGameObject();
+    EXPECT_EQ(Calls(), freshCalls) << "the same creation and activation code, in the same order";
+
+    for (GameObject* made : {fresh, copy}) {
+        SCOPED_TRACE(made == fresh ? "from scratch" : "in the shell");
+        EXPECT_EQ(made->Name(), "Root(Clone)");
+        ASSERT_EQ(made->GetTransform().ChildCount(), 2u);
+        GameObject* madeChild = &made->GetTransform().GetChild(0)->GetGameObject();
+        GameObject* madeHidden = &made->GetTransform().GetChild(1)->GetGameObject();
+        std::vector<Recorder*> recorders;
+        made->GetComponents(recorders);
+        ASSERT_EQ(recorders.size(), 2u);
+        auto* cc = madeChild->GetComponent<Recorder>();
+        ASSERT_NE(cc, nullptr);
+        EXPECT_EQ(recorders[0]->label, "root");
+        EXPECT_EQ(recorders[0]->copiedCounter, 7);
+        EXPECT_EQ(recorders[0]->notCopied, 0);
+        EXPECT_TRUE(recorders[0]->Enabled());
+        EXPECT_FALSE(recorders[1]->Enabled());
+        EXPECT_EQ(recorders[0]->other.Get(), madeChild);
+        EXPECT_EQ(recorders[0]->peer.Get(), cc);
+        EXPECT_EQ(cc->peer.Get(), recorders[0]);
+        ASSERT_EQ(recorders[0]->points.size(), 3u);
+        EXPECT_EQ(recorders[0]->points[0].Get(), &madeChild->GetTransform());
+        EXPECT_EQ(recorders[0]->points[1].Get(), &outside->GetTransform());
+        EXPECT_EQ(madeChild->Name(), "Child");
+        EXPECT_EQ(madeChild->Tag(), "Player");
+        EXPECT_EQ(madeChild->Layer(), 5);
+        EXPECT_FALSE(madeHidden->ActiveSelf());
+        EXPECT_FLOAT_EQ(made->GetTransform().Position().y, 2.0f);
+        EXPECT_NEAR(madeChild->GetTransform().Position().y, 6.0f, 1e-5f);
+        EXPECT_NEAR(made->GetTransform().Forward().x, 1.0f, 1e-5f);
+    }
+    EXPECT_EQ(r->other.Get(), child) << "the original is untouched";
+}
+
+// A shell is the shape of the object it was built from; an object that gained or lost a piece since
+// is copied from scratch, whole, and one that only changed its contents is copied in the shell.
+TEST_F(InstantiateTest, AnObjectThatChangedShapeSinceItsShellWasBuiltIsCopiedWhole) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& root, GameObject& child)> apply;
+        size_t rootComponents;  // the transform and the recorders
+        size_t grandchildren;
+        size_t children;
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, GameObject&) {}, 2, 0, 1},
+        {"fields, names and flags only",
+         [](GameObject& root, GameObject& child) {
+             root.GetComponent<Recorder>()->label = "changed";
+             child.SetName("Renamed");
+             child.SetActive(false);
+         },
+         2, 0, 1},
+        {"a component added", [](GameObject& root, GameObject&) { root.AddComponent<Recorder>(); }, 3, 0, 1},
+        {"a grandchild added",
+         [](GameObject&, GameObject& child) { GameObject::Create("New", &child.GetTransform()); }, 2, 1, 1},
+        {"a child taken away",
+         [](GameObject&, GameObject& child) { child.GetTransform().SetParent(nullptr); }, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        GameObject* root = GameObject::Create("Root");
+        GameObject* child = GameObject::Create("Child", &root->GetTransform());
+        Recorder* r = AddRecorder(*root, "root");
+        AddRecorder(*child, "child");
+        GameObject* shell = Cloner::BuildShell(*root);
+        c.apply(*root, *child);
+        Recorder* copied = InstantiateInShell(*r, *shell, glm::vec3(0), glm::quat(1, 0, 0, 0));
+        ASSERT_NE(copied, nullptr) << c.change;
+        const GameObject& copy = copied->GetGameObject();
+        EXPECT_EQ(copied->label, r->label) << c.change;
+        EXPECT_EQ(copy.Components().size(), c.rootComponents) << c.change;
+        ASSERT_EQ(copy.GetTransform().ChildCount(), c.children) << c.change;
+        if (c.children == 0) continue;
+        const GameObject& copiedChild = copy.GetTransform().GetChild(0)->GetGameObject();
+        EXPECT_EQ(copiedChild.Name(), child->Name()) << c.change;
+        EXPECT_EQ(copiedChild.ActiveSelf(), child->ActiveSelf()) << c.change;
+        EXPECT_EQ(copiedChild.GetTransform().ChildCount(), c.grandchildren) << c.change;
+    }
 }
 
 }  // namespace

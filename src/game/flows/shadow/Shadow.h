@@ -8,7 +8,6 @@
 
 #include "game/flows/shadow/ShadowContainer.h"
 #include "game/foundation/AnimatorExtension.h"
-#include "game/foundation/AssetProvider.h"
 #include "game/foundation/Game.h"
 #include "game/foundation/IUsePhysicalFlow.h"
 #include "game/foundation/ListExtension.h"
@@ -37,6 +36,10 @@ ShadowContainer* Container();
 /// Registers the preview copy carried by `obj` in the container, under the first family `obj`
 /// belongs to.
 void Register(engine::GameObject& obj);
+/// The shared opaque and see-through materials, looked up by path once while they stay loaded
+/// rather than once per object at every finger-down and release.
+engine::Material* OpaqueMaterial();
+engine::Material* TransparentMaterial();
 }  // namespace ShadowRegistry
 
 /// Base of every flow-aware object of a level: the humanoids, bonuses and moving obstacles. `T` names
@@ -86,6 +89,7 @@ public:
 
     /// Stops hearing flow changes: no more copies, no more re-timed animators (a dead enemy).
     void DisableCreateShadow() {
+        _spare.reset();
         if (!_listened) return;
         _listened->Unsubscribe(this, &Shadow::OnChangeFlow);
         _listened = nullptr;
@@ -128,9 +132,14 @@ public:
             const engine::Transform& source = component.GetTransform();
             ShadowContainer* container = ShadowContainer::Instance();
             INK_ASSERT(container, "a level with flow-aware objects needs a ShadowContainer");
-            Shadow* copy = engine::Instantiate(component, source.Position(), source.Rotation(),
-                                               &container->GetTransform());
+            // In the pieces made ahead of time (a copy from scratch if the object changed shape since).
+            std::unique_ptr<engine::GameObject> shell = std::move(component._spare);
+            Shadow* copy = shell ? engine::InstantiateInShell(component, *shell.release(), source.Position(),
+                                                              source.Rotation(), &container->GetTransform())
+                                 : engine::Instantiate(component, source.Position(), source.Rotation(),
+                                                       &container->GetTransform());
             component.SetPhysicalFlow(PhysicalEnvironment::PhysicalFlow::Primary);
+            container->RequestSpare(component, &Shadow::BuildSpare);
             copy->SetPhysicalFlow(PhysicalEnvironment::PhysicalFlow::Secondary);
 
             copy->GetGameObject().SetName(component.GetGameObject().Name() + "(Shadow)");
@@ -169,7 +178,7 @@ public:
         }
 
         static void PaintOpaque(Shadow& shadow) {
-            RendererExtension::SetMaterial(shadow.Renderer(), AssetProvider().MaterialCommonOpaque());
+            RendererExtension::SetMaterial(shadow.Renderer(), ShadowRegistry::OpaqueMaterial());
             RendererExtension::SetRenderQueue(shadow.Renderer(), _defaultRenderQueue);
         }
     };
@@ -186,8 +195,7 @@ public:
     class ShadowViewing {
     public:
         /// Starts with no saved motion: one zero velocity per rigid body of `parent`.
-        ShadowViewing(Shadow& parent, engine::Ref<Shadow> shadow, AssetProvider provider)
-            : _provider(provider), _parent(parent), _shadow(shadow) {
+        ShadowViewing(Shadow& parent, engine::Ref<Shadow> shadow) : _parent(parent), _shadow(shadow) {
             ListExtension::Filling(_velocity, static_cast<float>(parent.Rigidbodies().size()));
             ListExtension::Filling(_angularVelocity, static_cast<float>(parent.Rigidbodies().size()));
         }
@@ -230,11 +238,11 @@ public:
         }
 
         void MakeTransperentParent() {
-            RendererExtension::SetMaterial(_parent.Renderer(), _provider.MaterialCommonTransparent());
+            RendererExtension::SetMaterial(_parent.Renderer(), ShadowRegistry::TransparentMaterial());
         }
 
         void MakeOpaqueParent() {
-            RendererExtension::SetMaterial(_parent.Renderer(), _provider.MaterialCommonOpaque());
+            RendererExtension::SetMaterial(_parent.Renderer(), ShadowRegistry::OpaqueMaterial());
         }
 
         /// Saves the motion only when the object is not frozen yet: a frozen body's velocity has been
@@ -267,7 +275,6 @@ public:
             _frozen = false;
         }
 
-        AssetProvider _provider;
         Shadow& _parent;
         engine::Ref<Shadow> _shadow;
         std::vector<glm::vec3> _velocity;
@@ -283,13 +290,26 @@ protected:
         _listened = &PhysicalEnvironment::GetChangeEventFlow(_physicalFlow);
         _listened->Subscribe(this, &Shadow::OnChangeFlow);
         ShadowBootstrap::Bootstrap(*this, _physicalFlow);
-        _viewing = std::make_unique<ShadowViewing>(*this, _shadow, AssetProvider());
+        _viewing = std::make_unique<ShadowViewing>(*this, _shadow);
+        if (_physicalFlow == PhysicalEnvironment::PhysicalFlow::Primary)
+            if (ShadowContainer* container = ShadowContainer::Instance())
+                container->RequestSpare(*this, &Shadow::BuildSpare);
     }
 
     void OnDestroyed() override { DisableCreateShadow(); }
 
 private:
     void OnChangeFlow(const FlowRecord& flow) { _viewing->Show(flow); }
+
+    /// The pieces of the next copy, allocated now rather than when the finger goes down: a real
+    /// object still hearing its flow gets them, a copy or a dead enemy never does.
+    static void BuildSpare(engine::Component& component) {
+        auto& shadow = static_cast<Shadow&>(component);
+        if (shadow._spare || !shadow._listened || shadow.GetGameObject().IsDestroyPending() ||
+            shadow._physicalFlow != PhysicalEnvironment::PhysicalFlow::Primary)
+            return;
+        shadow._spare.reset(engine::Cloner::BuildShell(shadow.GetGameObject()));
+    }
 
     PhysicalEnvironment::PhysicalFlow _physicalFlow = PhysicalEnvironment::PhysicalFlow::Primary;
     std::vector<engine::Ref<engine::Animator>> _animators;
@@ -300,4 +320,7 @@ private:
     std::unique_ptr<ShadowViewing> _viewing;
     // The change event subscribed on the first frame: the tag may be rewritten afterwards.
     engine::Event<void(const FlowRecord&)>* _listened = nullptr;
+    // Runtime only: the unplaced, empty pieces of the next copy (Cloner::BuildShell), owned here
+    // until a copy takes them over.
+    std::unique_ptr<engine::GameObject> _spare;
 };

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Cloner.h"
 
 namespace {
@@ -73,6 +74,28 @@ void ShadowContainer::ClearObstacle() {
 
 void ShadowContainer::ClearBonus() {
     DestroyAll(_bonuses);
+}
+
+void ShadowContainer::RequestSpare(engine::Component& original, void (*build)(engine::Component&)) {
+    _spareRequests.push_back(SpareRequest{engine::Ref<engine::Component>(&original), build});
+    _lastRequestFrame = engine::Time::FrameCount();
+}
+
+void ShadowContainer::OnFrame() {
+    if (_nextSpare == _spareRequests.size()) return;
+    if (engine::Time::FrameCount() <= _lastRequestFrame + 1) return;
+    for (int built = 0; built < _sparesPerFrame && _nextSpare < _spareRequests.size(); ++_nextSpare) {
+        const SpareRequest& request = _spareRequests[_nextSpare];
+        if (engine::Component* original = request.original.Get()) {
+            request.build(*original);
+            ++built;
+        }
+    }
+    if (_nextSpare == _spareRequests.size()) {
+        // Kept, not freed: the next strokes ask again for as many.
+        _spareRequests.clear();
+        _nextSpare = 0;
+    }
 }
 
 INK_REGISTER(ShadowContainer)

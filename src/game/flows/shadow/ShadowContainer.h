@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/foundation/Singleton.h"
@@ -29,8 +30,7 @@ class ShadowContainer : public Singleton<ShadowContainer> {
     INK_OBJECT(ShadowContainer, Singleton<ShadowContainer>)
 
 public:
-    /// The families, in the order a new copy is tried against them. An enemy is a humanoid as the hero
-    /// is, so enemies come before the hero.
+    /// The families, in the order a new copy is tried against them; the first it belongs to takes it.
     enum class Family { Npc, Obstacle, Bonus, Character, Count };
 
     /// How one family's copies are filed: `file` registers `copy` in `container` when the copy's
@@ -75,9 +75,27 @@ public:
     /// Destroys the bonuses' copies and forgets them.
     void ClearBonus();
 
+    /// Has `build` called on `original` on a later frame, to make the pieces of its next copy ahead
+    /// of the finger going down. Spread over the frames after copies are made, a few objects a frame,
+    /// and never in the frame that made copies or the one after it, which are busy enough.
+    void RequestSpare(engine::Component& original, void (*build)(engine::Component&));
+    /// How many objects get their pieces built in one frame.
+    static constexpr int _sparesPerFrame = 8;
+
+protected:
+    void OnFrame() override;
+
 private:
+    struct SpareRequest {
+        engine::Ref<engine::Component> original;
+        void (*build)(engine::Component&);
+    };
+
     engine::Ref<::CharacterPrefab> _character;
     std::vector<engine::Ref<::NPCPrefab>> _npc;
     std::vector<engine::Ref<Environment::Level::Obstacle::DynamicObstacle>> _obstacles;
     std::vector<engine::Ref<Bonuses::Bonus>> _bonuses;
+    std::vector<SpareRequest> _spareRequests;
+    size_t _nextSpare = 0;
+    uint64_t _lastRequestFrame = 0;
 };

@@ -294,4 +294,40 @@ TEST_F(ShadowTest, AnObjectBornTaggedForThePreviewWorldBecomesACopyOnItsFirstFra
 }
 
 }  // namespace
+// The pieces of an object's next copy are made ahead of the stroke; an object that gained or lost a
+// piece since (a child, a component) is still copied whole, as it is when the finger goes down.
+TEST_F(ShadowTest, AnObjectThatChangedShapeBetweenStrokesIsCopiedAsItIsNow) {
+    const struct {
+        const char* change;
+        bool addChild;
+    } cases[] = {{"a child added", true}, {"a rigid body taken away", false}};
+    for (const auto& c : cases) {
+        world.Step(10);  // the pieces of the next copies are made in these frames
+        GameObject* cap = nullptr;
+        if (c.addChild) {
+            cap = GameObject::Create("Cap", &walker->GetTransform());
+            cap->GetTransform().SetLocalPosition({0, 2, 0});
+        } else {
+            engine::Destroy(arms);
+            world.Step();
+        }
+        SlowPrimary(0.2f);
+        GameObject* copy = Copy("Walker(Shadow)");
+        ASSERT_NE(copy, nullptr) << c.change;
+        if (c.addChild) {
+            engine::Transform* copiedCap = copy->GetTransform().Find("Cap");
+            ASSERT_NE(copiedCap, nullptr) << c.change;
+            ExpectVector(copiedCap->Position(), cap->GetTransform().Position(), c.change);
+        } else {
+            std::vector<engine::Rigidbody*> bodies;
+            copy->GetComponentsInChildren(bodies);
+            EXPECT_EQ(bodies.size(), 1u) << c.change << ": only the legs are left to copy";
+        }
+        EXPECT_EQ(copy->Layer(), ShadowLayer()) << c.change;
+        SlowPrimary(1.0f);
+        world.Step();
+        EXPECT_TRUE(Copies().empty()) << c.change;
+    }
+}
+
 }  // namespace shadow_test
