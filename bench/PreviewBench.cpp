@@ -35,13 +35,27 @@ engine::GameObject* Spawn(const std::string& prefab, const glm::vec3& position) 
     return engine::Instantiate(*original, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-/// Bolts flying high over the level, far apart, so they touch nothing; those that ran out of life
-/// are shot again.
-void TopUpArrows(std::vector<engine::Ref<engine::GameObject>>& arrows) {
-    for (size_t i = 0; i < arrows.size(); ++i)
-        if (!arrows[i] || arrows[i]->IsDestroyPending())
+/// Bolts flying high over the level, far apart, so they touch nothing. A bolt lives six seconds; one
+/// that has flown three is shot again between strokes, so none runs out during the frames between
+/// them and every stroke copies all of them.
+struct Bolts {
+    static constexpr int kRenewAfterFrames = 180;
+    std::vector<engine::Ref<engine::GameObject>> arrows =
+        std::vector<engine::Ref<engine::GameObject>>(kArrows);
+    std::vector<int> age = std::vector<int>(kArrows, 0);
+
+    void TopUp() {
+        for (size_t i = 0; i < arrows.size(); ++i) {
+            if (arrows[i] && !arrows[i]->IsDestroyPending() && age[i] < kRenewAfterFrames) continue;
+            if (arrows[i]) engine::Destroy(arrows[i].Get());
             arrows[i] = Spawn("Combat/Arrow", {-12.0f + 4.0f * static_cast<float>(i), 6.0f, -10.0f});
-}
+            age[i] = 0;
+        }
+    }
+    void Aged(int frames) {
+        for (int& a : age) a += frames;
+    }
+};
 
 // Out of line under its own name, so a profiler can count the copying alone
 // (callgrind --toggle-collect='*FingerDown*').
@@ -70,9 +84,9 @@ void BM_PreviewBurst(benchmark::State& state) {
     for (int i = 0; i < kBoxes; ++i)
         spawned &= Spawn(i % 3 == 2 ? "Obstacles/Ball" : "Obstacles/Box",
                          {8.0f, 0.5f, 4.0f + 2.0f * static_cast<float>(i)}) != nullptr;
-    std::vector<engine::Ref<engine::GameObject>> arrows(kArrows);
-    TopUpArrows(arrows);
-    for (const auto& arrow : arrows) spawned &= static_cast<bool>(arrow);
+    Bolts bolts;
+    bolts.TopUp();
+    for (const auto& arrow : bolts.arrows) spawned &= static_cast<bool>(arrow);
     if (!spawned) {
         state.SkipWithError("the humanoid, obstacle or bolt prefabs did not load");
         return;
@@ -80,6 +94,7 @@ void BM_PreviewBurst(benchmark::State& state) {
     // First frames: every humanoid starts hearing the Primary flow, and the pieces of its first
     // copy are made.
     world.Step(kFramesBetweenStrokes);
+    bolts.Aged(kFramesBetweenStrokes);
 
     const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow slowed{
         kSlowed, PhysicalEnvironment::DefaultValueFixedDeltaTime * kSlowed};
@@ -97,10 +112,11 @@ void BM_PreviewBurst(benchmark::State& state) {
         PhysicalEnvironment::SetPrimaryFlow(normal);
         world.Step();
         const size_t left = container->GetTransform().Children().size();
-        TopUpArrows(arrows);
+        bolts.TopUp();
         // A new bolt's first frame, then the frames a person takes before the next stroke (a
         // quarter of a second at least), in which the pieces of the next copies are made.
         world.Step(kFramesBetweenStrokes);
+        bolts.Aged(kFramesBetweenStrokes + 1);
         state.ResumeTiming();
         if (copies != kEnemies + 1 + kBoxes + kArrows || left != 0) {
             state.SkipWithError(

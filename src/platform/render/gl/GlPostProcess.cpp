@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kVertex = R"(
+constexpr const char* kPostVertex = R"(
 #if !SAME_SIZE
 out vec2 uv;
 #endif
@@ -29,7 +29,7 @@ void main() {
 // Contrast pivots on mid gray; saturation mixes with the Rec. 709 luminance; the vignette darkens
 // from a third of the way out to the corners, which it blackens at full intensity. A picture of
 // the window's own size is read texel for texel, which spares a software rasteriser the filtering.
-constexpr const char* kFragment = R"(
+constexpr const char* kPostFragment = R"(
 #if !SAME_SIZE
 in vec2 uv;
 #endif
@@ -86,8 +86,8 @@ std::unique_ptr<GlPostProcess::Program> GlPostProcess::Build(bool sameSize, std:
     auto program = std::make_unique<Program>();
     const std::string defines =
         std::string("#version 330 core\n#define SAME_SIZE ") + (sameSize ? "1" : "0") + "\n";
-    const std::string vertex = defines + kVertex;
-    const std::string fragment = defines + kFragment;
+    const std::string vertex = defines + kPostVertex;
+    const std::string fragment = defines + kPostFragment;
     program->gl = GlProgram::Build("post-processing", vertex.c_str(), fragment.c_str(), error);
     if (!program->gl) return nullptr;
     program->exposure = program->gl->Location("exposureScale");

@@ -17,14 +17,14 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 2) in mat4 instanceModel;
 uniform mat4 lightViewProjection;
 void main() { gl_Position = lightViewProjection * instanceModel * vec4(position, 1.0); }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
@@ -46,7 +46,7 @@ constexpr float kShrinkBelow = 0.7f;
 
 std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string& error) {
     std::unique_ptr<GlShadowMap> map(new GlShadowMap());
-    map->_program = GlProgram::Build("shadow", kVertex, kFragment, error);
+    map->_program = GlProgram::Build("shadow", kShadowVertex, kShadowFragment, error);
     if (!map->_program) return nullptr;
     map->_lightLocation = map->_program->Location("lightViewProjection");
     map->_size = size;

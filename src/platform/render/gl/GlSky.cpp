@@ -11,7 +11,7 @@ namespace {
 // One triangle that covers the whole target, at the far depth. The way from the eye through a
 // point of the screen changes linearly across it (the near and far planes' points both do), so it
 // is worked out at the three corners and carried to every pixel, which only normalises it.
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 inverseViewProjection;
 out vec3 direction;
 void main() {
@@ -23,7 +23,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kSkyFragment = R"(#version 330 core
 in vec3 direction;
 uniform vec3 zenith;
 uniform vec3 horizon;
@@ -38,7 +38,7 @@ void main() {
 
 std::unique_ptr<GlSky> GlSky::Create(std::string& error) {
     std::unique_ptr<GlSky> sky(new GlSky());
-    sky->_program = GlProgram::Build("sky", kVertex, kFragment, error);
+    sky->_program = GlProgram::Build("sky", kSkyVertex, kSkyFragment, error);
     if (!sky->_program) return nullptr;
     sky->_inverseLocation = sky->_program->Location("inverseViewProjection");
     sky->_zenithLocation = sky->_program->Location("zenith");

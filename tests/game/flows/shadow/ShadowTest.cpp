@@ -235,6 +235,36 @@ TEST_F(ShadowTest, AnObjectThatStoppedListeningMakesNoCopyAndKeepsItsAnimatorsTi
     }
 }
 
+// Objects and components of a tree, each one an entry of the object table.
+size_t PiecesOf(const GameObject& object) {
+    size_t pieces = 1 + object.Components().size();
+    for (const engine::Transform* child : object.GetTransform().Children())
+        pieces += PiecesOf(child->GetGameObject());
+    return pieces;
+}
+
+// The pieces made for a real object's next copy go with it: when it is destroyed, and when it stops
+// listening as a dying enemy does, nothing of them is left in the object table.
+TEST_F(ShadowTest, AnObjectThatStopsMakingCopiesFreesThePiecesMadeForItsNextOne) {
+    const struct {
+        const char* name;
+        bool destroyed;
+    } cases[] = {{"stopped", false}, {"destroyed", true}};
+    for (const auto& c : cases) {
+        SetUp();
+        world.Step(10);  // the pieces of the next copies are made in these frames
+        const size_t pieces = PiecesOf(walker->GetGameObject());
+        const size_t before = engine::Object::LiveCount();
+        if (c.destroyed)
+            engine::Destroy(&walker->GetGameObject());
+        else
+            walker->DisableCreateShadow();
+        world.Step();
+        EXPECT_EQ(before - engine::Object::LiveCount(), c.destroyed ? 2 * pieces : pieces)
+            << c.name << ": the object's pieces and those made for its copy";
+    }
+}
+
 TEST_F(ShadowTest, ALevelWithoutAContainerShowsNoPreviewAndRunsOn) {
     engine::Destroy(&container->GetGameObject());
     legs->SetVelocity({1, 0, 0});
