@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,9 +78,10 @@ struct PlayScreenFixture : MainSceneFixture {
 
     /// Presses at `from` and drags to each world point of `through` in turn as a hand does: a few
     /// pixels a frame towards where the point is on screen now (the camera follows the drawing), one
-    /// move a frame. Lifts where the finger is, or over `releaseAt` when given.
+    /// move a frame. Lifts where the finger is, or over `releaseAt` when given. `eachFrame` looks at
+    /// the world after every move.
     void Drag(glm::vec2 from, const std::vector<glm::vec3>& through, float stepPixels = 6.0f,
-              const glm::vec3* releaseAt = nullptr) {
+              const glm::vec3* releaseAt = nullptr, const std::function<void()>& eachFrame = {}) {
         engine::Input::PushPointer({0, engine::PointerEvent::Down, from});
         world.Step();
         glm::vec2 at = from;
@@ -91,6 +93,7 @@ struct PlayScreenFixture : MainSceneFixture {
                 at += (goal - at) * std::min(1.0f, stepPixels / left);
                 engine::Input::PushPointer({0, engine::PointerEvent::Move, at});
                 world.Step();
+                if (eachFrame) eachFrame();
             }
         }
         engine::Input::PushPointer({0, engine::PointerEvent::Up, releaseAt ? OnScreen(*releaseAt) : at});

@@ -83,9 +83,11 @@ void StartAreaAnchor::KeepHintOnScreen() {
     engine::Text* hint = _hint.Get();
     engine::RectTransform* rect =
         hint ? hint->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect) return;
-    if (!_hintHome) _hintHome = rect->AnchoredPosition();
-    rect->SetAnchoredPosition(*_hintHome);
+    if (!rect || !(rect->SizeDelta().x > 0.0f) || !(rect->SizeDelta().y > 0.0f)) return;
+    // The hint is moved through its pivot, not its position: the start area's animator poses the
+    // hint's transform (it shrinks it away once a finger is down) and would put a position back.
+    if (!_hintHome) _hintHome = rect->Pivot();
+    rect->SetPivot(*_hintHome);
     const auto perUnit = PixelsPerUnit(*rect);
     if (!perUnit) return;
     // The glyphs take the text's own size, in the middle of the label's box, which is wider.
@@ -95,7 +97,7 @@ void StartAreaAnchor::KeepHintOnScreen() {
                                    static_cast<float>(engine::Screen::Width()), HintMargin),
                          IntoRange(middle.y - half.y, middle.y + half.y,
                                    static_cast<float>(engine::Screen::Height()), HintMargin)};
-    rect->SetAnchoredPosition(*_hintHome + move / *perUnit);
+    rect->SetPivot(*_hintHome - move / *perUnit / rect->SizeDelta());
 }
 
 void StartAreaAnchor::OnTouchDown(const glm::vec3&) {

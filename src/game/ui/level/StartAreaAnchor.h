@@ -47,6 +47,6 @@ private:
     engine::Ref<UITouchArea> _range;
     engine::Ref<engine::Text> _hint;
     bool _pressed = false;
-    /// Where the scene put the hint, relative to the circle: the place it goes back to whenever it fits.
+    /// The hint's pivot as the scene gave it, which puts it where it goes whenever it fits.
     std::optional<glm::vec2> _hintHome;
 };
