@@ -24,7 +24,7 @@ std::string BoxText(const char* name, glm::vec3 position, glm::vec3 size, bool m
            R"({"type": "BoxCollider", "fields": {"_size": )" + v(size) + "}}]}";
 }
 
-std::string Scene(const std::vector<std::string>& objects) {
+std::string SceneText(const std::vector<std::string>& objects) {
     std::string text = R"({"objects": [)";
     for (size_t i = 0; i < objects.size(); ++i) text += (i ? ", " : "") + objects[i];
     return text + "]}";
@@ -65,7 +65,7 @@ struct NavMeshSystemTest : ::testing::Test {
 
 TEST_F(NavMeshSystemTest, PathGoesRoundAWallFromStartToEnd) {
     // A wall across the floor from x = -3 to x = 6 (the east edge): the only way is round its west end.
-    Load("Walled", Scene({kFloor, BoxText("Wall", {1.5f, 0.6f, 0}, {9, 1.2f, 0.5f})}));
+    Load("Walled", SceneText({kFloor, BoxText("Wall", {1.5f, 0.6f, 0}, {9, 1.2f, 0.5f})}));
     std::vector<glm::vec3> path;
     ASSERT_TRUE(navigation.FindPath({2, 0, -3}, {2, 0, 3}, path));
     ASSERT_GE(path.size(), 3u);
@@ -77,10 +77,10 @@ TEST_F(NavMeshSystemTest, PathGoesRoundAWallFromStartToEnd) {
 
 TEST_F(NavMeshSystemTest, NoPathIntoAClosedBox) {
     // Four walls round the square |x - 3| < 1, |z - 3| < 1.
-    Load("Boxed", Scene({kFloor, BoxText("N", {3, 0.6f, 4.25f}, {3, 1.2f, 0.5f}),
-                         BoxText("S", {3, 0.6f, 1.75f}, {3, 1.2f, 0.5f}),
-                         BoxText("E", {4.25f, 0.6f, 3}, {0.5f, 1.2f, 3}),
-                         BoxText("W", {1.75f, 0.6f, 3}, {0.5f, 1.2f, 3})}));
+    Load("Boxed", SceneText({kFloor, BoxText("N", {3, 0.6f, 4.25f}, {3, 1.2f, 0.5f}),
+                             BoxText("S", {3, 0.6f, 1.75f}, {3, 1.2f, 0.5f}),
+                             BoxText("E", {4.25f, 0.6f, 3}, {0.5f, 1.2f, 3}),
+                             BoxText("W", {1.75f, 0.6f, 3}, {0.5f, 1.2f, 3})}));
     std::vector<glm::vec3> path{{9, 9, 9}};
     EXPECT_FALSE(navigation.FindPath({-3, 0, -3}, {3, 0, 3}, path));
     EXPECT_TRUE(path.empty());
@@ -92,20 +92,20 @@ TEST_F(NavMeshSystemTest, NoPathIntoAClosedBox) {
 }
 
 TEST_F(NavMeshSystemTest, BodiesThatMoveAreNoObstacles) {
-    Load("Crowded", Scene({kFloor, BoxText("Crate", {0, 0.6f, 0}, {11, 1.2f, 1}, true)}));
+    Load("Crowded", SceneText({kFloor, BoxText("Crate", {0, 0.6f, 0}, {11, 1.2f, 1}, true)}));
     std::vector<glm::vec3> path;
     ASSERT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path));
     EXPECT_EQ(path.size(), 2u);  // straight through where the crate stands
 }
 
 TEST_F(NavMeshSystemTest, RebuildsAfterALevelLoads) {
-    Load("Open", Scene({kFloor}));
+    Load("Open", SceneText({kFloor}));
     std::vector<glm::vec3> path;
     ASSERT_TRUE(navigation.FindPath({2, 0, -3}, {2, 0, 3}, path));
     EXPECT_EQ(path.size(), 2u);
     const int before = navigation.PolygonCount();
 
-    Load("Wall", Scene({BoxText("Wall", {1.5f, 0.6f, 0}, {9, 1.2f, 0.5f})}), true);
+    Load("Wall", SceneText({BoxText("Wall", {1.5f, 0.6f, 0}, {9, 1.2f, 0.5f})}), true);
     ASSERT_TRUE(navigation.FindPath({2, 0, -3}, {2, 0, 3}, path));
     EXPECT_GE(path.size(), 3u);
     EXPECT_FALSE(PathCrossesAt(path, -3.2f, 6.0f));
@@ -115,7 +115,7 @@ TEST_F(NavMeshSystemTest, RebuildsAfterALevelLoads) {
 TEST_F(NavMeshSystemTest, AColliderFarAwayIsLeftOutWithAMessageAndTheRestIsWalkedOn) {
     testing_support::LogCapture log;
     for (const float far : {1e10f, -2e5f, 3e38f}) {
-        Load("Far", Scene({kFloor, BoxText("Lost", {far, 0, 0}, {1, 1, 1})}));
+        Load("Far", SceneText({kFloor, BoxText("Lost", {far, 0, 0}, {1, 1, 1})}));
         std::vector<glm::vec3> path;
         EXPECT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path)) << far;
         EXPECT_EQ(path.size(), 2u) << far;
@@ -135,7 +135,7 @@ TEST_F(NavMeshSystemTest, ObstaclesAreCutOutTopsIncluded) {
     std::string block = BoxText("Block", {3, 0.6f, 3}, {3, 1.2f, 3});
     block.insert(block.find("{\"type\": \"BoxCollider\""), R"({"type": "NavMeshObstacle"}, )");
     const std::uint32_t before = navigation.BuildCount();
-    Load("Blocks", Scene({kFloor, crate, block}));
+    Load("Blocks", SceneText({kFloor, crate, block}));
     EXPECT_GT(navigation.BuildCount(), before) << "built when the level loaded";
     const auto onCrate = navigation.NearestPoint({-3, 1.2f, 3}, {0.5f, 0.3f, 0.5f});
     ASSERT_TRUE(onCrate);
@@ -147,7 +147,7 @@ TEST_F(NavMeshSystemTest, ObstaclesAreCutOutTopsIncluded) {
 
 TEST_F(NavMeshSystemTest, AVastLevelIsSampledCoarselyInsteadOfSlowly) {
     // 120 m across at 0.1 m cells would be 1200 cells a side; the grid keeps to its bound.
-    Load("Vast", Scene({BoxText("Floor", {0, -0.25f, 0}, {120, 0.5f, 120})}));
+    Load("Vast", SceneText({BoxText("Floor", {0, -0.25f, 0}, {120, 0.5f, 120})}));
     std::vector<glm::vec3> path;
     ASSERT_TRUE(navigation.FindPath({-50, 0, -50}, {50, 0, 50}, path));
     EXPECT_EQ(path.size(), 2u);
@@ -157,7 +157,7 @@ TEST_F(NavMeshSystemTest, AColliderFarAwayGivesAMessageInsteadOfAGridTooBigToMak
     // Within the 100 km a collider may reach, but too far for cells the walker fits in.
     testing_support::LogCapture log;
     for (const float far : {5e4f, 9e4f}) {
-        Load("Far", Scene({kFloor, BoxText("Lost", {far, 0, 0}, {1, 1, 1})}));
+        Load("Far", SceneText({kFloor, BoxText("Lost", {far, 0, 0}, {1, 1, 1})}));
         std::vector<glm::vec3> path;
         EXPECT_FALSE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path)) << far;
         EXPECT_EQ(navigation.PolygonCount(), 0);
@@ -166,13 +166,13 @@ TEST_F(NavMeshSystemTest, AColliderFarAwayGivesAMessageInsteadOfAGridTooBigToMak
     EXPECT_NE(log.warnings.back().find("navigation mesh: the static colliders span"), std::string::npos)
         << log.warnings.back();
     // The same floor without the stray box is walked on as before.
-    Load("Near", Scene({kFloor}));
+    Load("Near", SceneText({kFloor}));
     std::vector<glm::vec3> path;
     EXPECT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path));
 }
 
 TEST_F(NavMeshSystemTest, NothingToWalkOnFindsNothing) {
-    Load("Empty", Scene({}));
+    Load("Empty", SceneText({}));
     std::vector<glm::vec3> path;
     EXPECT_FALSE(navigation.FindPath({0, 0, 0}, {1, 0, 1}, path));
     EXPECT_FALSE(navigation.NearestPoint({0, 0, 0}));
