@@ -22,6 +22,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderPipelineAsset.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Volume.h"
@@ -152,13 +153,19 @@ void AddEffects(CrowdScene& s) {
     }
 }
 
-bool Build(CrowdScene& s, bool effects, std::string& error) {
+bool Build(CrowdScene& s, bool effects, int samples, std::string& error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     s.window = Window::Open({1280, 720, "bench"}, error);
     if (!s.window) return false;
     s.world = std::make_unique<World>();
     s.renderer = GlRenderer::Create(*s.world, error);
     if (!s.renderer) return false;
+    auto* pipeline = Assets::Load<RenderPipelineAsset>(std::string(RenderPipelineAsset::ResourcePath));
+    if (!pipeline) {
+        error = "no render pipeline settings";
+        return false;
+    }
+    pipeline->SetMsaaSampleCount(samples);
 
     s.ground.SetColor({0.55f, 0.7f, 0.45f, 1});
     s.body.SetColor({0.8f, 0.35f, 0.3f, 1});
@@ -215,7 +222,8 @@ void BM_RenderFrame(benchmark::State& state) {
     CrowdScene scene;
     std::string error;
     const bool effects = state.range(0) != 0;
-    if (!Build(scene, effects, error)) {
+    const int samples = static_cast<int>(state.range(1));
+    if (!Build(scene, effects, samples, error)) {
         state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
         return;
     }
@@ -232,11 +240,19 @@ void BM_RenderFrame(benchmark::State& state) {
         cpuMs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(scene.humanoids + (effects ? ", sparks, arrow trails, two looks blending" : ""));
+    state.SetLabel(scene.humanoids + (effects ? ", sparks, arrow trails, two looks blending" : "") +
+                   (samples > 1 ? ", " + std::to_string(samples) + " samples a pixel" : ""));
     scene.renderer.reset();
     scene.world.reset();
 }
-BENCHMARK(BM_RenderFrame)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// msaa: the samples a pixel the edges are smoothed with (1: none).
+BENCHMARK(BM_RenderFrame)
+    ->ArgNames({"effects", "msaa"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The frame of BM_RenderFrame pass by pass: each pass waits for the driver to finish it, so each
 // counter is that pass's own milliseconds (shadows includes gathering the draws). The sum is a
@@ -247,7 +263,8 @@ void BM_RenderPasses(benchmark::State& state) {
     CrowdScene scene;
     std::string error;
     const bool effects = state.range(0) != 0;
-    if (!Build(scene, effects, error)) {
+    const int samples = static_cast<int>(state.range(1));
+    if (!Build(scene, effects, samples, error)) {
         state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
         return;
     }
@@ -260,10 +277,17 @@ void BM_RenderPasses(benchmark::State& state) {
     state.counters["sky_ms"] = t.sky / frames;
     state.counters["transparent_ms"] = t.transparent / frames;
     state.counters["post_ms"] = t.post / frames;
-    state.SetLabel(scene.humanoids + (effects ? ", effects" : ""));
+    state.SetLabel(scene.humanoids + (effects ? ", effects" : "") +
+                   (samples > 1 ? ", " + std::to_string(samples) + " samples a pixel" : ""));
     scene.renderer.reset();
     scene.world.reset();
 }
-BENCHMARK(BM_RenderPasses)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPasses)
+    ->ArgNames({"effects", "msaa"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

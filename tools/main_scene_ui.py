@@ -348,7 +348,8 @@ UNDER = ([0.5, 0.0], [0.5, 1.0])
 def start_area_anchor():
     """The start circle sits on the hero's feet: a stroke starts where the hero stands, and the first
     moves of a drag from the circle land on the floor around it in every level and screen shape."""
-    return {"type": "StartAreaAnchor", "fields": {"_area": {"ref": "input_range"}, "_range": {"ref": "input_range"}}}
+    return {"type": "StartAreaAnchor", "fields": {"_area": {"ref": "input_range"}, "_range": {"ref": "input_range"},
+                                                  "_hint": {"ref": "start_hint"}}}
 
 
 def drawing_screen():
@@ -357,7 +358,7 @@ def drawing_screen():
                       [bar("Ring", (176, 176), (0, 0), color=[1, 1, 1, 0.16]),
                        bar("Knob", (76, 76), (0, 0), color=ACCENT),
                        label("StartHint", "DRAG FROM THE CIRCLE", 42, pin=UNDER, box=(760, 70), position=(0, -10),
-                             font=BOLD, shadow=True)],
+                             oid="start_hint", font=BOLD, shadow=True)],
                       oid="input_range")
     gauge = node("InkGauge", pinned(TOP, [560, 60]), [image(NAVY, radius=30, raycast=False)], [
         node("InkGaugeFill", stretched(8),

@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/combat/Crossbow.h"
 #include "game/foundation/AssetProvider.h"
 #include "game/foundation/ListExtension.h"
 #include "game/humanoids/Body.h"
@@ -168,16 +169,27 @@ bool Autoplayer::PlanStroke() {
     // A stroke that left the hero where it stood met only hidden floor or a wall: step aside to
     // floor the camera sees before going for the enemy again.
     _fruitless = _attempt > 0 && glm::distance(from, _from) < 0.3f ? _fruitless + 1 : 0;
-    // The living enemies, nearest first.
+    // The living enemies, nearest first; but a crossbow that has the hero in range shoots again and
+    // again while the hero goes for others, so those come first, the nearest of them first.
     _enemies.clear();
+    size_t aiming = 0;
     for (const engine::Ref<NPCPrefab>& npc : level->NPCContainer()->NPC())
-        if (npc && npc->Body() && npc->Body()->HealthContainer()->Health() > 0.0f)
-            _enemies.push_back(npc->Body()->GetTransform().Position());
+        if (npc && npc->Body() && npc->Body()->HealthContainer()->Health() > 0.0f) {
+            const glm::vec3 at = npc->Body()->GetTransform().Position();
+            if (npc->GetGameObject().GetComponentInChildren<Crossbow>() &&
+                glm::distance(from, at) < CrossbowRange)
+                _enemies.insert(_enemies.begin() + static_cast<std::ptrdiff_t>(aiming++), at);
+            else
+                _enemies.push_back(at);
+        }
     if (_enemies.empty()) return false;
-    std::sort(_enemies.begin(), _enemies.end(), [&from](const glm::vec3& a, const glm::vec3& b) {
+    const auto nearer = [&from](const glm::vec3& a, const glm::vec3& b) {
         return glm::distance(from, a) < glm::distance(from, b);
-    });
-    const float nearest = glm::distance(from, _enemies.front());
+    };
+    std::sort(_enemies.begin(), _enemies.begin() + static_cast<std::ptrdiff_t>(aiming), nearer);
+    std::sort(_enemies.begin() + static_cast<std::ptrdiff_t>(aiming), _enemies.end(), nearer);
+    float nearest = std::numeric_limits<float>::max();
+    for (const glm::vec3& enemy : _enemies) nearest = std::min(nearest, glm::distance(from, enemy));
     const float available = hero->Body()->InkContainer()->Ink() - InkReserve;
     const UserGameData* game = AssetProvider().UserGameData();
     const Level* current = game ? game->GetLastLevel() : nullptr;
@@ -244,12 +256,58 @@ bool Autoplayer::PlanThrough(const glm::vec3& from, float ink) {
     // The nearest enemy that a stroke of this ink runs through and past.
     for (const glm::vec3& enemy : _enemies) {
         RouteThrough(from, enemy, _route);
-        if (ListExtension::Distance(_route) <= ink) {
-            _goal = enemy;
-            return true;
-        }
+        if (ListExtension::Distance(_route) > ink) continue;
+        _goal = enemy;
+        // The shortest way may go round the far side of a block, in its blind spot: the stroke would
+        // be cut short there and leave the hero where the same way is hidden again. A way through a
+        // point of the floor a little farther out, which the camera sees, goes round it in view.
+        if (!SeenUpTo(from, enemy, ink)) ViaSeenFloor(from, enemy, ink);
+        return true;
     }
     return false;
+}
+
+void Autoplayer::ViaSeenFloor(const glm::vec3& from, const glm::vec3& enemy, float ink) {
+    // Where the way first goes out of sight.
+    const glm::vec3* lost = nullptr;
+    glm::vec2 screen{0.0f};
+    for (const glm::vec3& point : _stroke)
+        if (!OnScreen(point, screen)) {
+            lost = &point;
+            break;
+        }
+    if (!lost) return;
+    const glm::vec3 blind = *lost;
+    std::vector<glm::vec3> way, rest;
+    for (const float out : {1.5f, 2.5f}) {
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const auto through = SeenFloorToward(blind, eighth, out);
+            if (!through ||
+                !engine::World::Current().GetSystem<engine::NavMeshSystem>().FindPath(from, *through, way) ||
+                way.size() < 2)
+                continue;
+            RouteThrough(*through, enemy, rest);
+            way.insert(way.end(), rest.begin() + 1, rest.end());
+            if (ListExtension::Distance(way) > ink) continue;
+            std::swap(_route, way);
+            if (SeenUpTo(from, enemy, ink)) return;
+            std::swap(_route, way);
+        }
+    }
+    // None goes round in view: the shortest way, as far as it is seen.
+    RouteThrough(from, enemy, _route);
+}
+
+bool Autoplayer::SeenUpTo(const glm::vec3& from, const glm::vec3& enemy, float ink) {
+    SampleRoute(from, ink);
+    int hidden = 0;
+    glm::vec2 screen{0.0f};
+    for (const glm::vec3& point : _stroke) {
+        hidden = OnScreen(point, screen) ? 0 : hidden + 1;
+        if (hidden >= HiddenRun) return false;
+        if (glm::distance(point, enemy) < PointSpacing) return true;
+    }
+    return true;
 }
 
 std::optional<glm::vec3> Autoplayer::SeenFloorToward(const glm::vec3& from, int eighth,

@@ -33,6 +33,8 @@ public:
     /// Route points in a row hidden from the camera (behind a block) that the finger passes over
     /// before it lifts: a few are the floor's edge behind a corner, more are the far side of a block.
     static constexpr int HiddenRun = 3;
+    /// How near a crossbow enemy starts shooting at the hero (its scene data says 9 units).
+    static constexpr float CrossbowRange = 9.0f;
     /// How far a stroke that only gets the hero out of a blind spot goes.
     static constexpr float StepAside = 2.5f;
     /// Frames to wait after a stroke before judging that the hero did not start running.
@@ -69,6 +71,13 @@ private:
     bool PlanStepAside(const glm::vec3& from, int tries);
     /// The route through the nearest enemy that `ink` carries through and past; false when none.
     bool PlanThrough(const glm::vec3& from, float ink);
+    /// Whether the finger would reach `enemy` along the route just planned (sampling it as a stroke)
+    /// before a stretch of floor hidden from the camera ends the stroke.
+    bool SeenUpTo(const glm::vec3& from, const glm::vec3& enemy, float ink);
+    /// Replaces the route just planned, whose way to `enemy` goes out of the camera's sight, with one
+    /// through floor the camera sees near where it did, when one is seen all the way and the ink
+    /// lasts; otherwise leaves the shortest way.
+    void ViaSeenFloor(const glm::vec3& from, const glm::vec3& enemy, float ink);
     /// The floor `distance` from `from` in compass direction `eighth` (0 is +z, each step 45°), when
     /// the navigation mesh has it and the camera sees it.
     std::optional<glm::vec3> SeenFloorToward(const glm::vec3& from, int eighth, float distance) const;

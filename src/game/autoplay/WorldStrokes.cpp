@@ -25,23 +25,32 @@ bool WorldStrokes::OnDrawingArea(glm::vec2 screen) {
 }
 
 std::optional<glm::vec3> WorldStrokes::Place(const engine::PointerEvent& event) {
-    const auto at = std::find(_strokes.begin(), _strokes.end(), event.pointerId);
-    bool stroke = at != _strokes.end();
+    auto at = std::find_if(_strokes.begin(), _strokes.end(),
+                           [&](const Stroke& stroke) { return stroke.pointer == event.pointerId; });
     if (event.kind == engine::PointerEvent::Down) {
         // A finger going down again without having been lifted starts a new gesture.
-        if (stroke) _strokes.erase(at);
-        stroke = OnDrawingArea(event.position);
-        if (stroke) _strokes.push_back(event.pointerId);
-    } else if (event.kind == engine::PointerEvent::Up && stroke) {
-        _strokes.erase(at);
+        if (at != _strokes.end()) _strokes.erase(at);
+        at = _strokes.end();
+        if (OnDrawingArea(event.position)) at = _strokes.insert(at, Stroke{event.pointerId, std::nullopt});
     }
-    if (!stroke) return std::nullopt;
+    if (at == _strokes.end()) return std::nullopt;
+    Stroke& stroke = *at;
+    const engine::Camera* camera = engine::Camera::Main();
+    std::optional<glm::vec3> point;
     engine::Ray ray;
     engine::RaycastHit hit;
     const float reach = StateMachines::Humanoids::Character::State::PathDraw::PathDrawStrategy::DistanceRay;
-    if (DrawingInput::Cast(engine::Camera::Main(), glm::vec3(event.position, 0.0f), reach, ray, hit))
-        return hit.point;
-    // Over empty space the finger touches nothing; the far end of the ray keeps where it pointed.
-    if (!engine::Camera::Main()) return std::nullopt;
-    return ray.origin + ray.direction * reach;
+    if (DrawingInput::Cast(camera, glm::vec3(event.position, 0.0f), reach, ray, hit)) {
+        point = hit.point;
+        if (!stroke.floor) stroke.floor = hit.point.y;
+    } else if (camera) {
+        // Over empty space (a gap, past the arena's edge) the ray touches nothing. What keeps it
+        // touching nothing through another camera is the spot of empty space under the finger, where
+        // the ray crosses the height the stroke is drawn at; a finger over the sky points far away.
+        const float floor = stroke.floor.value_or(0.0f);
+        const float down = ray.direction.y < -1e-4f ? (floor - ray.origin.y) / ray.direction.y : -1.0f;
+        point = ray.origin + ray.direction * (down > 0.0f ? down : FarAway);
+    }
+    if (event.kind == engine::PointerEvent::Up) _strokes.erase(at);
+    return point;
 }

@@ -14,8 +14,8 @@
 ///
 /// A gesture is a stroke when it goes down on the drawing screen's touch areas (the start circle or
 /// the area under the whole screen); each of its events then becomes the point the drawing ray hits
-/// through the finger with the camera of that moment, or, over empty space, the end of the ray's
-/// reach. Gestures that go down on anything else (a button, a window, the menu) stay screen
+/// through the finger with the camera of that moment, or, over empty space, the spot of it under the
+/// finger. Gestures that go down on anything else (a button, a window, the menu) stay screen
 /// positions: the interface does not move with the camera.
 class WorldStrokes {
 public:
@@ -29,6 +29,15 @@ private:
     /// Whether a finger going down at `screen` lands on the drawing screen's touch areas.
     static bool OnDrawingArea(glm::vec2 screen);
 
+    /// How far away a finger over the sky is taken to point, in units: far enough that a camera a
+    /// few units away sees the point in the same direction.
+    static constexpr float FarAway = 10000.0f;
+
+    struct Stroke {
+        int pointer = 0;
+        /// The height of the first surface the stroke touched.
+        std::optional<float> floor;
+    };
     /// The pointers whose current gesture is a stroke.
-    std::vector<int> _strokes;
+    std::vector<Stroke> _strokes;
 };

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kWidest = 4.0f / 3.0f;
+constexpr float kTablet = 4.0f / 3.0f;
 
 std::array<glm::vec3, 8> Corners(const engine::Bounds& box) {
     std::array<glm::vec3, 8> corners;
@@ -46,18 +46,18 @@ std::optional<Extent> OnScreen(const engine::Bounds& box, const glm::mat4& viewP
     return extent;
 }
 
-bool Fits(const Extent& extent) {
+bool Fits(const Extent& extent, float top) {
     return extent.max.x - extent.min.x <= ArenaFraming::Right - ArenaFraming::Left &&
-           extent.max.y - extent.min.y <= ArenaFraming::Top - ArenaFraming::Bottom;
+           extent.max.y - extent.min.y <= top - ArenaFraming::Bottom;
 }
 
 }  // namespace
 
-float ArenaFraming::Narrowness(const engine::Camera& camera) {
-    const float aspect = camera.Aspect();
-    if (!(aspect > 0.0f)) return 0.0f;
-    return std::clamp((CameraPoint::ReferenceAspect - aspect) / (CameraPoint::ReferenceAspect - kWidest),
-                      0.0f, 1.0f);
+float ArenaFraming::Top(const engine::Camera& camera) {
+    // The band keeps its height in points, so the shorter the screen the more of it the band takes.
+    const float wide =
+        std::clamp((camera.Aspect() - kTablet) / (CameraPoint::ReferenceAspect - kTablet), 0.0f, 1.0f);
+    return UprightTop + (LandscapeTop - UprightTop) * wide;
 }
 
 std::optional<engine::Bounds> ArenaFraming::Box() {
@@ -66,19 +66,18 @@ std::optional<engine::Bounds> ArenaFraming::Box() {
 }
 
 float ArenaFraming::FieldOfView(const engine::Camera& camera, float sceneDegrees) {
-    const float narrow = Narrowness(camera);
-    if (narrow <= 0.0f) return sceneDegrees;
     const float aspect = camera.Aspect();
+    if (!(aspect > 0.0f)) return sceneDegrees;
+    // Screens as wide as 16:9 show far more than the least across already; only narrow ones widen.
     const float across = 2.0f * glm::degrees(std::atan(std::tan(glm::radians(LeastAcross) * 0.5f) / aspect));
-    const float wanted = std::clamp(across, sceneDegrees, std::max(sceneDegrees, MostUpright));
-    return sceneDegrees + (wanted - sceneDegrees) * narrow;
+    return std::clamp(across, sceneDegrees, std::max(sceneDegrees, MostUpright));
 }
 
 float ArenaFraming::DistanceScale(const engine::Camera& camera, const glm::vec3& point,
                                   const glm::vec3& offset) {
-    const float narrow = Narrowness(camera);
     const auto box = Box();
-    if (narrow <= 0.0f || !box || glm::length(offset) <= 1e-4f) return 1.0f;
+    if (!(camera.Aspect() > 0.0f) || !box || glm::length(offset) <= 1e-4f) return 1.0f;
+    const float top = Top(camera);
     // The camera's goal at scale k: at point + offset * k, looking at the point. Only the arena's
     // extent on screen is compared, which no lens shift changes.
     const glm::mat4 projection =
@@ -100,7 +99,7 @@ float ArenaFraming::DistanceScale(const engine::Camera& camera, const glm::vec3&
     };
     const auto fits = [&](float k) {
         const auto extent = extentAt(k);
-        return extent && Fits(*extent);
+        return extent && Fits(*extent, top);
     };
     const auto least = [](float low, float high, auto&& good) {
         for (int step = 0; step < 12; ++step) {
@@ -111,15 +110,14 @@ float ArenaFraming::DistanceScale(const engine::Camera& camera, const glm::vec3&
     };
     float most = MostScale;
     if (!reaches(most)) most = reaches(1.0f) ? least(1.0f, most, [&](float k) { return !reaches(k); }) : 1.0f;
-    float k = 1.0f;
-    if (!fits(1.0f)) k = fits(most) ? least(1.0f, most, fits) : most;
-    return 1.0f + (k - 1.0f) * narrow;
+    if (fits(1.0f)) return 1.0f;
+    return fits(most) ? least(1.0f, most, fits) : most;
 }
 
 glm::vec2 ArenaFraming::LensShift(const engine::Camera& camera, const glm::vec3& point) {
-    const float narrow = Narrowness(camera);
     const auto box = Box();
-    if (narrow <= 0.0f || !box) return glm::vec2(0.0f);
+    if (!(camera.Aspect() > 0.0f) || !box) return glm::vec2(0.0f);
+    const float top = Top(camera);
     const glm::vec2 current = camera.LensShift();
     const auto extent = OnScreen(*box, camera.ProjectionMatrix() * camera.ViewMatrix());
     const glm::vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * glm::vec4(point, 1.0f);
@@ -127,11 +125,11 @@ glm::vec2 ArenaFraming::LensShift(const engine::Camera& camera, const glm::vec3&
     // Positions as they would be unshifted.
     const glm::vec2 low = extent->min - current, high = extent->max - current;
     const glm::vec2 at = glm::vec2(clip) / clip.w - current;
-    glm::vec2 shift = glm::vec2((Left + Right) * 0.5f, (Bottom + Top) * 0.5f) - (low + high) * 0.5f;
+    glm::vec2 shift = glm::vec2((Left + Right) * 0.5f, (Bottom + top) * 0.5f) - (low + high) * 0.5f;
     // However big the arena, the hero stays inside the free area.
     shift.x = std::clamp(shift.x, Left - at.x, std::max(Left - at.x, Right - at.x));
-    shift.y = std::clamp(shift.y, Bottom - at.y, std::max(Bottom - at.y, Top - at.y));
-    return shift * narrow;
+    shift.y = std::clamp(shift.y, Bottom - at.y, std::max(Bottom - at.y, top - at.y));
+    return shift;
 }
 
 glm::vec3 ArenaFraming::OffsetSeenBy(const engine::Camera& camera, const CameraPoint& point) {

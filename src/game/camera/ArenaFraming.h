@@ -13,12 +13,12 @@ namespace engine {
 class Camera;
 }
 
-/// How a camera shows the level's arena on a screen narrower than the 16:9 its scene data is made
-/// for (a phone held upright, a tablet): the same view from the same side, moved back along its
-/// offset until the arena's walls fit between the screen's sides and below the interface's top
-/// band, and the picture shifted, never turned, so the arena sits in the middle. On 16:9 and wider
-/// screens nothing changes; between 16:9 and 4:3 the change grows, so resizing a window never makes
-/// the picture jump.
+/// How a camera shows the level's arena on every shape of screen: the view the scene data gives,
+/// from the same side, moved back along its offset until the arena's walls fit between the screen's
+/// sides and below the interface's top band, and the picture shifted, never turned, so the arena
+/// sits in the middle of the free area. On a screen narrower than 16:9 (a phone held upright, a
+/// tablet) the field of view widens too. Each piece changes smoothly with the screen's shape, so
+/// resizing a window never makes the picture jump.
 class ArenaFraming {
 public:
     ArenaFraming() = delete;
@@ -26,8 +26,7 @@ public:
     /// How much longer `offset` (world axes, from the followed point `point` to where the camera is
     /// to sit, looking at the point) is made; 1 when nothing needs fitting.
     static float DistanceScale(const engine::Camera& camera, const glm::vec3& point, const glm::vec3& offset);
-    /// The offset `camera` is placed at from `point`: its Offset() on a screen as wide as 16:9 or
-    /// wider, for which the scene data is made; lengthened on a narrower one until the arena fits.
+    /// The offset `camera` is placed at from `point`: its Offset(), lengthened until the arena fits.
     /// Here rather than on the point, which lives below the camera code with the other markers.
     static glm::vec3 OffsetSeenBy(const engine::Camera& camera, const CameraPoint& point);
     /// The vertical field of view `camera` is given in place of the scene data's `sceneDegrees`:
@@ -39,7 +38,12 @@ public:
     static glm::vec2 LensShift(const engine::Camera& camera, const glm::vec3& point);
 
     /// The free area in half screen sizes from the centre: the interface's top band is left out.
-    static constexpr float Left = -0.94f, Right = 0.94f, Bottom = -0.94f, Top = 0.78f;
+    static constexpr float Left = -0.94f, Right = 0.94f, Bottom = -0.94f;
+    /// The free area's top on screens as narrow as 4:3 or narrower, and on screens of 16:9 or wider,
+    /// where the band, as tall in points, takes more of the screen's height; in between it slides.
+    static constexpr float UprightTop = 0.78f, LandscapeTop = 0.70f;
+    /// The free area's top on `camera`'s screen.
+    static float Top(const engine::Camera& camera);
     /// The most the offset is lengthened; a big arena beyond it is followed rather than shrunk.
     static constexpr float MostScale = 4.0f;
     /// How far from the camera the arena's floor may reach: the drawing ray goes 50 units, and every
@@ -50,7 +54,5 @@ public:
     static constexpr float MostUpright = 100.0f;
 
 private:
-    /// 0 on screens of 16:9 and wider, 1 from 4:3 on.
-    static float Narrowness(const engine::Camera& camera);
     static std::optional<engine::Bounds> Box();
 };

@@ -3,7 +3,7 @@
 #include "platform/anim/AnimationEvents.h"
 
 namespace {
-const bool registered =
+const bool attackSoundRegistered =
     engine::AnimationEvents::Register<CharacterSoundAttack>("AttackSound", &CharacterSoundAttack::PlaySound);
 }  // namespace
 

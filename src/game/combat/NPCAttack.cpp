@@ -9,7 +9,7 @@
 #include "platform/anim/AnimationEvents.h"
 
 namespace {
-const bool registered =
+const bool attackEventsRegistered =
     engine::AnimationEvents::Register<NPCAttack>("StartAttack", &NPCAttack::StartAttack) &&
     engine::AnimationEvents::Register<NPCAttack>("EndAttack", &NPCAttack::FinishAttack);
 }  // namespace

@@ -33,7 +33,7 @@ bool ReadPoint(const json& value, glm::vec3& point) {
     return good;
 }
 
-std::string Fixed(float value) {
+std::string TwoDecimals(float value) {
     // A value that rounds to zero reads "0.00", not "-0.00".
     if (std::fabs(value) < 0.005f) value = 0.0f;
     char text[32];
@@ -156,34 +156,35 @@ std::optional<std::string> ReplayExpectation::Check(const SessionReport& report)
         if (!report.hero)
             Add(failures, "no hero, expected one near the given point");
         else if (const float d = glm::distance(*report.hero, *_heroNear); !(d <= _within))
-            Add(failures, "hero " + Fixed(d) + " from (" + Fixed(_heroNear->x) + ", " + Fixed(_heroNear->y) +
-                              ", " + Fixed(_heroNear->z) + "), expected within " + Fixed(_within));
+            Add(failures, "hero " + TwoDecimals(d) + " from (" + TwoDecimals(_heroNear->x) + ", " +
+                              TwoDecimals(_heroNear->y) + ", " + TwoDecimals(_heroNear->z) +
+                              "), expected within " + TwoDecimals(_within));
     }
     if ((_inkAtLeast || _inkAtMost) && !report.ink) Add(failures, "no ink to compare (no hero)");
     if (report.ink && _inkAtLeast && !(*report.ink >= *_inkAtLeast))
-        Add(failures, "ink " + Fixed(*report.ink) + ", expected at least " + Fixed(*_inkAtLeast));
+        Add(failures, "ink " + TwoDecimals(*report.ink) + ", expected at least " + TwoDecimals(*_inkAtLeast));
     if (report.ink && _inkAtMost && !(*report.ink <= *_inkAtMost))
-        Add(failures, "ink " + Fixed(*report.ink) + ", expected at most " + Fixed(*_inkAtMost));
+        Add(failures, "ink " + TwoDecimals(*report.ink) + ", expected at most " + TwoDecimals(*_inkAtMost));
     if ((_healthAtLeast || _healthAtMost) && !report.health) Add(failures, "no health to compare (no hero)");
     if (report.health && _healthAtLeast && !(*report.health >= *_healthAtLeast))
-        Add(failures,
-            "hero's health " + Fixed(*report.health) + ", expected at least " + Fixed(*_healthAtLeast));
+        Add(failures, "hero's health " + TwoDecimals(*report.health) + ", expected at least " +
+                          TwoDecimals(*_healthAtLeast));
     if (report.health && _healthAtMost && !(*report.health <= *_healthAtMost))
-        Add(failures,
-            "hero's health " + Fixed(*report.health) + ", expected at most " + Fixed(*_healthAtMost));
+        Add(failures, "hero's health " + TwoDecimals(*report.health) + ", expected at most " +
+                          TwoDecimals(*_healthAtMost));
     for (const std::string& name : report.present)
         if (std::find(_gone.begin(), _gone.end(), name) != _gone.end())
             Add(failures, "'" + name + "' still there, expected it gone");
     for (const Near& near : _near) {
         const auto placed = std::find_if(report.placed.begin(), report.placed.end(),
                                          [&](const auto& entry) { return entry.first == near.object; });
-        const std::string where =
-            "(" + Fixed(near.at.x) + ", " + Fixed(near.at.y) + ", " + Fixed(near.at.z) + ")";
+        const std::string where = "(" + TwoDecimals(near.at.x) + ", " + TwoDecimals(near.at.y) + ", " +
+                                  TwoDecimals(near.at.z) + ")";
         if (placed == report.placed.end() || !placed->second)
             Add(failures, "no '" + near.object + "', expected it near " + where);
         else if (const float d = glm::distance(*placed->second, near.at); !(d <= near.within))
-            Add(failures, "'" + near.object + "' " + Fixed(d) + " from " + where + ", expected within " +
-                              Fixed(near.within));
+            Add(failures, "'" + near.object + "' " + TwoDecimals(d) + " from " + where +
+                              ", expected within " + TwoDecimals(near.within));
     }
     if (failures.empty()) return std::nullopt;
     return failures;

@@ -1,5 +1,8 @@
 #include "game/audio/AudioScene.h"
 
+#include "game/level/UserSettings.h"
+#include "platform/audio/AudioMixer.h"
+
 namespace audio_scene {
 
 AudioScene::AudioScene() {
@@ -26,6 +29,20 @@ std::vector<std::string> SoundingOn(const std::string& name) {
     for (const engine::AudioSystem::Voice& voice : system.Voices())
         if (voice.source.Get() == source && system.IsPlaying(voice)) clips.push_back(voice.clip->Name());
     return clips;
+}
+
+engine::AudioMixer& Mixer() {
+    return *engine::Assets::Load<engine::AudioMixer>("Audio/Mixer");
+}
+
+UserSettings& Settings() {
+    return *engine::Assets::Load<UserSettings>("User/UserSettings");
+}
+
+float Level(const char* parameter) {
+    float value = 1.0f;
+    EXPECT_TRUE(Mixer().GetFloat(parameter, value)) << parameter;
+    return value;
 }
 
 }  // namespace audio_scene

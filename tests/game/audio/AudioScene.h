@@ -16,6 +16,11 @@
 #include "support/SceneLookup.h"
 #include "support/TestAssets.h"
 
+class UserSettings;
+namespace engine {
+class AudioMixer;
+}
+
 namespace audio_scene {
 
 /// Frames of a quarter second: the test clips last whole numbers of them.
@@ -43,5 +48,11 @@ using testing_support::On;
 
 /// The clips sounding on the audio source of object `name`, in the order they started.
 std::vector<std::string> SoundingOn(const std::string& name);
+
+/// The game's mixer ("Audio/Mixer") and the player's settings ("User/UserSettings") as loaded.
+engine::AudioMixer& Mixer();
+UserSettings& Settings();
+/// The mixer's `parameter` now; fails the test when the mixer has no such parameter.
+float Level(const char* parameter);
 
 }  // namespace audio_scene

@@ -18,18 +18,9 @@ namespace {
 
 using audio_scene::On;
 
-engine::AudioMixer& Mixer() {
-    return *engine::Assets::Load<engine::AudioMixer>("Audio/Mixer");
-}
-UserSettings& Settings() {
-    return *engine::Assets::Load<UserSettings>("User/UserSettings");
-}
-
-float Level(const char* parameter) {
-    float value = 1.0f;
-    EXPECT_TRUE(Mixer().GetFloat(parameter, value)) << parameter;
-    return value;
-}
+using audio_scene::Level;
+using audio_scene::Mixer;
+using audio_scene::Settings;
 
 TEST(AudioSettingsTest, TheSettingsReachTheMixerOnTheFirstFrame) {
     struct Case {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/audio/AudioScene.h"
 #include "game/audio/Music.h"
 #include "game/audio/MusicPlaylist.h"
 #include "game/audio/Sound.h"
@@ -56,17 +57,9 @@ engine::GameObject* Named(const std::string& name) {
     return nullptr;
 }
 
-engine::AudioMixer& Mixer() {
-    return *engine::Assets::Load<engine::AudioMixer>("Audio/Mixer");
-}
-UserSettings& Settings() {
-    return *engine::Assets::Load<UserSettings>("User/UserSettings");
-}
-float Level(const char* parameter) {
-    float value = 1.0f;
-    EXPECT_TRUE(Mixer().GetFloat(parameter, value)) << parameter;
-    return value;
-}
+using audio_scene::Level;
+using audio_scene::Mixer;
+using audio_scene::Settings;
 
 /// The voices sounding on `source`, in the order they started.
 std::vector<const engine::AudioSystem::Voice*> VoicesOf(const engine::AudioSource* source) {

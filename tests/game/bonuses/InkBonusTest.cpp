@@ -135,6 +135,40 @@ TEST_F(InkBonusTest, ABonusFliesToAHeroThatComesNearAndIsTakenOnceThenGoes) {
     EXPECT_TRUE(Effects("InkFlash").empty());
 }
 
+TEST_F(InkBonusTest, ARealBonusFliesOnlyToTheRealHeroAndAPreviewOneOnlyToThePreviewHero) {
+    const struct {
+        const char* what;
+        int flow;  // the bonus's flow tag: 1 real, 2 a preview copy
+        const char* heroLayer;
+        bool flies;
+    } cases[] = {
+        {"a real bonus and the real hero", 1, "Character", true},
+        {"a real bonus and the preview hero", 1, "Shadow", false},
+        {"a preview bonus and the preview hero", 2, "Shadow", true},
+        {"a preview bonus and the real hero", 2, "Character", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::World caseWorld;
+        json hero = WalkingHero({0, 0, -8}, 4.0f);
+        hero["children"][0]["layer"] = c.heroLayer;
+        json bonus = InkBonus(5.0f);
+        bonus["overrides"]["ink"]["fields"]["_physicalFlow"] = c.flow;
+        const json shadows = {{"name", "Shadows"}, {"components", {{{"type", "ShadowContainer"}}}}};
+        Load(hero, false, {bonus, shadows});
+        caseWorld.Step(1, kFrame);
+        // A bonus born in the preview world becomes a copy on its first frame, and is named so.
+        const engine::Ref<engine::GameObject> watched(Named(c.flow == 2 ? "Bonus(Shadow)" : "Bonus"));
+        ASSERT_TRUE(watched);
+        const glm::vec3 start = watched->GetTransform().Position();
+
+        WalkTo({0, 0, -2.6f}, 90);  // well within the pull, and stands
+
+        const bool moved = !watched || glm::distance(watched->GetTransform().Position(), start) > 0.1f;
+        EXPECT_EQ(moved, c.flies);
+    }
+}
+
 TEST_F(InkBonusTest, AHeroPassingFarAwayLeavesTheBonusWhereItIs) {
     Start({-6, 0, -8}, 4.0f, 5.0f);
     const glm::vec3 start = Named("Bonus")->GetTransform().Position();

@@ -11,9 +11,9 @@
 #include "platform/core/Rect.h"
 
 // What the player sees when a level's play view has settled, on the shapes of screen a phone or a
-// window gives: upright phones first. The whole arena fits across a narrow screen, the enemies of the
-// first levels are in view and none stands under the interface's top band, and the start circle sits
-// on the hero's feet, on the floor.
+// window gives: upright phones, a tablet, a window and a wide phone held sideways. The whole arena
+// fits across the screen, the enemies of the first levels are in view and none stands under the
+// interface's top band, and the start circle sits on the hero's feet, on the floor.
 namespace {
 
 using testing_support::On;
@@ -24,10 +24,6 @@ struct PlayViewFramingTest : PlayScreenFixture, ::testing::WithParamInterface<st
         Start(std::get<0>(GetParam()), "Level_" + std::to_string(std::get<1>(GetParam())));
     }
 
-    static bool Narrow() {
-        return static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height()) <
-               16.0f / 9.0f - 1e-3f;
-    }
     static bool OnScreen(glm::vec2 p) {
         return p.x >= 0.0f && p.y >= 0.0f && p.x <= static_cast<float>(engine::Screen::Width()) &&
                p.y <= static_cast<float>(engine::Screen::Height());
@@ -40,31 +36,32 @@ TEST_P(PlayViewFramingTest, TheArenaAndItsEnemiesShowClearOfTheInterface) {
     const engine::Rect covered[] = {On<engine::RectTransform>("ButtonPause")->ScreenRect(),
                                     On<engine::RectTransform>("InkGauge")->ScreenRect(),
                                     On<engine::RectTransform>("KillCounter")->ScreenRect()};
+    const auto underBand = [&](glm::vec2 p) {
+        return std::any_of(std::begin(covered), std::end(covered),
+                           [&](const engine::Rect& r) { return r.Contains(p); });
+    };
 
-    if (Narrow()) {
-        // Both sides of the arena are on screen, so no side of it is cut off.
-        Environment::Level::Arena* arena = Environment::Level::Arena::Find();
-        ASSERT_NE(arena, nullptr);
-        const auto box = arena->Box();
-        ASSERT_TRUE(box.has_value());
-        // And the drawing ray, which reaches 50 units, gets to the floor's farthest corners.
-        const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
-        for (const float x : {box->min.x, box->max.x})
-            for (const float z : {box->min.z, box->max.z})
-                EXPECT_LT(glm::distance(eye, glm::vec3(x, 0.0f, z)), 50.0f)
-                    << level << ": the floor at (" << x << ", " << z << ") is beyond the drawing ray";
-        // The tenth level's arena is the widest: on phones held upright the camera would have to back
-        // away beyond the drawing ray's reach to show all of it, so there it is followed instead.
-        const bool followed =
-            engine::Screen::Width() * 16 <= engine::Screen::Height() * 9 && level == "Level_10";
-        const float z = std::clamp(HeroPosition().z, box->min.z, box->max.z);
-        // The floor's edges along the side walls (a unit thick) at the hero's end of the arena.
-        for (const float x : {box->min.x + 1.0f, box->max.x - 1.0f}) {
-            if (followed) break;
-            const glm::vec2 wall = PlayScreenFixture::OnScreen({x, 0.0f, z});
-            EXPECT_TRUE(OnScreen(wall)) << level << ": the floor's edge at x " << x << " is drawn at ("
-                                        << wall.x << ", " << wall.y << ")";
-        }
+    Environment::Level::Arena* arena = Environment::Level::Arena::Find();
+    ASSERT_NE(arena, nullptr);
+    const auto box = arena->Box();
+    ASSERT_TRUE(box.has_value());
+    // The drawing ray, which reaches 50 units, gets to the floor's farthest corners.
+    const glm::vec3 eye = engine::Camera::Main()->GetTransform().Position();
+    for (const float x : {box->min.x, box->max.x})
+        for (const float z : {box->min.z, box->max.z})
+            EXPECT_LT(glm::distance(eye, glm::vec3(x, 0.0f, z)), 50.0f)
+                << level << ": the floor at (" << x << ", " << z << ") is beyond the drawing ray";
+    // Both sides of the arena are on screen, so no side of it is cut off. The tenth level's arena is
+    // the widest: on phones held upright the camera would have to back away beyond the drawing ray's
+    // reach to show all of it, so there it is followed instead.
+    const bool followed = engine::Screen::Width() * 16 <= engine::Screen::Height() * 9 && level == "Level_10";
+    const float z = std::clamp(HeroPosition().z, box->min.z, box->max.z);
+    // The floor's edges along the side walls (a unit thick) at the hero's end of the arena.
+    for (const float x : {box->min.x + 1.0f, box->max.x - 1.0f}) {
+        if (followed) break;
+        const glm::vec2 wall = PlayScreenFixture::OnScreen({x, 0.0f, z});
+        EXPECT_TRUE(OnScreen(wall)) << level << ": the floor's edge at x " << x << " is drawn at (" << wall.x
+                                    << ", " << wall.y << ")";
     }
 
     // Enemies: in the small first levels every one is in view; in any level none that is in view
@@ -77,20 +74,22 @@ TEST_P(PlayViewFramingTest, TheArenaAndItsEnemiesShowClearOfTheInterface) {
             EXPECT_TRUE(OnScreen(feet) && OnScreen(head))
                 << level << ": an enemy at (" << at.x << ", " << at.z << ") is out of view";
         }
-        for (const engine::Rect& band : covered)
-            EXPECT_FALSE(band.Contains(feet) || band.Contains(head))
-                << level << ": an enemy at (" << at.x << ", " << at.z << ") stands under the interface";
+        EXPECT_FALSE(underBand(feet) || underBand(head))
+            << level << ": an enemy at (" << at.x << ", " << at.z << ") stands under the interface, head at ("
+            << head.x << ", " << head.y << ")";
     }
 
     // The start circle is on the hero's feet, which stand on the floor in view.
     const glm::vec2 feet = PlayScreenFixture::OnScreen(HeroPosition());
     EXPECT_TRUE(OnScreen(feet)) << level;
     EXPECT_LT(glm::distance(StartCircle(), feet), 4.0f) << level << ": the circle is off the hero's feet";
-    for (const engine::Rect& band : covered) EXPECT_FALSE(band.Contains(StartCircle())) << level;
+    EXPECT_FALSE(underBand(StartCircle())) << level;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlayViewFramingTest,
-                         ::testing::Combine(::testing::Values(ScreenShape{"tablet_4x3", 1024, 768},
+                         ::testing::Combine(::testing::Values(ScreenShape{"landscape_16x9", 1280, 720},
+                                                              ScreenShape{"wide_20x9", 1600, 720},
+                                                              ScreenShape{"tablet_4x3", 1024, 768},
                                                               ScreenShape{"portrait_9x16", 720, 1280},
                                                               ScreenShape{"tall_9x20", 720, 1600}),
                                             ::testing::Range(1, ShippedLevels() + 1)),

@@ -11,7 +11,7 @@ namespace {
 using testing_support::Recorder;
 
 // Frames of 1/64 s keep progress sums exact, so the end falls on a known frame.
-constexpr float kFrame = 1.0f / 64.0f;
+constexpr float kTurnFrame = 1.0f / 64.0f;
 
 struct TransformExtensionTest : ::testing::Test {
     engine::World world;
@@ -29,15 +29,15 @@ TEST_F(TransformExtensionTest, SpeedTwoEndsAfterHalfASecondWithoutApplyingTheLas
     Start(glm::vec3(3.0f), AnimationCurveExtension::GetLinerCurve(), 2.0f);
     EXPECT_EQ(target.LocalScale(), glm::vec3(1.0f));  // progress 0, applied inside the starting call
 
-    world.Step(31, kFrame);  // progress 31/32
+    world.Step(31, kTurnFrame);  // progress 31/32
     EXPECT_EQ(doneCalls, 0);
     const glm::vec3 last = target.LocalScale();
     EXPECT_NEAR(last.x, 1.0f + 2.0f * 31.0f / 32.0f, 1e-5f);
 
-    world.Step(1, kFrame);  // progress 1: done, no further scale
+    world.Step(1, kTurnFrame);  // progress 1: done, no further scale
     EXPECT_EQ(doneCalls, 1);
     EXPECT_EQ(target.LocalScale(), last);
-    world.Step(5, kFrame);
+    world.Step(5, kTurnFrame);
     EXPECT_EQ(doneCalls, 1);
     EXPECT_EQ(world.Routines().Count(), 0u);
 }
@@ -58,9 +58,9 @@ TEST_F(TransformExtensionTest, EachAxisMovesByTheCurveClampedToZeroOne) {
 
 TEST_F(TransformExtensionTest, EndsWithoutCallingDoneWhenTheTransformIsDestroyed) {
     Start(glm::vec3(0.0f), AnimationCurveExtension::GetLinerCurve(), 2.0f);
-    world.Step(5, kFrame);
+    world.Step(5, kTurnFrame);
     engine::Destroy(&target.GetGameObject());
-    world.Step(40, kFrame);
+    world.Step(40, kTurnFrame);
     EXPECT_EQ(doneCalls, 0);
     EXPECT_EQ(world.Routines().Count(), 0u);
 }

@@ -45,28 +45,6 @@ using testing_support::On;
 
 /// The drawing gesture's own steps on top of the play screen.
 struct DrawingGesture : PlayScreenFixture {
-    /// Presses at `from` and drags to each world point of `through` in turn as a hand does: a few
-    /// pixels a frame towards where the point is on screen now (the camera follows the drawing), one
-    /// move a frame. Lifts where the finger is, or over `releaseAt` when given.
-    void Drag(glm::vec2 from, const std::vector<glm::vec3>& through, float stepPixels = 6.0f,
-              const glm::vec3* releaseAt = nullptr) {
-        engine::Input::PushPointer({0, engine::PointerEvent::Down, from});
-        world.Step();
-        glm::vec2 at = from;
-        for (const glm::vec3& target : through) {
-            for (int frame = 0; frame < 600; ++frame) {
-                const glm::vec2 goal = OnScreen(target);
-                const float left = glm::distance(at, goal);
-                if (left < 0.5f) break;
-                at += (goal - at) * std::min(1.0f, stepPixels / left);
-                engine::Input::PushPointer({0, engine::PointerEvent::Move, at});
-                world.Step();
-            }
-        }
-        engine::Input::PushPointer({0, engine::PointerEvent::Up, releaseAt ? OnScreen(*releaseAt) : at});
-        world.Step();
-    }
-
     /// From the circle to the floor at `target`. The camera follows the drawing, so where the stroke
     /// ends on the floor is read off the path at the release, as the hero will run it.
     glm::vec3 StrokeTo(const glm::vec3& target) {

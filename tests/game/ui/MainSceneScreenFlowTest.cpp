@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/camera/ArenaFraming.h"
 #include "game/camera/CameraFollow.h"
 #include "game/foundation/CameraPoint.h"
 #include "game/foundation/State.h"
@@ -76,8 +77,10 @@ TEST_F(MainSceneScreenFlowTest, TheMenuShowsTheLevelFromItsFarPointAndAMouseClic
     const CameraPoint* inGame = CharacterContainer::Instance()->Character()->CameraPoints()->CameraInGame();
     EXPECT_EQ(On<CameraFollow>("MainCamera")->Target(), inGame);
     world.Step(180);
-    EXPECT_LT(glm::distance(CameraPose().Position(), inGame->WorldPosition() + inGame->Offset()), 0.5f)
-        << "it has caught up with the hero's point";
+    // The point's offset, lengthened as far as the arena needs to fit the screen.
+    const glm::vec3 goal =
+        inGame->WorldPosition() + ArenaFraming::OffsetSeenBy(*engine::Camera::Main(), *inGame);
+    EXPECT_LT(glm::distance(CameraPose().Position(), goal), 0.5f) << "it has caught up with the hero's point";
     EXPECT_FALSE(ScreensInMainScene::Instance()->MenuScreen()->GetGameObject().ActiveSelf());
 }
 

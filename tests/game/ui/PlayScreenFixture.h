@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -72,6 +74,30 @@ struct PlayScreenFixture : MainSceneFixture {
         world.Step();
         engine::Input::PushPointer({0, engine::PointerEvent::Up, at});
         world.Step(2);
+    }
+
+    /// Presses at `from` and drags to each world point of `through` in turn as a hand does: a few
+    /// pixels a frame towards where the point is on screen now (the camera follows the drawing), one
+    /// move a frame. Lifts where the finger is, or over `releaseAt` when given. `eachFrame` looks at
+    /// the world after every move.
+    void Drag(glm::vec2 from, const std::vector<glm::vec3>& through, float stepPixels = 6.0f,
+              const glm::vec3* releaseAt = nullptr, const std::function<void()>& eachFrame = {}) {
+        engine::Input::PushPointer({0, engine::PointerEvent::Down, from});
+        world.Step();
+        glm::vec2 at = from;
+        for (const glm::vec3& target : through) {
+            for (int frame = 0; frame < 600; ++frame) {
+                const glm::vec2 goal = OnScreen(target);
+                const float left = glm::distance(at, goal);
+                if (left < 0.5f) break;
+                at += (goal - at) * std::min(1.0f, stepPixels / left);
+                engine::Input::PushPointer({0, engine::PointerEvent::Move, at});
+                world.Step();
+                if (eachFrame) eachFrame();
+            }
+        }
+        engine::Input::PushPointer({0, engine::PointerEvent::Up, releaseAt ? OnScreen(*releaseAt) : at});
+        world.Step();
     }
 
     static CharacterPrefab& Hero() { return *CharacterContainer::Instance()->Character(); }

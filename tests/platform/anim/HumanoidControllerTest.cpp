@@ -36,7 +36,7 @@ INK_REGISTER(HumanoidEventProbe)
 
 namespace {
 
-const bool registered =
+const bool humanoidEventsRegistered =
     AnimationEvents::Register<HumanoidEventProbe>("StartAttack", &HumanoidEventProbe::StartAttack) &&
     AnimationEvents::Register<HumanoidEventProbe>("AttackSound", &HumanoidEventProbe::AttackSound) &&
     AnimationEvents::Register<HumanoidEventProbe>("EndAttack", &HumanoidEventProbe::EndAttack);
@@ -174,7 +174,7 @@ TEST_F(HumanoidControllerTest, ParametersChooseTheAnimations) {
 
 TEST_F(HumanoidControllerTest, AnAttackOpensAndClosesItsStrikeAndReturnsToWhatTheBodyDoes) {
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(registered);
+    ASSERT_TRUE(humanoidEventsRegistered);
     for (const bool running : {false, true})
         for (const int variant : {0, 1, 2}) {
             Animator* a = MakeHumanoid("attacker");

@@ -39,21 +39,21 @@ namespace engine {
 namespace {
 
 // Records which listener got which value, in call order.
-struct Recorder {
+struct CallLog {
     std::vector<std::string> calls;
 };
 
 struct Listener {
-    Listener(Recorder& recorder, std::string name) : recorder(recorder), name(std::move(name)) {}
+    Listener(CallLog& recorder, std::string name) : recorder(recorder), name(std::move(name)) {}
     void OnValue(int value) { recorder.calls.push_back(name + ":" + std::to_string(value)); }
     void OnOther(int value) { recorder.calls.push_back(name + "/other:" + std::to_string(value)); }
     void OnConst(int value) const { recorder.calls.push_back(name + "/const:" + std::to_string(value)); }
 
-    Recorder& recorder;
+    CallLog& recorder;
     std::string name;
 };
 
-using Calls = std::vector<std::string>;
+using CallList = std::vector<std::string>;
 
 TEST(EventTest, RaiseWithoutSubscribersDoesNothing) {
     Event<void(int)> event;
@@ -63,7 +63,7 @@ TEST(EventTest, RaiseWithoutSubscribersDoesNothing) {
 }
 
 TEST(EventTest, CallsHandlersInSubscriptionOrder) {
-    Recorder r;
+    CallLog r;
     Listener a(r, "a"), b(r, "b");
     Event<void(int)> event;
     event.Subscribe(&b, &Listener::OnValue);
@@ -71,7 +71,7 @@ TEST(EventTest, CallsHandlersInSubscriptionOrder) {
     event.Subscribe(&a, &Listener::OnValue);
     event.Subscribe(&a, &Listener::OnConst);
     event.Raise(7);
-    EXPECT_EQ(r.calls, (Calls{"b:7", "fn:7", "a:7", "a/const:7"}));
+    EXPECT_EQ(r.calls, (CallList{"b:7", "fn:7", "a:7", "a/const:7"}));
     EXPECT_EQ(event.Count(), 4u);
 }
 
@@ -79,7 +79,7 @@ TEST(EventTest, AcceptsMethodsInheritedFromABase) {
     struct Derived : Listener {
         using Listener::Listener;
     };
-    Recorder r;
+    CallLog r;
     Derived d(r, "d");
     Event<void(int)> event;
     event.Subscribe(&d, &Derived::OnValue);
@@ -87,11 +87,11 @@ TEST(EventTest, AcceptsMethodsInheritedFromABase) {
     event.Raise(1);
     event.Unsubscribe(&d, &Derived::OnValue);
     event.Raise(2);
-    EXPECT_EQ(r.calls, (Calls{"d:1", "d/const:1", "d/const:2"}));
+    EXPECT_EQ(r.calls, (CallList{"d:1", "d/const:1", "d/const:2"}));
 }
 
 TEST(EventTest, UnsubscribeRemovesExactlyOneMatchingEntry) {
-    Recorder r;
+    CallLog r;
     Listener a(r, "a"), b(r, "b");
     Event<void(int)> event;
     event.Subscribe(&a, &Listener::OnValue);
@@ -101,17 +101,17 @@ TEST(EventTest, UnsubscribeRemovesExactlyOneMatchingEntry) {
 
     event.Unsubscribe(&a, &Listener::OnValue);
     event.Raise(1);
-    EXPECT_EQ(r.calls, (Calls{"b:1", "a/other:1", "a:1"}));
+    EXPECT_EQ(r.calls, (CallList{"b:1", "a/other:1", "a:1"}));
 
     r.calls.clear();
     event.Unsubscribe(&b, &Listener::OnValue);
     event.Unsubscribe(&b, &Listener::OnValue);  // nothing left to match
     event.Raise(2);
-    EXPECT_EQ(r.calls, (Calls{"a/other:2", "a:2"}));
+    EXPECT_EQ(r.calls, (CallList{"a/other:2", "a:2"}));
 }
 
 TEST(EventTest, FunctionHandlesUnsubscribeTheirOwnHandler) {
-    Recorder r;
+    CallLog r;
     Event<void(int)> event;
     const SubscriptionId first = event.Subscribe([&r](int) { r.calls.push_back("first"); });
     const SubscriptionId second = event.Subscribe([&r](int) { r.calls.push_back("second"); });
@@ -119,15 +119,15 @@ TEST(EventTest, FunctionHandlesUnsubscribeTheirOwnHandler) {
 
     event.Unsubscribe(first);
     event.Raise(0);
-    EXPECT_EQ(r.calls, (Calls{"second"}));
+    EXPECT_EQ(r.calls, (CallList{"second"}));
 
     event.Clear();
     event.Raise(0);
-    EXPECT_EQ(r.calls, (Calls{"second"}));
+    EXPECT_EQ(r.calls, (CallList{"second"}));
 }
 
 TEST(EventTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
-    Recorder r;
+    CallLog r;
     Listener late(r, "late"), removed(r, "removed");
     Event<void(int)> event;
     SubscriptionId self = 0;
@@ -140,15 +140,15 @@ TEST(EventTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
     event.Subscribe(&removed, &Listener::OnValue);
 
     event.Raise(1);
-    EXPECT_EQ(r.calls, (Calls{"once:1", "removed:1"}));
+    EXPECT_EQ(r.calls, (CallList{"once:1", "removed:1"}));
 
     r.calls.clear();
     event.Raise(2);
-    EXPECT_EQ(r.calls, (Calls{"late:2"}));
+    EXPECT_EQ(r.calls, (CallList{"late:2"}));
 }
 
 TEST(EventTest, NestedRaiseSeesChangesMadeBeforeIt) {
-    Recorder r;
+    CallLog r;
     Listener added(r, "added");
     Event<void(int)> event;
     event.Subscribe([&](int v) {
@@ -160,11 +160,11 @@ TEST(EventTest, NestedRaiseSeesChangesMadeBeforeIt) {
     });
 
     event.Raise(1);
-    EXPECT_EQ(r.calls, (Calls{"outer:1", "outer:2", "added:2"}));
+    EXPECT_EQ(r.calls, (CallList{"outer:1", "outer:2", "added:2"}));
 }
 
 TEST(EventTest, ClearDuringARaiseFinishesThatRaise) {
-    Recorder r;
+    CallLog r;
     Listener after(r, "after");
     Event<void(int)> event;
     event.Subscribe([&](int) { event.Clear(); });
@@ -172,7 +172,7 @@ TEST(EventTest, ClearDuringARaiseFinishesThatRaise) {
 
     event.Raise(3);
     event.Raise(4);
-    EXPECT_EQ(r.calls, (Calls{"after:3"}));
+    EXPECT_EQ(r.calls, (CallList{"after:3"}));
     EXPECT_EQ(event.Count(), 0u);
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // A box collider on the Default layer; with `moving` it is carried by a rigid body.
-std::string Box(const char* name, glm::vec3 position, glm::vec3 size, bool moving = false) {
+std::string BoxText(const char* name, glm::vec3 position, glm::vec3 size, bool moving = false) {
     auto v = [](glm::vec3 p) {
         return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + "]";
     };
@@ -24,14 +24,14 @@ std::string Box(const char* name, glm::vec3 position, glm::vec3 size, bool movin
            R"({"type": "BoxCollider", "fields": {"_size": )" + v(size) + "}}]}";
 }
 
-std::string Scene(const std::vector<std::string>& objects) {
+std::string SceneText(const std::vector<std::string>& objects) {
     std::string text = R"({"objects": [)";
     for (size_t i = 0; i < objects.size(); ++i) text += (i ? ", " : "") + objects[i];
     return text + "]}";
 }
 
 // A 12 x 12 floor with its top at y = 0.
-const std::string Floor = Box("Floor", {0, -0.25f, 0}, {12, 0.5f, 12});
+const std::string kFloor = BoxText("Floor", {0, -0.25f, 0}, {12, 0.5f, 12});
 
 float Length(const std::vector<glm::vec3>& path) {
     float length = 0.0f;
@@ -40,7 +40,7 @@ float Length(const std::vector<glm::vec3>& path) {
 }
 
 // Whether a segment of the path crosses the line z = 0 at an x inside [xMin, xMax].
-bool CrossesAt(const std::vector<glm::vec3>& path, float xMin, float xMax) {
+bool PathCrossesAt(const std::vector<glm::vec3>& path, float xMin, float xMax) {
     for (size_t i = 1; i < path.size(); ++i) {
         const glm::vec3 a = path[i - 1], b = path[i];
         if ((a.z < 0) == (b.z < 0)) continue;
@@ -65,22 +65,22 @@ struct NavMeshSystemTest : ::testing::Test {
 
 TEST_F(NavMeshSystemTest, PathGoesRoundAWallFromStartToEnd) {
     // A wall across the floor from x = -3 to x = 6 (the east edge): the only way is round its west end.
-    Load("Walled", Scene({Floor, Box("Wall", {1.5f, 0.6f, 0}, {9, 1.2f, 0.5f})}));
+    Load("Walled", SceneText({kFloor, BoxText("Wall", {1.5f, 0.6f, 0}, {9, 1.2f, 0.5f})}));
     std::vector<glm::vec3> path;
     ASSERT_TRUE(navigation.FindPath({2, 0, -3}, {2, 0, 3}, path));
     ASSERT_GE(path.size(), 3u);
     EXPECT_NEAR(glm::distance(path.front(), glm::vec3(2, 0, -3)), 0.0f, 0.15f);
     EXPECT_NEAR(glm::distance(path.back(), glm::vec3(2, 0, 3)), 0.0f, 0.15f);
-    EXPECT_FALSE(CrossesAt(path, -3.2f, 6.0f)) << "the path runs through the wall";
+    EXPECT_FALSE(PathCrossesAt(path, -3.2f, 6.0f)) << "the path runs through the wall";
     EXPECT_GT(Length(path), 6.0f + 2.0f);
 }
 
 TEST_F(NavMeshSystemTest, NoPathIntoAClosedBox) {
     // Four walls round the square |x - 3| < 1, |z - 3| < 1.
-    Load("Boxed",
-         Scene({Floor, Box("N", {3, 0.6f, 4.25f}, {3, 1.2f, 0.5f}),
-                Box("S", {3, 0.6f, 1.75f}, {3, 1.2f, 0.5f}), Box("E", {4.25f, 0.6f, 3}, {0.5f, 1.2f, 3}),
-                Box("W", {1.75f, 0.6f, 3}, {0.5f, 1.2f, 3})}));
+    Load("Boxed", SceneText({kFloor, BoxText("N", {3, 0.6f, 4.25f}, {3, 1.2f, 0.5f}),
+                             BoxText("S", {3, 0.6f, 1.75f}, {3, 1.2f, 0.5f}),
+                             BoxText("E", {4.25f, 0.6f, 3}, {0.5f, 1.2f, 3}),
+                             BoxText("W", {1.75f, 0.6f, 3}, {0.5f, 1.2f, 3})}));
     std::vector<glm::vec3> path{{9, 9, 9}};
     EXPECT_FALSE(navigation.FindPath({-3, 0, -3}, {3, 0, 3}, path));
     EXPECT_TRUE(path.empty());
@@ -92,30 +92,30 @@ TEST_F(NavMeshSystemTest, NoPathIntoAClosedBox) {
 }
 
 TEST_F(NavMeshSystemTest, BodiesThatMoveAreNoObstacles) {
-    Load("Crowded", Scene({Floor, Box("Crate", {0, 0.6f, 0}, {11, 1.2f, 1}, true)}));
+    Load("Crowded", SceneText({kFloor, BoxText("Crate", {0, 0.6f, 0}, {11, 1.2f, 1}, true)}));
     std::vector<glm::vec3> path;
     ASSERT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path));
     EXPECT_EQ(path.size(), 2u);  // straight through where the crate stands
 }
 
 TEST_F(NavMeshSystemTest, RebuildsAfterALevelLoads) {
-    Load("Open", Scene({Floor}));
+    Load("Open", SceneText({kFloor}));
     std::vector<glm::vec3> path;
     ASSERT_TRUE(navigation.FindPath({2, 0, -3}, {2, 0, 3}, path));
     EXPECT_EQ(path.size(), 2u);
     const int before = navigation.PolygonCount();
 
-    Load("Wall", Scene({Box("Wall", {1.5f, 0.6f, 0}, {9, 1.2f, 0.5f})}), true);
+    Load("Wall", SceneText({BoxText("Wall", {1.5f, 0.6f, 0}, {9, 1.2f, 0.5f})}), true);
     ASSERT_TRUE(navigation.FindPath({2, 0, -3}, {2, 0, 3}, path));
     EXPECT_GE(path.size(), 3u);
-    EXPECT_FALSE(CrossesAt(path, -3.2f, 6.0f));
+    EXPECT_FALSE(PathCrossesAt(path, -3.2f, 6.0f));
     EXPECT_NE(navigation.PolygonCount(), before);
 }
 
 TEST_F(NavMeshSystemTest, AColliderFarAwayIsLeftOutWithAMessageAndTheRestIsWalkedOn) {
     testing_support::LogCapture log;
     for (const float far : {1e10f, -2e5f, 3e38f}) {
-        Load("Far", Scene({Floor, Box("Lost", {far, 0, 0}, {1, 1, 1})}));
+        Load("Far", SceneText({kFloor, BoxText("Lost", {far, 0, 0}, {1, 1, 1})}));
         std::vector<glm::vec3> path;
         EXPECT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path)) << far;
         EXPECT_EQ(path.size(), 2u) << far;
@@ -131,11 +131,11 @@ TEST_F(NavMeshSystemTest, AColliderFarAwayIsLeftOutWithAMessageAndTheRestIsWalke
 
 TEST_F(NavMeshSystemTest, ObstaclesAreCutOutTopsIncluded) {
     // A plain box is walkable on top (a wide crate); one marked as an obstacle is not.
-    std::string crate = Box("Crate", {-3, 0.6f, 3}, {3, 1.2f, 3});
-    std::string block = Box("Block", {3, 0.6f, 3}, {3, 1.2f, 3});
+    std::string crate = BoxText("Crate", {-3, 0.6f, 3}, {3, 1.2f, 3});
+    std::string block = BoxText("Block", {3, 0.6f, 3}, {3, 1.2f, 3});
     block.insert(block.find("{\"type\": \"BoxCollider\""), R"({"type": "NavMeshObstacle"}, )");
     const std::uint32_t before = navigation.BuildCount();
-    Load("Blocks", Scene({Floor, crate, block}));
+    Load("Blocks", SceneText({kFloor, crate, block}));
     EXPECT_GT(navigation.BuildCount(), before) << "built when the level loaded";
     const auto onCrate = navigation.NearestPoint({-3, 1.2f, 3}, {0.5f, 0.3f, 0.5f});
     ASSERT_TRUE(onCrate);
@@ -147,7 +147,7 @@ TEST_F(NavMeshSystemTest, ObstaclesAreCutOutTopsIncluded) {
 
 TEST_F(NavMeshSystemTest, AVastLevelIsSampledCoarselyInsteadOfSlowly) {
     // 120 m across at 0.1 m cells would be 1200 cells a side; the grid keeps to its bound.
-    Load("Vast", Scene({Box("Floor", {0, -0.25f, 0}, {120, 0.5f, 120})}));
+    Load("Vast", SceneText({BoxText("Floor", {0, -0.25f, 0}, {120, 0.5f, 120})}));
     std::vector<glm::vec3> path;
     ASSERT_TRUE(navigation.FindPath({-50, 0, -50}, {50, 0, 50}, path));
     EXPECT_EQ(path.size(), 2u);
@@ -157,7 +157,7 @@ TEST_F(NavMeshSystemTest, AColliderFarAwayGivesAMessageInsteadOfAGridTooBigToMak
     // Within the 100 km a collider may reach, but too far for cells the walker fits in.
     testing_support::LogCapture log;
     for (const float far : {5e4f, 9e4f}) {
-        Load("Far", Scene({Floor, Box("Lost", {far, 0, 0}, {1, 1, 1})}));
+        Load("Far", SceneText({kFloor, BoxText("Lost", {far, 0, 0}, {1, 1, 1})}));
         std::vector<glm::vec3> path;
         EXPECT_FALSE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path)) << far;
         EXPECT_EQ(navigation.PolygonCount(), 0);
@@ -166,13 +166,13 @@ TEST_F(NavMeshSystemTest, AColliderFarAwayGivesAMessageInsteadOfAGridTooBigToMak
     EXPECT_NE(log.warnings.back().find("navigation mesh: the static colliders span"), std::string::npos)
         << log.warnings.back();
     // The same floor without the stray box is walked on as before.
-    Load("Near", Scene({Floor}));
+    Load("Near", SceneText({kFloor}));
     std::vector<glm::vec3> path;
     EXPECT_TRUE(navigation.FindPath({0, 0, -3}, {0, 0, 3}, path));
 }
 
 TEST_F(NavMeshSystemTest, NothingToWalkOnFindsNothing) {
-    Load("Empty", Scene({}));
+    Load("Empty", SceneText({}));
     std::vector<glm::vec3> path;
     EXPECT_FALSE(navigation.FindPath({0, 0, 0}, {1, 0, 1}, path));
     EXPECT_FALSE(navigation.NearestPoint({0, 0, 0}));

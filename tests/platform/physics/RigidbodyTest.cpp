@@ -19,7 +19,7 @@ using physics_test::Shape;
 
 namespace {
 
-constexpr float kStep = 0.02f;  // the project's physics step: one step per test frame
+constexpr float kFrameStep = 0.02f;  // the project's physics step: one step per test frame
 
 struct RestCase {
     const char* name;
@@ -74,7 +74,7 @@ TEST_P(RestTest, FallsOntoTheFloorAndComesToRestOnIt) {
     // Added to a live object: the collider, static until now, joins the new body.
     auto* body = shape->GetGameObject().AddComponent<Rigidbody>();
     body->SetFreezeRotation(true);
-    world.Step(150, kStep);
+    world.Step(150, kFrameStep);
 
     EXPECT_NEAR(shape->GetTransform().Position().y, c.restHeight, 0.03f);
     EXPECT_LT(glm::length(body->Velocity()), 0.05f);
@@ -110,7 +110,7 @@ TEST(RigidbodyTest, CollidersOnChildrenMakeOneBodyAndReportForThemselves) {
     }
     auto* body = dumbbell->AddComponent<Rigidbody>();
     auto* whole = dumbbell->AddComponent<ContactRecorder>();
-    world.Step(150, kStep);
+    world.Step(150, kFrameStep);
 
     EXPECT_NEAR(dumbbell->GetTransform().Position().y, 0.5f, 0.03f);
     EXPECT_NEAR(ends[1]->GetTransform().Position().x - ends[0]->GetTransform().Position().x, 2.0f, 1e-4f);
@@ -153,7 +153,7 @@ TEST(RigidbodyTest, CopiesTakeTheSettingsAndTheVelocities) {
     Rigidbody* frozen = Box("Frozen", {0.0f, 5.0f, 10.0f});
     frozen->SetIsKinematic(true);
     frozen->SetFreezeRotation(true);
-    world.Step(5, kStep);  // the velocities are now the simulation's, drag included
+    world.Step(5, kFrameStep);  // the velocities are now the simulation's, drag included
 
     Rigidbody* copy = Instantiate(*moving, {10.0f, 5.0f, 0.0f}, glm::quat(1, 0, 0, 0));
     Rigidbody* frozenCopy = Instantiate(*frozen, {10.0f, 5.0f, 10.0f}, glm::quat(1, 0, 0, 0));
@@ -170,7 +170,7 @@ TEST(RigidbodyTest, CopiesTakeTheSettingsAndTheVelocities) {
 
     const glm::vec3 from = moving->Position();
     const glm::vec3 copyFrom = copy->Position();
-    world.Step(10, kStep);
+    world.Step(10, kFrameStep);
     const glm::vec3 moved = moving->Position() - from;
     const glm::vec3 copyMoved = copy->Position() - copyFrom;
     EXPECT_GT(glm::length(moved), 0.3f);
@@ -182,23 +182,23 @@ TEST(RigidbodyTest, FreezingAsKinematicKeepsThePoseAndThawingResumesTheSavedMoti
     World world;
     Rigidbody* body = Box("Body", {0.0f, 20.0f, 0.0f});
     body->SetAngularVelocity({0.0f, 0.0f, 2.0f});
-    world.Step(10, kStep);
+    world.Step(10, kFrameStep);
     const glm::vec3 velocity = body->Velocity();
     const glm::vec3 spin = body->AngularVelocity();
     const glm::vec3 position = body->GetTransform().Position();
     const glm::quat rotation = body->GetTransform().Rotation();
 
     body->SetIsKinematic(true);
-    world.Step(10, kStep);
+    world.Step(10, kFrameStep);
     EXPECT_EQ(body->GetTransform().Position(), position);
     EXPECT_NEAR(glm::dot(body->GetTransform().Rotation(), rotation), 1.0f, 1e-6f);
 
     body->SetIsKinematic(false);
     body->SetVelocity(velocity);
     body->SetAngularVelocity(spin);
-    world.Step(1, kStep);
-    EXPECT_NEAR(body->Velocity().y, velocity.y - 9.81f * kStep, 1e-4f);
-    EXPECT_NEAR(body->GetTransform().Position().y, position.y + body->Velocity().y * kStep, 1e-4f);
+    world.Step(1, kFrameStep);
+    EXPECT_NEAR(body->Velocity().y, velocity.y - 9.81f * kFrameStep, 1e-4f);
+    EXPECT_NEAR(body->GetTransform().Position().y, position.y + body->Velocity().y * kFrameStep, 1e-4f);
     EXPECT_NEAR(body->AngularVelocity().z, spin.z, 1e-2f);  // less its angular drag
 }
 
@@ -208,13 +208,13 @@ TEST(RigidbodyTest, MovePositionAndRotationArriveAtTheNextStep) {
         Rigidbody* body = Box("Body", {0.0f, 1.0f, 0.0f});
         body->SetIsKinematic(kinematic);
         body->SetUseGravity(false);
-        world.Step(1, kStep);
+        world.Step(1, kFrameStep);
         const glm::vec3 target(2.0f, 1.0f, -1.0f);
         const glm::quat turn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
         body->MovePosition(target);
         body->MoveRotation(turn);
         EXPECT_EQ(body->GetTransform().Position(), glm::vec3(0.0f, 1.0f, 0.0f)) << "not before the step";
-        world.Step(1, kStep);
+        world.Step(1, kFrameStep);
         EXPECT_NEAR(glm::length(body->GetTransform().Position() - target), 0.0f, 1e-5f) << kinematic;
         EXPECT_NEAR(std::abs(glm::dot(body->GetTransform().Rotation(), turn)), 1.0f, 1e-5f) << kinematic;
         EXPECT_NEAR(glm::length(body->Position() - target), 0.0f, 1e-5f) << kinematic;
@@ -237,14 +237,14 @@ TEST(RigidbodyTest, AKinematicBodyHasTheVelocityOfItsMoveAndNoneFromATeleport) {
         shapes[i](*go);
         auto* body = go->AddComponent<Rigidbody>();
         body->SetIsKinematic(true);
-        world.Step(1, kStep);
+        world.Step(1, kFrameStep);
         for (int k = 0; k < 3; ++k) {
             body->MovePosition(body->Position() + glm::vec3(0.1f, 0.0f, 0.0f));
-            world.Step(1, kStep);
-            EXPECT_NEAR(body->Velocity().x, 0.1f / kStep, 1e-3f) << "move " << k;
+            world.Step(1, kFrameStep);
+            EXPECT_NEAR(body->Velocity().x, 0.1f / kFrameStep, 1e-3f) << "move " << k;
         }
         go->GetTransform().SetPosition({5.0f, 1.0f, 0.0f});
-        world.Step(1, kStep);
+        world.Step(1, kFrameStep);
         EXPECT_NEAR(glm::length(body->Velocity()), 0.0f, 1e-4f) << "a teleport carries no speed";
         EXPECT_NEAR(body->Position().x, 5.0f, 1e-5f);
     }
@@ -258,7 +258,7 @@ TEST(RigidbodyTest, AKinematicBodyMovedByCodePushesDynamicOnes) {
     pusher->SetIsKinematic(true);
     for (int i = 0; i < 60; ++i) {
         pusher->MovePosition(pusher->Position() + glm::vec3(0.05f, 0.0f, 0.0f));
-        world.Step(1, kStep);
+        world.Step(1, kFrameStep);
     }
     // The pusher travelled 3 units from x = -2; the box ahead of it was shoved along.
     EXPECT_NEAR(pusher->Position().x, 1.0f, 1e-4f);
@@ -275,22 +275,22 @@ TEST(RigidbodyTest, TakingTheFloorOutLetsBodiesFallAndPuttingItBackHoldsThemAgai
         BoxCollider* floor = Floor();
         Rigidbody* box = Box("Box", {0.0f, 0.5f, 0.0f});
         auto* recorder = box->GetGameObject().AddComponent<ContactRecorder>();
-        world.Step(10, kStep);
+        world.Step(10, kFrameStep);
 
         setFloor(*floor, false);
-        world.Step(20, kStep);
+        world.Step(20, kFrameStep);
         EXPECT_LT(box->Position().y, 0.0f);
         EXPECT_TRUE(recorder->Of("CollisionExit").empty()) << "leaving the simulation is silent";
 
         box->GetTransform().SetPosition({0.0f, 2.0f, 0.0f});
         box->SetVelocity(glm::vec3(0.0f));
         setFloor(*floor, true);
-        world.Step(100, kStep);
+        world.Step(100, kFrameStep);
         EXPECT_NEAR(box->Position().y, 0.5f, 0.03f);
         EXPECT_EQ(recorder->Of("CollisionEnter").size(), 2u);
 
         Destroy(&floor->GetGameObject());
-        world.Step(20, kStep);
+        world.Step(20, kFrameStep);
         EXPECT_LT(box->Position().y, 0.0f);
     }
 }

@@ -32,8 +32,8 @@ struct RendererTest : ::testing::Test {
     }
 };
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::string& what,
-                float eps = 1e-4f) {
+void ExpectClose(const glm::vec3& actual, const glm::vec3& expected, const std::string& what,
+                 float eps = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, eps) << what;
     EXPECT_NEAR(actual.y, expected.y, eps) << what;
     EXPECT_NEAR(actual.z, expected.z, eps) << what;
@@ -186,8 +186,8 @@ TEST_F(RendererTest, WorldBoundsFollowRotationScaleAndParents) {
         t.SetEulerAngles(c.euler);
         t.SetPosition(c.position);
         const Bounds b = r->Bounds();
-        ExpectNear(b.Center(), c.center, c.what);
-        ExpectNear(b.Extents(), c.extents, c.what);
+        ExpectClose(b.Center(), c.center, c.what);
+        ExpectClose(b.Extents(), c.extents, c.what);
     }
 }
 
@@ -208,8 +208,8 @@ TEST(MeshTest, ShapesFillTheirSizeAndFaceOutward) {
     };
     for (const Case& c : cases) {
         const Mesh& m = *c.mesh;
-        ExpectNear(m.Bounds().Center(), glm::vec3(0.0f), c.what);
-        ExpectNear(m.Bounds().Size(), c.size, c.what);
+        ExpectClose(m.Bounds().Center(), glm::vec3(0.0f), c.what);
+        ExpectClose(m.Bounds().Size(), c.size, c.what);
         ASSERT_EQ(m.Normals().size(), m.Positions().size()) << c.what;
         ASSERT_EQ(m.Indices().size() % 3, 0u) << c.what;
         ASSERT_GT(m.TriangleCount(), 0u) << c.what;
@@ -243,7 +243,7 @@ TEST(MeshRendererDataTest, ShapesAreNamedInData) {
     auto* r = world.ActiveScene()->Roots()[0]->GetComponent<MeshRenderer>();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Shape(), PrimitiveType::Cylinder);
-    ExpectNear(r->Bounds().Size(), {0.5f, 3, 0.5f}, "cylinder from data");
+    ExpectClose(r->Bounds().Size(), {0.5f, 3, 0.5f}, "cylinder from data");
     EXPECT_EQ(r->SharedMaterial(), Assets::Load<Material>("Material/Stone"));
 
     files.Write(

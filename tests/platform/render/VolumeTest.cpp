@@ -106,3 +106,40 @@ TEST(RenderPipelineAssetTest, LoadsFromItsPathAndKeepsTheScaleInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RenderPipelineAssetTest, SamplesAPixelAreOneOfWhatDriversOffer) {
+    // Drivers take one sample or a power of two; anything else from data or a setter becomes the
+    // power of two at or below it (at least 1, at most 8), with a warning naming the file.
+    const std::pair<int, int> cases[] = {{1, 1}, {2, 2},  {3, 2}, {4, 4}, {6, 4},
+                                         {8, 8}, {16, 8}, {0, 1}, {-4, 1}};
+    {
+        World world;
+        auto* pipeline = Assets::Load<RenderPipelineAsset>(std::string(RenderPipelineAsset::ResourcePath));
+        ASSERT_NE(pipeline, nullptr);
+        for (auto [set, expected] : cases) {
+            pipeline->SetMsaaSampleCount(set);
+            EXPECT_EQ(pipeline->MsaaSampleCount(), expected) << set;
+        }
+    }
+    testing_support::TestAssets files;
+    files.Write("resources/Settings/RenderPipeline.json",
+                R"({"type": "RenderPipelineAsset", "fields": {"_renderScale": 1, "_msaaSampleCount": 5}})");
+    World world;
+    std::vector<std::string> warnings;
+    const int hook = Log::AddCallback([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    Log::SetMinimumEchoLevel(LogLevel::Error);
+    auto* pipeline = Assets::Load<RenderPipelineAsset>("Settings/RenderPipeline");
+    Log::SetMinimumEchoLevel(LogLevel::Info);
+    Log::RemoveCallback(hook);
+    ASSERT_NE(pipeline, nullptr);
+    EXPECT_EQ(pipeline->MsaaSampleCount(), 4);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Settings/RenderPipeline"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("5 samples"), std::string::npos) << warnings[0];
+}
+
+}  // namespace

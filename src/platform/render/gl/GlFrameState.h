@@ -6,6 +6,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/gl/GlGrading.h"
+
 namespace engine {
 
 /// What every pass of one frame draws with: the view, the light, the fog and the sun's shadow map,
@@ -39,6 +41,11 @@ struct GlFrameState {
     unsigned int shadowTexture = 0;
     int shadowMapSize = 1;         ///< In texels, each way.
     float shadowTexelSize = 0.0f;  ///< One shadow-map texel, in world units.
+
+    /// Whether the scene is drawn straight into the window, each surface graded as it is drawn,
+    /// rather than into a picture that post-processing then grades.
+    bool grade = false;
+    GlGrading grading;
 };
 
 }  // namespace engine

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "platform/render/PostProcessValues.h"
 
@@ -12,8 +9,9 @@ namespace engine {
 
 class GlProgram;
 
-/// The final pass: stretches the scene picture over the bound target (the window) and applies the
-/// blended post-processing of the volumes on the way: exposure, contrast, saturation, tint, vignette.
+/// The final pass when the scene is drawn at a render scale other than 1: stretches the scene picture
+/// over the bound target (the window) and applies the blended post-processing of the volumes on the
+/// way: exposure, contrast, saturation, tint, vignette.
 class GlPostProcess {
 public:
     static std::unique_ptr<GlPostProcess> Create(std::string& error);
@@ -21,18 +19,13 @@ public:
     GlPostProcess(const GlPostProcess&) = delete;
     GlPostProcess& operator=(const GlPostProcess&) = delete;
 
-    /// `sameSize`: the scene picture has the bound target's size (`targetSize`), texel for pixel.
-    void Draw(unsigned int sceneTexture, bool sameSize, glm::ivec2 targetSize,
-              const PostProcessValues& values);
+    void Draw(unsigned int sceneTexture, const PostProcessValues& values);
 
 private:
-    struct Program;
-
     GlPostProcess();
-    static std::unique_ptr<Program> Build(bool sameSize, std::string& error);
 
-    std::array<std::unique_ptr<Program>, 2> _programs;  // stretching, same size
-    std::array<bool, 2> _failed{};
+    std::unique_ptr<GlProgram> _program;
+    int _exposure = -1, _contrast = -1, _saturation = -1, _tint = -1, _vignette = -1;
     unsigned int _vertexArray = 0;
 };
 

@@ -26,6 +26,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Volume.h"
+#include "platform/render/gl/GlGrading.h"
 #include "platform/render/gl/GlPostProcess.h"
 #include "platform/render/gl/GlScenePass.h"
 #include "platform/render/gl/GlShadowMap.h"
@@ -129,6 +130,34 @@ void GlRenderer::MeasurePasses(bool on) {
     _passTimes = PassTimes{};
 }
 
+int GlRenderer::SampleCount() {
+    const int wanted = _pipeline ? _pipeline->MsaaSampleCount() : 1;
+    if (wanted <= 1) return 1;
+    if (_maxSamples == 0) glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
+    return std::clamp(wanted, 1, std::max(_maxSamples, 1));
+}
+
+bool GlRenderer::PrepareTargets(glm::ivec2 sceneSize, int samples) {
+    std::string error;
+    // At the window's size the picture is final, graded as it is drawn: a byte a channel is all it
+    // needs. Otherwise it is half-float for post-processing to grade, and with several samples
+    // resolved into a plain one for post-processing to read.
+    const bool graded = sceneSize == _screen;
+    const auto format = graded ? GlRenderTarget::Format::Bytes : GlRenderTarget::Format::HalfFloat;
+    bool made = _picture.Resize(sceneSize, format, samples, true, error);
+    if (made && !graded && samples > 1)
+        made = _resolved.Resize(sceneSize, GlRenderTarget::Format::HalfFloat, 1, false, error);
+    else
+        _resolved.Release();
+    if (!made) {
+        if (!_targetFailed) Log::Error(error);
+        _targetFailed = true;
+        return false;
+    }
+    _targetFailed = false;
+    return true;
+}
+
 void GlRenderer::Render() {
     using Clock = std::chrono::steady_clock;
     Clock::time_point passStart = Clock::now();
@@ -141,18 +170,19 @@ void GlRenderer::Render() {
         passStart = now;
     };
     _screen = glm::ivec2(Screen::Width(), Screen::Height());
-    const glm::ivec2 sceneSize =
-        glm::max(glm::ivec2(glm::round(glm::vec2(_screen) * RenderScale())), glm::ivec2(1));
-    std::string error;
-    if (!_target.Resize(sceneSize, error)) {
-        if (!_targetFailed) Log::Error(error);
-        _targetFailed = true;
-        return;
-    }
-    _targetFailed = false;
+    _sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(_screen) * RenderScale())), glm::ivec2(1));
+    const int samples = SampleCount();
+    if (!PrepareTargets(_sceneSize, samples)) return;
+    // At the window's own size every surface is graded by its own shader and the picture is copied
+    // to the window as it is, which spares post-processing's pass over every pixel. (The picture is
+    // drawn offscreen rather than in the window itself: a software rasteriser draws into its own
+    // buffers faster than into the window's, by more than the copy costs.)
+    const bool direct = _sceneSize == _screen;
 
     const Camera* camera = Camera::Main();
-    GatherFrameState(camera, sceneSize);
+    GatherFrameState(camera, _sceneSize);
+    _frame.grade = direct;
+    _frame.grading = GlGrading::Of(Volume::Blend(), _screen);
     _opaque.clear();
     _transparent.clear();
     _casters.clear();
@@ -162,20 +192,27 @@ void GlRenderer::Render() {
     }
     endPass(_passTimes.shadows);
 
-    _target.Bind();
+    _picture.Bind();
     const glm::vec4 fog = RenderSettings::FogColor();
     glDepthMask(GL_TRUE);
-    // The sky fills every pixel the scene leaves, so only without one does the colour need clearing
-    // (to the fog's).
+    // The background pass fills every pixel the scene leaves, so the colour needs no clearing when
+    // there is one: wherever there is a sky, and always when the picture is graded as it is drawn
+    // (the fog colour too must take the vignette pixel by pixel).
     const Material* sky = RenderSettings::Skybox();
+    const bool background = sky || direct;
     glClearColor(fog.r, fog.g, fog.b, 1.0f);
-    glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(background ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _scene->Begin(_frame);
     DrawItems(_opaque);
     _scene->End();
     endPass(_passTimes.opaque);
-    // After the opaque scene the sky is shaded only where it shows; see-through things blend over it.
-    if (sky) _sky->Draw(glm::inverse(_frame.viewProjection), glm::vec3(sky->Color()), glm::vec3(fog));
+    // After the opaque scene the background is shaded only where it shows; see-through things
+    // blend over it.
+    if (background) {
+        const glm::vec3 zenith = sky ? glm::vec3(sky->Color()) : glm::vec3(fog);
+        _sky->Draw(glm::inverse(_frame.viewProjection), zenith, glm::vec3(fog),
+                   direct ? &_frame.grading : nullptr);
+    }
     endPass(_passTimes.sky);
     if (!_transparent.empty()) {
         _scene->Begin(_frame);
@@ -184,9 +221,15 @@ void GlRenderer::Render() {
     }
     endPass(_passTimes.transparent);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (direct) {
+        _picture.Resolve(0);
+    } else {
+        if (_resolved.Made()) _picture.Resolve(_resolved.Framebuffer());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, _screen.x, _screen.y);
+        _post->Draw((_resolved.Made() ? _resolved : _picture).ColorTexture(), Volume::Blend());
+    }
     glViewport(0, 0, _screen.x, _screen.y);
-    _post->Draw(_target.ColorTexture(), _target.Size() == _screen, _screen, Volume::Blend());
     endPass(_passTimes.post);
     if (UiDrawSource* interface = _world.FindSystem<UiDrawSource>()) _ui->Draw(*interface, _screen);
     endPass(_passTimes.interface);
@@ -246,7 +289,7 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
     if (shadows) {
         const float far = std::min(camera.FarClipPlane(), ShadowDistance);
         const float near = std::min(camera.NearClipPlane(), far * 0.5f);
-        const float aspect = static_cast<float>(_target.Size().x) / static_cast<float>(_target.Size().y);
+        const float aspect = static_cast<float>(_sceneSize.x) / static_cast<float>(_sceneSize.y);
         const glm::mat4 slice = camera.ProjectionMatrix(aspect, near, far) * _frame.view;
         _shadows->Fit(FrustumCorners(slice), _frame.sunDirection, kShadowReachBehind);
     }

@@ -37,13 +37,16 @@ class World;
 ///
 /// One frame: the sun's shadow map (opaque meshes, around the nearer part of the view, drawn only
 /// where shadows can fall on what the camera sees, from the casters that can throw them there);
-/// then, into an offscreen picture of render scale × screen size, the renderers the camera sees of
+/// then, into an offscreen picture of render scale × screen size with the pipeline's samples a
+/// pixel, the renderers the camera sees of
 /// queues up to 2500 in queue order (copies of one mesh with one material in a single instanced
 /// draw, tints and all, near to far, and the draws in the order of their nearest copies, so that
 /// floors and walls come after what stands before them), the sky
 /// (or the fog colour) wherever they left the background, then the later queues in queue order far
-/// to near, each blended as its material's shader says; then the picture is stretched over the
-/// window with the volumes' blended post-processing; then the interface on top at full size.
+/// to near, each blended as its material's shader says; then the picture goes to the window: at
+/// render scale 1 each surface was graded with the volumes' blended post-processing as it was drawn
+/// and the picture is copied as it is, at another scale it is stretched over the window and graded
+/// on the way; then the interface on top at full size.
 ///
 /// Needs the GL context current for its whole life, and must be destroyed before its world.
 class GlRenderer final : public WorldSystem {
@@ -70,8 +73,8 @@ public:
     void Render();
     /// What the last Render left in the window's framebuffer: the picture the next swap shows.
     PixelBuffer ReadPixels() const;
-    /// The size of the offscreen scene picture of the last Render.
-    glm::ivec2 SceneSize() const { return _target.Size(); }
+    /// The size the scene was drawn at in the last Render (the window's at render scale 1).
+    glm::ivec2 SceneSize() const { return _sceneSize; }
 
     /// Milliseconds of wall time the frames drawn while measuring spent in each pass, summed.
     struct PassTimes {
@@ -111,6 +114,11 @@ private:
 
     explicit GlRenderer(World& world);
     float RenderScale();
+    /// The pipeline's samples a pixel, as many as the driver offers at most.
+    int SampleCount();
+    /// Makes the offscreen pictures this frame draws into and lets go of those it does not need;
+    /// false, said once, when the driver refuses them.
+    bool PrepareTargets(glm::ivec2 sceneSize, int samples);
     void GatherFrameState(const Camera* camera, glm::ivec2 sceneSize);
     void CollectDrawItems(const Camera& camera);
     void RenderShadows();
@@ -128,7 +136,8 @@ private:
     std::unique_ptr<GlUiRenderer> _ui;
     std::unique_ptr<Material> _fallbackMaterial;  // for renderers that have none
     GlMeshCache _meshes;
-    GlRenderTarget _target;
+    GlRenderTarget _picture;   // the scene is drawn into it
+    GlRenderTarget _resolved;  // its samples averaged, for post-processing to read
     GlFrameState _frame;
     std::vector<DrawItem> _opaque;  // reused every frame
     std::vector<DrawItem> _transparent;
@@ -137,6 +146,8 @@ private:
     std::vector<DrawGroup> _groups;
     std::vector<GlInstance> _instances;
     glm::ivec2 _screen{0};
+    glm::ivec2 _sceneSize{0};
+    int _maxSamples = 0;  // the driver's, asked once
     const RenderPipelineAsset* _pipeline = nullptr;
     bool _pipelineLooked = false;
     bool _targetFailed = false;

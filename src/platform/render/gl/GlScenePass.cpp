@@ -46,30 +46,28 @@ void main() {
     worldPosition = world.xyz;
     worldNormal = instanceNormal * normal;
 #if SHADOW
-    // Where the point looks up the sun's map. A surface that does not face up is pushed out along
-    // its normal by a texel and a half: where the light grazes a curved or thin surface its far
-    // side is nearly as close to the sun as itself, and the boxes a body is built of reach into
-    // each other, their far sides just behind the next one's lit face. A floor is not pushed: it
-    // is thick, and raised it would look past the bottom of a wall's shadowed side and show a lit
-    // seam along the wall's foot. The map's projection is orthographic, so this is linear in the
-    // position and carried to every pixel exactly; only the faces turned to the camera are drawn,
-    // so the normal is the one they are lit by.
+    // Where the point looks up the sun's map, which holds the surfaces nearest the sun. A surface
+    // that does not face up is pushed out along its normal by a texel and a half: where the light
+    // grazes a curved surface the map's own slope there is steeper than any lift below can follow.
+    // A floor is not pushed: raised, it would look past the foot of a wall standing on it. The
+    // map's projection is orthographic, so this is linear in the position and carried to every
+    // pixel exactly; only the faces turned to the camera are drawn, so the normal is the one they
+    // are lit by.
     vec3 n = normalize(worldNormal);
     float up = n.y * n.y;
     shadowPosition = (shadowMatrix * vec4(world.xyz + n * (shadowTexelWorld * 1.5 * (1.0 - up)), 1.0)).xyz;
     // How the surface's own depth in the map changes from the point to the filter's taps: each tap
-    // compares the surface where the tap falls, not the point, so a wide filter does not find the
-    // surface in front of a caster just beyond it (a wall's foot) or behind one just before it.
+    // compares the surface where the tap falls, not the point, so a wide filter neither finds a lit
+    // surface behind itself nor a floor in front of a wall just beyond it.
     vec3 m = shadowNormalMatrix * n;
     vec2 slope = -m.xy / (abs(m.z) > 1e-6 ? m.z : 1e-6);
     shadowSlope = clamp(vec2(dot(slope, vec2(1.0, 3.0)), dot(slope, vec2(3.0, -1.0))) * shadowTapOffset,
                         vec2(-0.01), vec2(0.01));
     // A tap compares against the depths at the texel centres round it, up to a texel away, where
-    // the surface itself lies up to a texel's worth of its slope deeper. What stands on a floor has
-    // its bottom that close to it, and the bottom must count as in front: under a wall the floor is
-    // in its shadow. Nothing else of the map is that close to a floor (the map holds far sides).
+    // the surface itself lies up to a texel's worth of its slope nearer: lifted by that much, a lit
+    // surface never shadows itself, and the floor of two pieces not its joint.
     float spread = (abs(slope.x) + abs(slope.y)) * 2.0 * shadowTapOffset;
-    shadowPosition.z += up * min(spread, 3.0 * shadowTexelDepth) + 1e-5;
+    shadowPosition.z -= min(spread, 3.0 * shadowTexelDepth) + 1e-5;
 #endif
     tint = instanceTint;
     gl_Position = viewProjection * world;
@@ -110,7 +108,26 @@ uniform vec3 fogColor;
 uniform vec3 fogParameters;  // start, end, density
 uniform sampler2DShadow shadowMap;
 uniform float shadowTapOffset;  // half a texel of the map
+uniform mat3 gradeMatrix;
+uniform vec3 gradeOffset;  // none for additive surfaces: what they add is graded without it
+uniform float vignette;
+uniform vec2 pixelSize;  // of the window
+uniform float premultiplied;  // 1 for blended surfaces, 0 for opaque ones
 out vec4 color;
+
+// Drawn straight into the window, each surface takes the volumes' grading and vignette itself
+// (see GlGrading): the window's picture is final, with no pass over all of it afterwards. Blended
+// surfaces give their colour already weighted by their alpha: the window clamps what a shader
+// gives it to [0, 1] before blending, and a graded colour past white weighted afterwards would
+// blend as white.
+vec4 Finished(vec4 c) {
+#if GRADE
+    float fromCentre = length(gl_FragCoord.xy * pixelSize - 0.5) / 0.70710678;
+    vec3 graded = (gradeMatrix * c.rgb + gradeOffset) * (1.0 - vignette * smoothstep(0.3, 1.0, fromCentre));
+    c.rgb = max(graded, 0.0) * mix(1.0, c.a, premultiplied);
+#endif
+    return c;
+}
 
 // Four comparison taps, each itself a bilinear blend of four depth tests, on a grid turned a
 // little from the map's (offsets of a half and one and a half texels): seen along either of the
@@ -195,7 +212,7 @@ void main() {
 #endif
     rgb = Fogged(rgb * light + specular, worldPosition);
 #endif
-    color = vec4(rgb, albedo.a);
+    color = Finished(vec4(rgb, albedo.a));
 }
 )";
 
@@ -211,7 +228,7 @@ void main() {
 #if LIT
     c.rgb = Fogged(c.rgb, worldPosition);
 #endif
-    color = c;
+    color = Finished(c);
 }
 )";
 
@@ -222,6 +239,7 @@ struct GlScenePass::Locations {
     int sunDirection, sunColor, ambient, pointLightCount, pointLights, pointLightColors;
     int fogColor, fogParameters, shadowMatrix, shadowNormalMatrix, shadowMap, shadowTexelWorld,
         shadowTexelDepth, shadowTapOffset, shape;
+    int gradeMatrix, gradeOffset, vignette, pixelSize, premultiplied;
 
     explicit Locations(const GlProgram& p)
         : viewProjection(p.Location("viewProjection")), materialColor(p.Location("materialColor")),
@@ -232,7 +250,10 @@ struct GlScenePass::Locations {
           fogParameters(p.Location("fogParameters")), shadowMatrix(p.Location("shadowMatrix")),
           shadowNormalMatrix(p.Location("shadowNormalMatrix")), shadowMap(p.Location("shadowMap")),
           shadowTexelWorld(p.Location("shadowTexelWorld")), shadowTexelDepth(p.Location("shadowTexelDepth")),
-          shadowTapOffset(p.Location("shadowTapOffset")), shape(p.Location("shape")) {}
+          shadowTapOffset(p.Location("shadowTapOffset")), shape(p.Location("shape")),
+          gradeMatrix(p.Location("gradeMatrix")), gradeOffset(p.Location("gradeOffset")),
+          vignette(p.Location("vignette")), pixelSize(p.Location("pixelSize")),
+          premultiplied(p.Location("premultiplied")) {}
 
     // A program without a feature has no uniforms for it, and setting location -1 does nothing.
     void SetFrame(const GlFrameState& f) const {
@@ -259,6 +280,9 @@ struct GlScenePass::Locations {
         GlProgram::Set(shadowMap, 1);
         GlProgram::Set(shadowTexelWorld, f.shadowTexelSize);
         GlProgram::Set(shadowTapOffset, 0.5f / static_cast<float>(f.shadowMapSize));
+        GlProgram::Set(gradeMatrix, f.grading.matrix);
+        GlProgram::Set(vignette, f.grading.vignette);
+        GlProgram::Set(pixelSize, f.grading.pixelSize);
     }
 };
 
@@ -273,8 +297,8 @@ struct GlScenePass::Program {
 namespace {
 
 // A program's features, packed: bit 0 mesh (else trail and particle), bit 1 lit, bits 2-3 the fog
-// mode, bit 4 shadow, bit 5 sun, bit 6 point lights.
-constexpr int kMeshBit = 1, kLitBit = 2, kShadowBit = 16, kSunBit = 32, kPointLightsBit = 64;
+// mode, bit 4 shadow, bit 5 sun, bit 6 point lights, bit 7 graded into the window.
+constexpr int kMeshBit = 1, kLitBit = 2, kShadowBit = 16, kSunBit = 32, kPointLightsBit = 64, kGradeBit = 128;
 constexpr int FogOf(int key) {
     return (key >> 2) & 3;
 }
@@ -284,7 +308,8 @@ std::string Defines(int key) {
            "\n#define FOG_MODE " + std::to_string(FogOf(key)) + "\n#define SHADOW " +
            std::to_string((key & kShadowBit) ? 1 : 0) + "\n#define SUN " +
            std::to_string((key & kSunBit) ? 1 : 0) + "\n#define POINT_LIGHTS " +
-           std::to_string((key & kPointLightsBit) ? 1 : 0) + "\n";
+           std::to_string((key & kPointLightsBit) ? 1 : 0) + "\n#define GRADE " +
+           std::to_string((key & kGradeBit) ? 1 : 0) + "\n";
 }
 
 }  // namespace
@@ -297,7 +322,7 @@ std::unique_ptr<GlScenePass> GlScenePass::Create(std::string& error) {
     pass->_effectStream.Attribute(2, 2, stride, offsetof(EffectVertex, uv));
     // The program a sunlit, shadowed, fogged level draws with is built now, so that a driver that
     // refuses the shaders is known before the first frame.
-    const int common = kMeshBit | kLitBit | (3 << 2) | kShadowBit | kSunBit;
+    const int common = kMeshBit | kLitBit | (3 << 2) | kShadowBit | kSunBit | kGradeBit;
     if (!pass->Build(common, error)) return nullptr;
     return pass;
 }
@@ -324,8 +349,9 @@ bool GlScenePass::Build(int key, std::string& error) {
 }
 
 int GlScenePass::KeyOf(bool mesh, const Material& material) const {
-    if (!material.Shader().Lit()) return mesh ? kMeshBit : 0;
-    int key = kLitBit | (_frame->fogMode << 2);
+    const int grade = _frame->grade ? kGradeBit : 0;
+    if (!material.Shader().Lit()) return (mesh ? kMeshBit : 0) | grade;
+    int key = kLitBit | (_frame->fogMode << 2) | grade;
     if (!mesh) return key;  // trails and particles take only the fog
     key |= kMeshBit;
     if (_frame->hasSun) key |= kSunBit | (_frame->hasShadow ? kShadowBit : 0);
@@ -369,6 +395,10 @@ GlScenePass::Program* GlScenePass::Use(bool mesh, const Material& material) {
     // Draws come sorted by material, so most meshes share the previous draw's.
     if (program->material != &material) {
         GlProgram::Set(program->at->materialColor, material.Color());
+        const BlendMode blend = material.Shader().Blend();
+        GlProgram::Set(program->at->gradeOffset,
+                       blend == BlendMode::Additive ? glm::vec3(0.0f) : _frame->grading.offset);
+        GlProgram::Set(program->at->premultiplied, blend == BlendMode::Opaque ? 0.0f : 1.0f);
         program->material = &material;
     }
     return program;
@@ -382,14 +412,16 @@ void GlScenePass::SetBlend(BlendMode blend, bool cullBackFaces) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
             break;
+        // Graded into the window, the shaders have weighted the colour by alpha already.
         case BlendMode::Alpha:
             glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFuncSeparate(_frame->grade ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             break;
         case BlendMode::Additive:
             glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            glBlendFuncSeparate(_frame->grade ? GL_ONE : GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             glDepthMask(GL_FALSE);
             break;
         }

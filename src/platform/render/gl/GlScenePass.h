@@ -66,7 +66,7 @@ private:
     void SetBlend(BlendMode blend, bool cullBackFaces);
     void DrawEffect(unsigned int primitive, const Material& material, int shape);
 
-    std::array<std::unique_ptr<Program>, 128> _programs;  // by key, built on first use
+    std::array<std::unique_ptr<Program>, 256> _programs;  // by key, built on first use
     GlVertexStream _effectStream;
     std::vector<EffectVertex> _effectVertices;  // reused from draw to draw
 

@@ -17,14 +17,14 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 2) in mat4 instanceModel;
 uniform mat4 lightViewProjection;
 void main() { gl_Position = lightViewProjection * instanceModel * vec4(position, 1.0); }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
@@ -46,7 +46,7 @@ constexpr float kShrinkBelow = 0.7f;
 
 std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string& error) {
     std::unique_ptr<GlShadowMap> map(new GlShadowMap());
-    map->_program = GlProgram::Build("shadow", kVertex, kFragment, error);
+    map->_program = GlProgram::Build("shadow", kShadowVertex, kShadowFragment, error);
     if (!map->_program) return nullptr;
     map->_lightLocation = map->_program->Location("lightViewProjection");
     map->_size = size;
@@ -199,14 +199,16 @@ void GlShadowMap::Begin() {
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, extent.x, extent.y);
-    // Only faces turned away from the sun go into the map: a closed shape's far side shadows just
-    // as well, and a lit surface then never compares against its own depth, so it needs no depth
-    // bias. None is added: a bias would push the far side of a wall back past the floor it stands
-    // on and leave a lit seam along its foot, inside its shadow. The sun's view has no mirror, so
-    // faces seen from outside arrive counter-clockwise here.
+    // The faces turned to the sun go into the map, its nearest surfaces. A floor then finds a wall
+    // standing on it in front of it right up to the wall's foot, and the joints of a floor's pieces
+    // and the edges of a wall's lit top find the surface itself, not a far side a few millimetres
+    // behind; the lit shaders compare each surface with itself where their taps fall and lift it by
+    // a texel's worth of its slope, and no depth bias is added here: one would push the wall's
+    // surfaces back towards the floor they stand on. The sun's view has no mirror, so faces seen
+    // from outside arrive counter-clockwise here.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
-    glCullFace(GL_FRONT);
+    glCullFace(GL_BACK);
     _program->Use();
     GlProgram::Set(_lightLocation, _lightViewProjection);
 }

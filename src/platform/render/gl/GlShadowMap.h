@@ -18,7 +18,7 @@ struct GlMesh;
 
 /// The sun's shadow map: depth seen from the sun over what the camera sees of the nearer part of
 /// its view, sampled with percentage-closer filtering by the lit shaders. Shapes cast with the
-/// faces they turn away from the sun, so a one-sided plane casts only when lit from behind.
+/// faces they turn to the sun, so a one-sided plane casts only when lit from the front.
 ///
 /// The map is spread over the boxes of the lit things in view, seen from the sun, as far as the
 /// bounding sphere of the view's nearer part reaches: an arena a few dozen metres across gets

@@ -1,7 +1,10 @@
 #include "platform/render/gl/GlSky.h"
 
+#include <string>
+
 #include <epoxy/gl.h>
 
+#include "platform/render/gl/GlGrading.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace engine {
@@ -11,7 +14,7 @@ namespace {
 // One triangle that covers the whole target, at the far depth. The way from the eye through a
 // point of the screen changes linearly across it (the near and far planes' points both do), so it
 // is worked out at the three corners and carried to every pixel, which only normalises it.
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kSkyVertex = R"(
 uniform mat4 inverseViewProjection;
 out vec3 direction;
 void main() {
@@ -23,14 +26,29 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
+// Drawn straight into the window it is graded as the scene's surfaces are (GlGrading).
+constexpr const char* kSkyFragment = R"(
 in vec3 direction;
 uniform vec3 zenith;
 uniform vec3 horizon;
+uniform mat3 gradeMatrix;
+uniform vec3 gradeOffset;
+uniform float vignette;
+uniform vec2 pixelSize;
 out vec4 color;
 void main() {
-    float elevation = asin(clamp(normalize(direction).y, 0.0, 1.0)) / 1.5707963;
-    color = vec4(mix(horizon, zenith, elevation), 1.0);
+    // The angle above the horizon over a right angle, from the sine of it: asin(y) is
+    // pi/2 - sqrt(1 - y) (a polynomial in y) to within 7e-5 radians (Abramowitz and Stegun 4.4.45),
+    // far below what a byte a channel shows, for a root and three products where the driver's
+    // own asin costs a software rasteriser many more in every background pixel.
+    float y = clamp(normalize(direction).y, 0.0, 1.0);
+    float elevation = 1.0 - sqrt(1.0 - y) * (1.5707288 + y * (-0.2121144 + y * (0.0742610 - y * 0.0187293))) / 1.5707963;
+    vec3 c = mix(horizon, zenith, elevation);
+#if GRADE
+    float fromCentre = length(gl_FragCoord.xy * pixelSize - 0.5) / 0.70710678;
+    c = clamp((gradeMatrix * c + gradeOffset) * (1.0 - vignette * smoothstep(0.3, 1.0, fromCentre)), 0.0, 1.0);
+#endif
+    color = vec4(c, 1.0);
 }
 )";
 
@@ -38,11 +56,22 @@ void main() {
 
 std::unique_ptr<GlSky> GlSky::Create(std::string& error) {
     std::unique_ptr<GlSky> sky(new GlSky());
-    sky->_program = GlProgram::Build("sky", kVertex, kFragment, error);
-    if (!sky->_program) return nullptr;
-    sky->_inverseLocation = sky->_program->Location("inverseViewProjection");
-    sky->_zenithLocation = sky->_program->Location("zenith");
-    sky->_horizonLocation = sky->_program->Location("horizon");
+    for (int graded = 0; graded < 2; ++graded) {
+        const std::string defines =
+            std::string("#version 330 core\n#define GRADE ") + (graded ? "1" : "0") + "\n";
+        const std::string vertex = defines + kSkyVertex;
+        const std::string fragment = defines + kSkyFragment;
+        Program& p = sky->_programs[static_cast<size_t>(graded)];
+        p.gl = GlProgram::Build("sky", vertex.c_str(), fragment.c_str(), error);
+        if (!p.gl) return nullptr;
+        p.inverse = p.gl->Location("inverseViewProjection");
+        p.zenith = p.gl->Location("zenith");
+        p.horizon = p.gl->Location("horizon");
+        p.gradeMatrix = p.gl->Location("gradeMatrix");
+        p.gradeOffset = p.gl->Location("gradeOffset");
+        p.vignette = p.gl->Location("vignette");
+        p.pixelSize = p.gl->Location("pixelSize");
+    }
     glGenVertexArrays(1, &sky->_vertexArray);
     return sky;
 }
@@ -51,16 +80,26 @@ GlSky::~GlSky() {
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
-void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon) {
+GlSky::GlSky() = default;
+
+void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon,
+                 const GlGrading* grading) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    _program->Use();
-    GlProgram::Set(_inverseLocation, inverseViewProjection);
-    GlProgram::Set(_zenithLocation, zenith);
-    GlProgram::Set(_horizonLocation, horizon);
+    const Program& p = _programs[grading ? 1 : 0];
+    p.gl->Use();
+    GlProgram::Set(p.inverse, inverseViewProjection);
+    GlProgram::Set(p.zenith, zenith);
+    GlProgram::Set(p.horizon, horizon);
+    if (grading) {
+        GlProgram::Set(p.gradeMatrix, grading->matrix);
+        GlProgram::Set(p.gradeOffset, grading->offset);
+        GlProgram::Set(p.vignette, grading->vignette);
+        GlProgram::Set(p.pixelSize, grading->pixelSize);
+    }
     glBindVertexArray(_vertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace engine {
 
 class GlProgram;
+struct GlGrading;
 
 /// The gradient sky, drawn behind everything: the horizon colour at and below the horizon, turning
 /// to the zenith colour straight up, evenly in the angle of elevation. It lies at the far depth and
@@ -21,17 +23,23 @@ public:
     GlSky& operator=(const GlSky&) = delete;
 
     /// Fills the pixels of the bound target still at the cleared far depth, leaving depth as it is;
-    /// `inverseViewProjection` maps its clip space back to the world.
-    void Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon);
+    /// `inverseViewProjection` maps its clip space back to the world. With `grading` (drawing
+    /// straight into the window) the colours are graded as they are drawn. Zenith and horizon alike
+    /// give a flat background.
+    void Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon,
+              const GlGrading* grading);
 
 private:
-    GlSky() = default;
+    struct Program {
+        std::unique_ptr<GlProgram> gl;
+        int inverse = -1, zenith = -1, horizon = -1;
+        int gradeMatrix = -1, gradeOffset = -1, vignette = -1, pixelSize = -1;
+    };
 
-    std::unique_ptr<GlProgram> _program;
+    GlSky();
+
+    std::array<Program, 2> _programs;  // as it is, graded
     unsigned int _vertexArray = 0;
-    int _inverseLocation = -1;
-    int _zenithLocation = -1;
-    int _horizonLocation = -1;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -41,7 +41,7 @@ void main() {
 
 // Sprites are stored with their top row first while image uvs count v up from the bottom edge;
 // atlas uvs already count from the atlas's first row.
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 fragmentUv;
 in vec4 fragmentColor;
 flat in vec3 shape;
@@ -82,7 +82,7 @@ unsigned int UploadTexture(int width, int height, GLenum format, const void* pix
 
 std::unique_ptr<GlUiRenderer> GlUiRenderer::Create(std::string& error) {
     std::unique_ptr<GlUiRenderer> ui(new GlUiRenderer());
-    ui->_program = GlProgram::Build("interface", kVertex, kFragment, error);
+    ui->_program = GlProgram::Build("interface", kUiVertex, kUiFragment, error);
     if (!ui->_program) return nullptr;
     ui->_screenLocation = ui->_program->Location("screenSize");
     ui->_program->Use();

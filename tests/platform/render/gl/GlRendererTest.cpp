@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -28,6 +30,46 @@ struct GlRendererTest : GlFixture {
         return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
     }
     static glm::vec4 At(const PixelBuffer& pixels, glm::ivec2 p) { return pixels.ColorAt(p.x, p.y); }
+
+    /// A sunlit box under a gradient sky, a half see-through pane over part of it and of the sky, and
+    /// an additive spark on it, seen through `look`: everything the window's own grading has to match.
+    /// What lies under the pane stays below white when graded: the window holds nothing brighter,
+    /// so a see-through surface over such a colour blends with white where post-processing would
+    /// have blended with the brighter colour.
+    void BuildGradedScene(const PostProcessValues& look, std::unique_ptr<VolumeProfile>& profile) {
+        RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.25f, 1});
+        RenderSettings::SetFogColor({0.5f, 0.55f, 0.6f, 1});
+        RenderSettings::SetSkybox(MakeMaterial({0.2f, 0.4f, 0.9f, 1}, "Skybox/Gradient"));
+        GameObject* sun = GameObject::Create("Sun");
+        sun->GetTransform().SetRotation(Transform::LookRotation({0.5f, -0.4f, 0.75f}));
+        sun->AddComponent<Light>()->SetColor({0.9f, 0.85f, 0.8f, 1});
+        GameObject* camera = GameObject::Create("Camera");
+        camera->GetTransform().SetPosition({0, 0, -6});
+        camera->GetTransform().LookAt({0, 0, 0});
+        camera->AddComponent<Camera>();
+        auto box = [&](glm::vec3 at, glm::vec3 size, Material* material) {
+            GameObject* object = GameObject::Create("Box");
+            object->GetTransform().SetPosition(at);
+            auto* renderer = object->AddComponent<MeshRenderer>();
+            renderer->SetSize(size);
+            renderer->SetMaterial(material);
+        };
+        box({-1, 0, 0}, {3, 3, 1}, MakeMaterial({0.8f, 0.5f, 0.3f, 1}, "Standard/Opaque"));
+        box({0.5f, 0.5f, -1}, {2, 1, 0.1f}, MakeMaterial({0.2f, 0.9f, 0.4f, 0.5f}, "Unlit/Transparent"));
+        GameObject* sparkObject = GameObject::Create("Spark");
+        sparkObject->GetTransform().SetPosition({-1.5f, -0.8f, -0.6f});
+        auto* spark = sparkObject->AddComponent<ParticleSystem>();
+        spark->SetPlayOnAwake(false);
+        spark->SetStartSpeed(0.0f);
+        spark->SetStartSize(1.0f);
+        spark->SetStartLifetime(10.0f);
+        spark->SetStartColor({0.3f, 0.2f, 0.1f, 1});
+        spark->SetMaterial(MakeMaterial({1, 1, 1, 1}, "Particles/Additive"));
+        spark->Emit(1);
+        profile = std::make_unique<VolumeProfile>();
+        profile->SetValues(look);
+        GameObject::Create("Look")->AddComponent<Volume>()->SetProfile(profile.get());
+    }
 };
 
 struct LitCase {
@@ -438,6 +480,126 @@ TEST_F(GlRendererTest, FramesWhileAScenesLoadIsUnderwayAreHeldBackAfterTheFirstP
     world->Step(2);
     EXPECT_TRUE(second->IsDone());
     EXPECT_FALSE(renderer->Held());
+}
+
+TEST_F(GlRendererTest, DrawnStraightIntoTheWindowEachSurfaceIsGradedAsTheWholePictureWouldBe) {
+    // At render scale 2 the picture goes through post-processing, at 1 each surface grades itself;
+    // inside every surface (away from edges, which the larger picture smooths) they must agree.
+    struct Look {
+        const char* what;
+        PostProcessValues values;
+    };
+    const Look looks[] = {
+        {"neutral", {}},
+        {"brighter, more contrast, less saturated, warm, vignetted",
+         With(0.4f, 1.25f, 0.6f, {1, 0.92f, 0.8f, 1}, 0.6f)},
+        {"darker, flat, saturated, cold", With(-0.5f, 0.7f, 1.5f, {0.8f, 0.9f, 1, 1}, 0.2f)},
+    };
+    std::unique_ptr<VolumeProfile> profile;
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        PixelBuffer pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            if (!Restart()) return;
+            BuildGradedScene(look.values, profile);
+            auto* pipeline =
+                Assets::Load<RenderPipelineAsset>(std::string(RenderPipelineAsset::ResourcePath));
+            ASSERT_NE(pipeline, nullptr);
+            pipeline->SetMsaaSampleCount(1);
+            pipeline->SetRenderScale(i == 0 ? 1.0f : 2.0f);
+            pictures[i] = Frame();
+            EXPECT_EQ(renderer->SceneSize(), glm::ivec2(Width, Height) * (i + 1));
+        }
+        int differing = 0, compared = 0;
+        for (int y = 1; y + 1 < Height; ++y)
+            for (int x = 1; x + 1 < Width; ++x) {
+                // Only where the larger picture is smooth: no edge within a pixel.
+                const glm::vec4 c = pictures[1].ColorAt(x, y);
+                bool edge = false;
+                for (const glm::ivec2 d :
+                     {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)})
+                    edge = edge || !gltest::Near(pictures[1].ColorAt(x + d.x, y + d.y), c, 0.04f);
+                if (edge) continue;
+                ++compared;
+                if (!gltest::Near(pictures[0].ColorAt(x, y), c, 0.025f)) {
+                    if (differing++ < 3)
+                        ADD_FAILURE()
+                            << "at " << x << ", " << y << ": " << gltest::Describe(pictures[0].ColorAt(x, y))
+                            << " in the window, " << gltest::Describe(c) << " post-processed";
+                }
+            }
+        EXPECT_GT(compared, Width * Height * 3 / 4);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+namespace {
+
+/// How far the rows a white slab's top edge covers, column by column, stray from the straight line
+/// the edge is: the largest difference in pixels. One sample a pixel steps a whole pixel at a time.
+float EdgeStray(const PixelBuffer& pixels) {
+    std::vector<double> heights;
+    for (int x = 20; x < pixels.width - 20; ++x) {
+        double covered = 0;
+        for (int y = 0; y < pixels.height; ++y) covered += pixels.ColorAt(x, y).r;
+        heights.push_back(covered);
+    }
+    // The least-squares line through the heights.
+    const double n = static_cast<double>(heights.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (size_t i = 0; i < heights.size(); ++i) {
+        const double x = static_cast<double>(i);
+        sx += x;
+        sy += heights[i];
+        sxx += x * x;
+        sxy += x * heights[i];
+    }
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double offset = (sy - slope * sx) / n;
+    double stray = 0;
+    for (size_t i = 0; i < heights.size(); ++i)
+        stray = std::max(stray, std::abs(heights[i] - (offset + slope * static_cast<double>(i))));
+    return static_cast<float>(stray);
+}
+
+}  // namespace
+
+TEST_F(GlRendererTest, SeveralSamplesAPixelSmoothTheEdgesAtEveryRenderScale) {
+    for (const float scale : {1.0f, 0.5f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        float stray[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const int samples = i == 0 ? 1 : 4;
+            if (!Restart()) return;
+            auto* pipeline =
+                Assets::Load<RenderPipelineAsset>(std::string(RenderPipelineAsset::ResourcePath));
+            ASSERT_NE(pipeline, nullptr);
+            pipeline->SetRenderScale(scale);
+            pipeline->SetMsaaSampleCount(samples);
+            MakeCamera({0, 0, -6}, {0, 0, 0});
+            // A white slab filling the lower half, its top edge tilted a few degrees.
+            MeshRenderer* slab =
+                MakeBox({0, -3, 0}, {20, 6, 0.1f}, MakeMaterial({1, 1, 1, 1}, "Unlit/Color"));
+            slab->GetTransform().SetEulerAngles({0, 0, 4});
+            const PixelBuffer pixels = Frame();
+            stray[i] = EdgeStray(pixels);
+            if (scale == 1.0f) {
+                // One sample a pixel at the window's size: every pixel is the slab's or the background's.
+                int between = 0;
+                for (int y = 0; y < Height; ++y)
+                    for (int x = 0; x < Width; ++x) {
+                        const float r = pixels.ColorAt(x, y).r;
+                        between += r > 0.1f && r < 0.9f ? 1 : 0;
+                    }
+                if (samples == 1)
+                    EXPECT_EQ(between, 0);
+                else
+                    EXPECT_GT(between, Width / 2) << "the edge's pixels are partly covered";
+            }
+        }
+        EXPECT_LT(stray[1], stray[0] * 0.6f) << "one sample strays " << stray[0] << " px, four " << stray[1];
+        EXPECT_LT(stray[1], 0.3f);
+    }
 }
 
 }  // namespace

@@ -102,6 +102,42 @@ TEST_F(GlShadowMapTest, AWallsShadowReachesRightToItsFoot) {
     }
 }
 
+TEST_F(GlShadowMapTest, TheFloorShowsNoLineWhereItsPiecesMeetOrAlongAWallsLitTop) {
+    for (const SunCase& sun : kSuns) {
+        SCOPED_TRACE(sun.what);
+        if (!Restart()) return;
+        RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
+        MakeSun(sun.direction, {0.6f, 0.6f, 0.6f, 1});
+        Material* white = MakeMaterial({1, 1, 1, 1}, "Standard/Opaque");
+        // A floor of two pieces meeting along x = 0 in the sun, and a low wall further on whose top
+        // is lit, as levels with pits build theirs.
+        MakeBox({-4, -0.25f, 0}, {8, 0.5f, 16}, white);
+        MakeBox({4, -0.25f, 0}, {8, 0.5f, 16}, white);
+        MakeBox({0, 0.3f, 6.5f}, {16, 0.6f, 1}, white);
+        Camera* camera = MakeCamera({-3.0f, 6.0f, -4.0f}, {0.0f, 0.0f, 2.0f});
+        const PixelBuffer pixels = Frame();
+
+        // Along the joint, and along the wall top's edge on the side away from the sun, the light
+        // is what it is a little way off, on the same surface.
+        for (float z : {-1.0f, 0.0f, 1.0f, 2.0f, 3.0f}) {
+            const float open = Shade(pixels, *camera, {-0.5f, 0, z});
+            for (float x : {-0.03f, -0.01f, 0.0f, 0.01f, 0.03f})
+                EXPECT_NEAR(Shade(pixels, *camera, {x, 0, z}), open, 0.03f)
+                    << "at the joint, x " << x << ", z " << z;
+        }
+        // The wall's top up close (a pixel is about 7 mm), as far as the edge the light leaves it by.
+        camera->GetTransform().SetPosition({-1.0f, 4.0f, 3.5f});
+        camera->GetTransform().LookAt({0.0f, 0.6f, 6.6f});
+        const PixelBuffer close = Frame();
+        for (float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+            const float open = Shade(close, *camera, {x, 0.6f, 6.6f});
+            for (float in : {0.015f, 0.03f, 0.05f})
+                EXPECT_NEAR(Shade(close, *camera, {x, 0.6f, 7.0f - in}), open, 0.03f)
+                    << "on the wall's top, " << in << " from its edge at x " << x;
+        }
+    }
+}
+
 TEST_F(GlShadowMapTest, AStraightShadowEdgeStaysStraight) {
     for (const SunCase& sun : kSuns) {
         SCOPED_TRACE(sun.what);
