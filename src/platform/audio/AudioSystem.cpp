@@ -21,7 +21,7 @@ AudioSystem::AudioSystem() : _backend(std::make_unique<NullAudioBackend>()) {
     if (!RunMode::IsHeadless())
         _opening = std::async(std::launch::async, [] {
             OpenedDevice opened;
-            opened.backend = SdlAudioBackend::Open(opened.error);
+            opened.backend = SdlAudioBackend::OpenOnWorkerThread(opened.error);
             return opened;
         });
 }

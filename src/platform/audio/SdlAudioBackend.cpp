@@ -38,6 +38,12 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     return backend;
 }
 
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenOnWorkerThread(std::string& error) {
+    std::unique_ptr<SdlAudioBackend> backend = Open(error);
+    SDL_TLSCleanup();
+    return backend;
+}
+
 SdlAudioBackend::SdlAudioBackend(int frequency, std::uint16_t format, int channels)
     : _frequency(frequency), _format(format), _channels(channels), _channelTaken(kInitialChannels, false) {}
 

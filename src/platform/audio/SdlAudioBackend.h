@@ -19,6 +19,9 @@ class SdlAudioBackend final : public AudioBackend {
 public:
     /// Opens the default sound device; nullptr with `error` when there is none.
     static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
+    /// The same from a thread SDL did not make: what SDL kept for that thread (its error message)
+    /// is let go before the thread ends, as SDL does itself only for its own threads.
+    static std::unique_ptr<SdlAudioBackend> OpenOnWorkerThread(std::string& error);
     ~SdlAudioBackend() override;
 
     const char* Name() const override { return "SDL_mixer"; }
