@@ -221,21 +221,6 @@ def scene(number, arena):
     return out
 
 
-def register(name):
-    """Appends the level to the player's level list once, after the last level listed, touching no
-    other line of the file."""
-    path = ls.ROOT / "resources" / "User" / "UserProgress.json"
-    text = path.read_text()
-    levels = json.loads(text)["fields"]["_levels"]
-    entry = f'{{"asset": "Levels/{name}"}}'
-    if json.loads(entry) in levels:
-        return
-    last = json.dumps(levels[-1], separators=(", ", ": "))
-    at = text.rindex(last) + len(last)
-    indent = text[text.rindex("\n", 0, at) + 1:text.rindex(last)]
-    path.write_text(text[:at] + ",\n" + indent + entry + text[at:])
-
-
 def main():
     for number, arena in sorted(ARENAS.items()):
         name = f"Level_{number}"
@@ -246,7 +231,7 @@ def main():
         (ls.ROOT / "resources" / "Levels" / f"{name}.json").write_text(json.dumps(asset) + "\n")
         template = {"generator": GENERATOR, "root": {"name": name, "components": [{"type": "LevelPrefab"}]}}
         (ls.ROOT / "prefabs" / "Levels" / f"{name}.json").write_text(json.dumps(template) + "\n")
-        register(name)
+        ls.register(name)
 
 
 if __name__ == "__main__":

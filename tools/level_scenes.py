@@ -292,6 +292,21 @@ def palette(level):
             for part in PALETTE}
 
 
+def register(name):
+    """Appends the level to the player's level list once, after the last level listed, touching no
+    other line of the file (levels are added to it by several tools)."""
+    path = ROOT / "resources" / "User" / "UserProgress.json"
+    text = path.read_text()
+    levels = json.loads(text)["fields"]["_levels"]
+    entry = f'{{"asset": "Levels/{name}"}}'
+    if json.loads(entry) in levels:
+        return
+    last = json.dumps(levels[-1], separators=(", ", ": "))
+    at = text.rindex(last) + len(last)
+    indent = text[text.rindex("\n", 0, at) + 1:text.rindex(last)]
+    path.write_text(text[:at] + ",\n" + indent + entry + text[at:])
+
+
 def write_look(name, level, generator=GENERATOR):
     """Writes the level's sky and its palette."""
     write(ROOT / "resources" / "Material" / "Sky" / f"{name}.json", sky(level), generator)

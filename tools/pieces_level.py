@@ -24,6 +24,8 @@ Change it here and run it again rather than editing the files by hand:
 import json
 import pathlib
 
+import level_scenes
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
 
 # Every file written here says so in its first key, which the game's readers accept and skip; the
@@ -145,21 +147,6 @@ def write(path, data, indent=1):
     path.write_text(json.dumps({"generator": GENERATOR, **data}, indent=indent) + "\n")
 
 
-def register():
-    """Appends the level to the player's level list once, after the last level listed, touching no
-    other line of the file (other levels are added to it by hand and by other tools)."""
-    path = ROOT / "resources" / "User" / "UserProgress.json"
-    text = path.read_text()
-    levels = json.loads(text)["fields"]["_levels"]
-    entry = f'{{"asset": "Levels/{NAME}"}}'
-    if json.loads(entry) in levels:
-        return
-    last = json.dumps(levels[-1], separators=(", ", ": "))
-    at = text.rindex(last) + len(last)
-    indent = text[text.rindex("\n", 0, at) + 1:text.rindex(last)]
-    path.write_text(text[:at] + ",\n" + indent + entry + text[at:])
-
-
 def main():
     write(ROOT / "scenes" / f"{NAME}.json", scene())
     write(ROOT / "resources" / "Material" / "Sky" / f"{NAME}.json",
@@ -171,7 +158,7 @@ def main():
         json.dumps({"generator": GENERATOR, "root": {"name": NAME, "components": [{"type": "LevelPrefab"}]}}) + "\n")
     (ROOT / "resources" / "Levels" / f"{NAME}.json").write_text(json.dumps(
         {"generator": GENERATOR, "type": "Level", "fields": {"_passed": False, "_levelPrefab": {"prefab": f"Levels/{NAME}"}, "_ink": INK}}) + "\n")
-    register()
+    level_scenes.register(NAME)
 
 
 if __name__ == "__main__":
