@@ -131,7 +131,13 @@ void GlRenderer::MeasurePasses(bool on) {
 }
 
 int GlRenderer::SampleCount() {
-    const int wanted = _pipeline ? _pipeline->MsaaSampleCount() : 1;
+    if (!_rendererLooked) {
+        _rendererLooked = true;
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        _rendererName = name ? name : "";
+    }
+    // A graphics card smooths edges almost for free; a rasteriser on the CPU pays for each sample.
+    const int wanted = _pipeline ? _pipeline->SampleCountFor(_rendererName) : 1;
     if (wanted <= 1) return 1;
     if (_maxSamples == 0) glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
     return std::clamp(wanted, 1, std::max(_maxSamples, 1));
