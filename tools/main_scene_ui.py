@@ -29,9 +29,12 @@ shapes hold the same layout: corner buttons hug the corners, panels stay in the 
 import json
 import math
 import pathlib
+import struct
 import sys
+import zlib
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "Main.json"
+RESOURCES = SCENE.parent.parent / "resources"
 OWNED_ROOTS = ("canvas", "screens", "audio", "level_generation", "flow_control", "screen_flow",
                "camera_flow", "picture")
 OWNED_PREFIX = "backdrop_"
@@ -352,11 +355,59 @@ def start_area_anchor():
                                                   "_hint": {"ref": "start_hint"}}}
 
 
+# The start circle is a ring lying on the floor round the hero's feet, squashed as the play cameras'
+# look down at the floor squashes a circle: the hero stands inside it, seen whole but for the thin
+# band of the ring's far side across its legs, where a solid disc on its feet hid half of it on a
+# phone held upright. One white sprite, tinted: the orange ring and the white one that breathes out.
+START_RING = "UI/StartRing"
+START_RING_SIZE = (128, 64)  # canvas units, the far side 32 above the feet
+START_RING_BAND = 9
+
+
+def ring_sprite(size, band, scale=4, samples=4):
+    """A white ring with a band of constant width between two ellipses filling `size` (canvas
+    units), drawn `scale` pixels a unit, its edge smoothed over `samples`² points a pixel."""
+    width, height = size[0] * scale // 2 * 2, size[1] * scale // 2 * 2
+    outer = (width / 2, height / 2)
+    inner = (outer[0] - band * scale, outer[1] - band * scale)
+
+    def inside(x, y, axes):
+        return (x / axes[0]) ** 2 + (y / axes[1]) ** 2 <= 1.0
+
+    rows = []
+    for row in range(height):
+        line = bytearray([0])  # PNG filter: none
+        for column in range(width):
+            hits = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    x = column + (sx + 0.5) / samples - outer[0]
+                    y = row + (sy + 0.5) / samples - outer[1]
+                    hits += inside(x, y, outer) and not inside(x, y, inner)
+            line += bytes([255, 255, 255, round(255 * hits / samples ** 2)])
+        rows.append(bytes(line))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"tEXt", b"Software\0" + GENERATOR.encode("ascii")) +
+            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+
+
+def sprite(name, size, color, position=(0, 0)):
+    return node(name, pinned(CENTER, list(size)),
+                [{"type": "Image", "fields": {"_color": color, "_sprite": START_RING, "_raycastTarget": False}}],
+                position=position)
+
+
 def drawing_screen():
+    # The area that takes the finger stays a clear square on the feet: a press on the hero or its ring
+    # starts a stroke, and the first moves of the drag land on the floor round the hero.
     start_area = node("InputRange", pinned(CENTER, [280, 280]),
-                      [image(HINT_WHITE, radius=140), {"type": "UITouchArea"}, *start_hint(), start_area_anchor()],
-                      [bar("Ring", (176, 176), (0, 0), color=[1, 1, 1, 0.16]),
-                       bar("Knob", (76, 76), (0, 0), color=ACCENT),
+                      [image(CLEAR), {"type": "UITouchArea"}, *start_hint(), start_area_anchor()],
+                      [sprite("Ring", (176, 106), [1, 1, 1, 0.45]),
+                       sprite("Knob", START_RING_SIZE, ACCENT),
                        label("StartHint", "DRAG FROM THE CIRCLE", 42, pin=UNDER, box=(760, 70), position=(0, -10),
                              oid="start_hint", font=BOLD, shadow=True)],
                       oid="input_range")
@@ -789,6 +840,9 @@ def main():
     objects = kept + ours
     body = ",\n".join(format_object(obj, 4) for obj in objects)
     SCENE.write_text('{\n  "generator": ' + dump(GENERATOR) + ',\n  "objects": [\n' + body + "\n  ]\n}\n", encoding="utf-8")
+    ring = RESOURCES / (START_RING + ".png")
+    ring.parent.mkdir(parents=True, exist_ok=True)
+    ring.write_bytes(ring_sprite(START_RING_SIZE, START_RING_BAND))
 
 
 if __name__ == "__main__":

@@ -5,7 +5,8 @@
 # folder, so the copy keeps the tools/ and assets/ side by side.
 #
 # Every file a generator writes must say so: a JSON file by its top-level "generator" key, a WAV
-# file by the "ISFT" entry of its "LIST"/"INFO" chunk, naming "tools/<generator>.py". A file that
+# file by the "ISFT" entry of its "LIST"/"INFO" chunk, a PNG file by its "Software" text chunk,
+# naming "tools/<generator>.py". A file that
 # names a generator which did not write it fails too, so the claims stay true.
 #
 # Usage: generated_assets.sh REPO_ROOT
@@ -54,9 +55,23 @@ def wav_owner(path):
     return None
 
 
+def png_owner(path):
+    data = open(path, "rb").read()
+    at = 8
+    while at + 8 <= len(data):
+        size, kind = struct.unpack(">I", data[at:at + 4])[0], data[at + 4:at + 8]
+        body = data[at + 8:at + 8 + size]
+        if kind == b"tEXt" and body.startswith(b"Software\0"):
+            return body[len(b"Software\0"):].decode("latin-1")
+        at += 12 + size
+    return None
+
+
 def owner(path):
     if path.endswith(".wav"):
         return wav_owner(path)
+    if path.endswith(".png"):
+        return png_owner(path)
     if path.endswith(".json"):
         try:
             doc = json.load(open(path, encoding="utf-8"))

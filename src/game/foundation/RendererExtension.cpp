@@ -17,7 +17,7 @@ void RendererExtension::SetAlphaInMaterial(std::span<const engine::Ref<engine::R
 
 void RendererExtension::SetRenderQueue(std::span<const engine::Ref<engine::Renderer>> renderers, int value) {
     for (const engine::Ref<engine::Renderer>& renderer : renderers)
-        if (renderer) renderer->GetMaterial()->SetRenderQueue(value);
+        if (renderer) renderer->SetRenderQueue(value);
 }
 
 void RendererExtension::SetShader(std::span<const engine::Ref<engine::Renderer>> renderers,

@@ -7,8 +7,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
-/// Operations on the renderers of an object. Except for SetMaterial they change each renderer's
-/// own material, so a shared material asset and the other renderers using it stay as they are.
+/// Operations on the renderers of an object. Except for SetMaterial and SetRenderQueue they change
+/// each renderer's own material, so a shared material asset and the other renderers using it stay
+/// as they are.
 class RendererExtension {
 public:
     RendererExtension() = delete;
@@ -18,6 +19,8 @@ public:
                             engine::Material* material);
     /// Sets the alpha of every renderer's own material, keeping its colour.
     static void SetAlphaInMaterial(std::span<const engine::Ref<engine::Renderer>> renderers, float alpha);
+    /// Draws every renderer in queue `value` (Renderer::SetRenderQueue): in its own material when it
+    /// has one, else without copying the shared material, which stays as it is.
     static void SetRenderQueue(std::span<const engine::Ref<engine::Renderer>> renderers, int value);
     /// Gives every renderer's own material the built-in shader called `shader`; an unknown name
     /// changes nothing.

@@ -25,8 +25,16 @@ uint32_t NextColliderId() {
 
 Collider::Collider() : _id(NextColliderId()) {}
 
-void Collider::OnCopied(const Component& /*source*/) {
+void Collider::OnCopied(const Component& source) {
     _id = NextColliderId();
+    // The copy has its source's settings; the physics world makes a shape of its own for it if its
+    // scale turns out different when it is placed.
+    const auto& other = static_cast<const Collider&>(source);
+    if (other._shape && !other._shapeStale && ShapeStandsAlone()) {
+        _shape = other._shape;
+        _shapeScale = other._shapeScale;
+        _shapeStale = false;
+    }
 }
 
 Collider::~Collider() {

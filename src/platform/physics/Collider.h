@@ -50,7 +50,9 @@ protected:
     void OnActivated() override;
     void OnDeactivated() override;
     /// A copy takes its place in the order of pairs when it is filled in, not when its pieces were
-    /// allocated: a copy made in pieces built ahead of time sorts as a fresh one would.
+    /// allocated: a copy made in pieces built ahead of time sorts as a fresh one would. It shares
+    /// its source's Bullet shape while its settings and scale are the source's (the preview's
+    /// copies, hundreds at a time), instead of making the same shape again.
     void OnCopied(const Component& source) override;
 
     /// A Bullet shape for the current settings, sized for `scale` (the object's world scale). The
@@ -58,6 +60,9 @@ protected:
     virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) = 0;
     /// Offset of the shape from the object's origin, in the object's local space.
     virtual glm::vec3 ShapeCenter() const { return glm::vec3(0.0f); }
+    /// Whether CreateShape's shapes hold all they need, so that copies can share them; false for a
+    /// shape that points into data its collider keeps.
+    virtual bool ShapeStandsAlone() const { return true; }
     /// Subclasses call this when a setting that changes the shape is set at run time.
     void ShapeChanged();
 
@@ -80,7 +85,8 @@ private:
     uint8_t _wakeSteps = 0;  // a static object stays awake for a step after it was placed or moved
     glm::vec3 _shapeScale{0.0f};
     glm::mat4 _synced{0.0f};  // world matrix of the transform at the last sync
-    std::unique_ptr<btCollisionShape> _shape;
+    // Shared with copies made while it was current (a shape is never changed once made).
+    std::shared_ptr<btCollisionShape> _shape;
     std::unique_ptr<btCollisionObject> _object;
     Rigidbody* _owner = nullptr;
     Rigidbody* _follow = nullptr;

@@ -29,6 +29,8 @@ public:
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) override;
+    /// A triangle mesh's shape points into the collider's own triangles.
+    bool ShapeStandsAlone() const override { return false; }
 
 private:
     bool MeshIsValid();

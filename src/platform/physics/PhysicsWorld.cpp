@@ -275,6 +275,8 @@ void PhysicsWorld::Flush() {
         _bodiesSorted = true;
     }
     if (_dirtyColliders.empty() && _dirtyBodies.empty() && _dirtyJoints.empty()) return;
+    ++_flushes;
+    _rotationsKnown = 0;
     // Many objects at once (the preview copies of a crowd): rather than look each one up in the
     // broadphase's trees as it goes in, and again as it first moves, the next step pairs up every
     // moving object in one pass over the trees.
@@ -384,6 +386,31 @@ void PhysicsWorld::Detach(Collider& c) {
     c._follow = nullptr;
 }
 
+glm::quat PhysicsWorld::WorldRotation(const Transform& t) {
+    const Transform* parent = t.Parent();
+    if (!parent) return t.LocalRotation();
+    const auto slot = [this](const Transform* key) {
+        const size_t mask = _rotations.size() - 1;
+        size_t i = (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull & mask;
+        while (_rotations[i].flush == _flushes && _rotations[i].transform != key) i = (i + 1) & mask;
+        return i;
+    };
+    if (!_rotations.empty()) {
+        const KnownRotation& known = _rotations[slot(&t)];
+        if (known.flush == _flushes) return known.rotation;
+    }
+    const glm::quat rotation = glm::normalize(WorldRotation(*parent) * t.LocalRotation());
+    if (2 * (_rotationsKnown + 1) > _rotations.size()) {
+        std::vector<KnownRotation> old(std::max<size_t>(256, 2 * _rotations.size()));
+        old.swap(_rotations);
+        for (const KnownRotation& entry : old)
+            if (entry.flush == _flushes) _rotations[slot(entry.transform)] = entry;
+    }
+    _rotations[slot(&t)] = KnownRotation{&t, _flushes, rotation};
+    ++_rotationsKnown;
+    return rotation;
+}
+
 void PhysicsWorld::TakeOut(Rigidbody& body) {
     if (body._inBullet) {
         _world->removeRigidBody(body._body.get());
@@ -399,7 +426,7 @@ void PhysicsWorld::Build(Rigidbody& body, bool wake) {
     btRigidBody& rb = *body._body;
     const Transform& t = body.GetTransform();
     const glm::vec3 position = t.Position();
-    const glm::quat rotation = t.Rotation();
+    const glm::quat rotation = WorldRotation(t);
     const glm::quat toLocal = glm::inverse(rotation);
     const glm::vec3 oldOffsetPosition = body._offsetPosition;
     const glm::quat oldOffsetRotation = body._offsetRotation;
@@ -494,11 +521,11 @@ void PhysicsWorld::BuildJoint(Joint& joint) {
     if (b && (b == a || b->_physics != this || (!b->_inBullet && !b->_dormant))) return;
     // Frames are kept in the objects' spaces, so rebuilding a body (kinematic to dynamic, new
     // colliders) keeps the rest pose; Bullet wants them in the bodies' own frames.
-    auto objectPose = [](const Transform& t) { return ToBt(t.Position(), t.Rotation()); };
+    auto objectPose = [this](const Transform& x) { return ToBt(x.Position(), WorldRotation(x)); };
     auto bodyOffset = [](const Rigidbody& r) { return ToBt(r._offsetPosition, r._offsetRotation); };
     const Transform& t = joint.GetTransform();
-    auto worldFrame = [&joint, &t] {
-        return ToBt(t.TransformPoint(joint._anchor), glm::normalize(t.Rotation() * joint.LocalFrame()));
+    auto worldFrame = [this, &joint, &t] {
+        return ToBt(t.TransformPoint(joint._anchor), glm::normalize(WorldRotation(t) * joint.LocalFrame()));
     };
     // The rest pose is the one the bodies have when the joint first finds them both, whether or
     // not it holds anything yet.

@@ -130,6 +130,10 @@ private:
     void SyncBodies(bool step);
     void WriteBack();
     void Reinsert(btCollisionObject& object);
+    /// Transform::Rotation, remembered for the rest of the Flush: a bone's rotation multiplies up its
+    /// whole chain of parents, and building a crowd's bodies and joints asks for the same chains
+    /// again and again. The same products in the same order, so the same values to the bit.
+    glm::quat WorldRotation(const Transform& t);
     Rigidbody* FindBody(const Collider& c) const;
 
     // Filtering.
@@ -171,6 +175,14 @@ private:
     std::vector<uint64_t> _ignored;    // sorted pair keys of colliders that pass through each other
     std::vector<Collider*> _ignoring;  // colliders in `_ignored`, told when this world goes first
     std::vector<Collider*> _scratch;
+    struct KnownRotation {
+        const Transform* transform = nullptr;
+        uint64_t flush = 0;  // entries of earlier flushes count as empty
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::vector<KnownRotation> _rotations;  // open addressing; the size is a power of two
+    size_t _rotationsKnown = 0;
+    uint64_t _flushes = 0;
 
     std::vector<ContactPair> _current;   // this step's pairs, sorted by key
     std::vector<ContactPair> _previous;  // the last step's

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+
 #include "platform/render/RenderSystem.h"
 
 INK_REGISTER(engine::Renderer)
@@ -22,8 +24,29 @@ Material* Renderer::GetMaterial() {
             _ownMaterial = std::make_unique<Material>();
             _ownMaterial->SetName("Default (Instance)");
         }
+        if (_renderQueue) _ownMaterial->SetRenderQueue(*_renderQueue);
+        _renderQueue.reset();
     }
     return _ownMaterial.get();
+}
+
+void Renderer::SetRenderQueue(int queue) {
+    if (_ownMaterial)
+        _ownMaterial->SetRenderQueue(queue);
+    else
+        _renderQueue = std::clamp(queue, Material::ShaderQueue, Material::MaxQueue);
+}
+
+int Renderer::RenderQueueFor(const Material& drawn) const {
+    if (!_renderQueue) return drawn.RenderQueue();
+    return *_renderQueue == Material::ShaderQueue ? drawn.Shader().RenderQueue() : *_renderQueue;
+}
+
+int Renderer::RenderQueue() const {
+    if (const Material* drawn = DrawnMaterial()) return RenderQueueFor(*drawn);
+    // A default material follows the default shader.
+    return _renderQueue && *_renderQueue != Material::ShaderQueue ? *_renderQueue
+                                                                  : Shader::Default().RenderQueue();
 }
 
 glm::vec4 Renderer::BaseColor() const {
@@ -40,6 +63,7 @@ void Renderer::SetMaterial(Material* material) {
     }
     _material.Reset(material);
     _ownMaterial.reset();
+    _renderQueue.reset();
 }
 
 void Renderer::OnActivated() {
@@ -52,6 +76,7 @@ void Renderer::OnDeactivated() {
 
 void Renderer::OnCopied(const Component& source) {
     const auto& other = static_cast<const Renderer&>(source);
+    _renderQueue = other._renderQueue;
     if (!other._ownMaterial) return;
     _ownMaterial = other._ownMaterial->Clone();
     _ownMaterial->SetName(other._ownMaterial->Name());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <glm/vec4.hpp>
 
@@ -46,6 +47,20 @@ public:
     /// What is drawn: the own material if there is one, else the shared one (nullptr when neither).
     const Material* DrawnMaterial() const { return _ownMaterial ? _ownMaterial.get() : _material.Get(); }
 
+    /// Draws this renderer in `queue` (clamped as a material's, Material::ShaderQueue following the
+    /// shader) whatever queue its material has. A renderer with an own material sets it there. The
+    /// preview's copies are drawn after the see-through world while sharing the common material: a
+    /// copy of the material for every copy's renderer only to change its queue was a tenth of the
+    /// finger-down moment. The queue outlives nothing that drops the own material: SetMaterial
+    /// drops it too, and the own material GetMaterial makes starts with it. Instantiate copies it.
+    void SetRenderQueue(int queue);
+    /// The queue `drawn` is drawn in by this renderer: its own queue when SetRenderQueue gave it one,
+    /// else the material's. `drawn` is DrawnMaterial(), or the stand-in drawn when that is none.
+    int RenderQueueFor(const Material& drawn) const;
+    /// The queue this renderer is drawn in: RenderQueueFor its DrawnMaterial, or for a default
+    /// material when it has none.
+    int RenderQueue() const;
+
     /// The world-space axis-aligned box around what is drawn.
     virtual engine::Bounds Bounds() const = 0;
 
@@ -62,6 +77,8 @@ protected:
 private:
     Ref<Material> _material;
     std::unique_ptr<Material> _ownMaterial;
+    // Set only while there is no own material, which takes it over when made.
+    std::optional<int> _renderQueue;
     // Until the first material change the first material is still `_material`, so its colour is
     // read from there and only kept here when it is about to be replaced.
     glm::vec4 _baseColor{1.0f};

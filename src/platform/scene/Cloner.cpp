@@ -37,7 +37,7 @@ GameObject* Cloner::CloneObject(const GameObject& src, Transform* parent, uint64
         const Component* sc = comps[i].get();
         const TypeInfo& type = sc->GetType();
         if (!type.create) {
-            Log::Error("can't copy " + sc->ToString() + ": its class has no default constructor");
+            ReportUncopyable(*sc);
             continue;
         }
         auto* dc = static_cast<Component*>(type.create());
@@ -48,6 +48,10 @@ GameObject* Cloner::CloneObject(const GameObject& src, Transform* parent, uint64
     }
     for (Transform* child : st.Children()) CloneObject(child->GetGameObject(), &dt, stamp, pairs);
     return dst;
+}
+
+void Cloner::ReportUncopyable(const Component& component) {
+    Log::Error("can't copy " + component.ToString() + ": its class has no default constructor");
 }
 
 void Cloner::Attach(GameObject& object, Component* component) {
@@ -124,8 +128,11 @@ GameObject* Cloner::BuildShell(const GameObject& source) {
 }
 
 // What CloneObject does besides allocating, in the same order, so a filled shell and a fresh copy
-// cannot be told apart. False, with the shell left half filled, where the shapes differ.
-bool Cloner::FillObject(GameObject& dst, const GameObject& src, uint64_t stamp, std::vector<Pair>& pairs) {
+// cannot be told apart. False, with the shell left half filled, where the shapes differ. The
+// components that cannot be copied are gathered, not reported: a shell that does not fit is
+// followed by a fresh copy, which reports them, and a component is reported once per copy.
+bool Cloner::FillObject(GameObject& dst, const GameObject& src, uint64_t stamp, std::vector<Pair>& pairs,
+                        std::vector<const Component*>& uncopyable) {
     const auto& comps = src.Components();
     const auto& have = dst._components;
     const Transform& st = src.GetTransform();
@@ -145,7 +152,7 @@ bool Cloner::FillObject(GameObject& dst, const GameObject& src, uint64_t stamp, 
         const Component* sc = comps[i].get();
         const TypeInfo& type = sc->GetType();
         if (!type.create) {
-            Log::Error("can't copy " + sc->ToString() + ": its class has no default constructor");
+            uncopyable.push_back(sc);
             continue;
         }
         if (k >= have.size() || &have[k]->GetType() != &type) return false;
@@ -156,7 +163,8 @@ bool Cloner::FillObject(GameObject& dst, const GameObject& src, uint64_t stamp, 
     }
     if (k != have.size()) return false;
     for (size_t i = 0; i < children.size(); ++i)
-        if (!FillObject(dt._children[i]->GetGameObject(), children[i]->GetGameObject(), stamp, pairs))
+        if (!FillObject(dt._children[i]->GetGameObject(), children[i]->GetGameObject(), stamp, pairs,
+                        uncopyable))
             return false;
     return true;
 }
@@ -165,11 +173,13 @@ GameObject* Cloner::FillShell(GameObject& shell, const GameObject& source, uint6
     stamp = NextStamp();
     std::vector<Pair>& pairs = ScratchPairs();
     const size_t base = pairs.size();
-    if (!FillObject(shell, source, stamp, pairs)) {
+    std::vector<const Component*> uncopyable;  // rare: no room is taken unless one turns up
+    if (!FillObject(shell, source, stamp, pairs, uncopyable)) {
         // Nothing copied into it yet, and the marks on the source are overwritten by the next copy.
         pairs.resize(base);
         return nullptr;
     }
+    for (const Component* c : uncopyable) ReportUncopyable(*c);
     CopyFields(pairs, base, stamp);
     return &shell;
 }

@@ -39,7 +39,9 @@ private:
     struct Pair;
     static GameObject* CloneObject(const GameObject& src, Transform* parent, uint64_t stamp,
                                    std::vector<Pair>& pairs);
-    static bool FillObject(GameObject& dst, const GameObject& src, uint64_t stamp, std::vector<Pair>& pairs);
+    static bool FillObject(GameObject& dst, const GameObject& src, uint64_t stamp, std::vector<Pair>& pairs,
+                           std::vector<const Component*>& uncopyable);
+    static void ReportUncopyable(const Component& component);
     static void CopyFields(std::vector<Pair>& pairs, size_t base, uint64_t stamp);
     static std::vector<Pair>& ScratchPairs();
 };

@@ -28,8 +28,13 @@ Look LookOf(const Material& m) {
     return {m.Color(), std::string(m.Shader().Name()), m.RenderQueue()};
 }
 
-void ExpectLook(const Material& m, const Look& expected, const std::string& what) {
-    const Look actual = LookOf(m);
+/// What a renderer draws: its material's colour and shader, in the queue it is drawn in.
+Look LookOf(const Renderer& r) {
+    const Material& m = *r.DrawnMaterial();
+    return {m.Color(), std::string(m.Shader().Name()), r.RenderQueue()};
+}
+
+void ExpectLook(const Look& actual, const Look& expected, const std::string& what) {
     EXPECT_EQ(actual.color, expected.color) << what;
     EXPECT_EQ(actual.shader, expected.shader) << what;
     EXPECT_EQ(actual.queue, expected.queue) << what;
@@ -74,10 +79,10 @@ TEST_F(RendererExtensionTest, ChangesReachOnlyTheGivenRenderersOwnMaterials) {
 
         c.change({first, second});
 
-        ExpectLook(*first->DrawnMaterial(), c.expected, std::string(c.name) + ": first");
-        ExpectLook(*second->DrawnMaterial(), c.expected, std::string(c.name) + ": second");
-        ExpectLook(*untouched->DrawnMaterial(), before, std::string(c.name) + ": renderer not in the list");
-        ExpectLook(shared, before, std::string(c.name) + ": shared material");
+        ExpectLook(LookOf(*first), c.expected, std::string(c.name) + ": first");
+        ExpectLook(LookOf(*second), c.expected, std::string(c.name) + ": second");
+        ExpectLook(LookOf(*untouched), before, std::string(c.name) + ": renderer not in the list");
+        ExpectLook(LookOf(shared), before, std::string(c.name) + ": shared material");
     }
 }
 

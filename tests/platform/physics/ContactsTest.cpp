@@ -4,6 +4,7 @@
 
 #include "ContactRecorder.h"
 #include "PhysicsScene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Cloner.h"
@@ -214,6 +215,46 @@ TEST(ContactsTest, ACopyMovedToTheShadowLayerAtOnceNeverTouchesItsOriginal) {
     for (const auto& e : seen->log) EXPECT_EQ(e.other, "Floor");
     EXPECT_NEAR(copy->GetComponent<Rigidbody>()->Position().y, 0.5f, 0.03f)
         << "the copy stands on the ground";
+}
+
+TEST(ContactsTest, ACopyStandsOnTheShapeItsOwnSettingsAndScaleGive) {
+    struct Case {
+        const char* what;
+        std::function<void(BoxCollider& original)> beforeCopy;
+        std::function<void(BoxCollider& copy, BoxCollider& original)> afterCopy;
+        float parentScale;
+        float restingHeight;  // of the copy's centre, on the ground
+    };
+    const auto nothing = [](BoxCollider&, BoxCollider&) {};
+    const Case cases[] = {
+        {"as its original", [](BoxCollider&) {}, nothing, 1.0f, 0.5f},
+        {"its original resized after its last step",
+         [](BoxCollider& original) { original.SetSize(glm::vec3(2.0f)); }, nothing, 1.0f, 1.0f},
+        {"resized itself", [](BoxCollider&) {},
+         [](BoxCollider& copy, BoxCollider&) {
+             copy.SetSize({1.0f, 3.0f, 1.0f});
+         },
+         1.0f, 1.5f},
+        {"under a parent twice as large", [](BoxCollider&) {}, nothing, 2.0f, 1.0f},
+        {"its original destroyed", [](BoxCollider&) {},
+         [](BoxCollider&, BoxCollider& original) { Destroy(&original.GetGameObject()); }, 1.0f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        World world;
+        Floor();
+        Rigidbody* original = Box("Original", {0, 0.5f, 0});
+        world.Step(3, kStep);
+        BoxCollider& originalBox = *original->GetGameObject().GetComponent<BoxCollider>();
+        c.beforeCopy(originalBox);
+        GameObject* parent = GameObject::Create("Parent");
+        parent->GetTransform().SetLocalScale(glm::vec3(c.parentScale));
+        GameObject* copy = Instantiate(original->GetGameObject(), {5.0f, 3.0f, 0.0f},
+                                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &parent->GetTransform());
+        copy->SetLayer(Layer("Shadow"));
+        c.afterCopy(*copy->GetComponent<BoxCollider>(), originalBox);
+        world.Step(60, kStep);
+        EXPECT_NEAR(copy->GetComponent<Rigidbody>()->Position().y, c.restingHeight, 0.03f) << c.what;
+    }
 }
 
 struct LayerCase {

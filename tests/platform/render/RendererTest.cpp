@@ -101,6 +101,51 @@ TEST_F(RendererTest, CopiesKeepTheSharedMaterialAndCopyTheOwnOne) {
         << "the copy's own material is its own";
 }
 
+TEST_F(RendererTest, AQueueOfItsOwnLeavesTheSharedMaterialAndLastsUntilTheMaterialChanges) {
+    ASSERT_NE(opaque, nullptr);
+    ASSERT_EQ(opaque->RenderQueue(), 2000);
+    struct Case {
+        const char* what;
+        int queue;     // given to a renderer of the shared opaque material
+        int expected;  // the queue it is then drawn in
+    };
+    const Case cases[] = {
+        {"after the see-through world", 3001, 3001},
+        {"the shader's again", Material::ShaderQueue, 2000},
+        {"clamped above", 9000, Material::MaxQueue},
+        {"clamped below", -7, 2000},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* r = MakeRenderer(c.what, opaque);
+        MeshRenderer* other = MakeRenderer("Other", opaque);
+        r->SetRenderQueue(c.queue);
+        EXPECT_EQ(r->RenderQueue(), c.expected) << c.what;
+        EXPECT_FALSE(r->HasOwnMaterial()) << c.what << ": no copy of the material for a queue";
+        EXPECT_EQ(r->DrawnMaterial(), opaque) << c.what;
+        EXPECT_EQ(opaque->RenderQueue(), 2000) << c.what << ": the shared material keeps its queue";
+        EXPECT_EQ(other->RenderQueue(), 2000) << c.what << ": nor does another renderer change";
+
+        auto* copy = Instantiate(*r);
+        EXPECT_EQ(copy->RenderQueue(), c.expected) << c.what << ": a copy is drawn in it too";
+        EXPECT_FALSE(copy->HasOwnMaterial()) << c.what;
+
+        Material* own = r->GetMaterial();
+        EXPECT_EQ(own->RenderQueue(), c.expected) << c.what << ": the own material starts in it";
+        own->SetRenderQueue(2400);
+        EXPECT_EQ(r->RenderQueue(), 2400) << c.what << ": then the own material's queue is drawn";
+        r->SetRenderQueue(c.queue);
+        EXPECT_EQ(own->RenderQueue(), c.expected) << c.what << ": set in the own material once it has one";
+
+        copy->SetMaterial(transparent);
+        EXPECT_EQ(copy->RenderQueue(), 3000) << c.what << ": a new material brings its own queue";
+        EXPECT_EQ(copy->GetMaterial()->RenderQueue(), 3000) << c.what;
+    }
+    MeshRenderer* bare = MakeRenderer("Bare", nullptr);
+    EXPECT_EQ(bare->RenderQueue(), 2000) << "no material: the default shader's";
+    bare->SetRenderQueue(3001);
+    EXPECT_EQ(bare->RenderQueue(), 3001);
+}
+
 TEST_F(RendererTest, BaseColorIsTheFirstMaterialsAndOutlastsSwapsAndCopies) {
     ASSERT_TRUE(opaque && opaque->RendererTint());
     Material blue, red;

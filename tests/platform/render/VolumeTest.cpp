@@ -143,3 +143,80 @@ TEST(RenderPipelineAssetTest, SamplesAPixelAreOneOfWhatDriversOffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RenderPipelineAssetTest, TheShippedSettingsSmoothEdgesOnGraphicsCardsAndSpareSoftwareRasterisers) {
+    // GL_RENDERER strings as drivers report them.
+    const std::pair<const char*, bool> drivers[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa X11 swrast", true},
+        {"Google SwiftShader", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)",
+         true},
+        {"Apple Software Renderer", false},  // not named as a rasteriser: Apple's says so below
+        {"Apple Software Rasterizer", true},
+        {"GDI Generic", true},
+        {"Microsoft Basic Render Driver", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.7, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"Apple M1", false},
+        {"Mali-G78", false},
+        {"Adreno (TM) 650", false},
+        {"", false},  // a driver that names nothing is taken for a card
+    };
+    World world;
+    auto* pipeline = Assets::Load<RenderPipelineAsset>(std::string(RenderPipelineAsset::ResourcePath));
+    ASSERT_NE(pipeline, nullptr);
+    for (const auto& [renderer, software] : drivers) {
+        EXPECT_EQ(RenderPipelineAsset::IsSoftwareRenderer(renderer), software) << renderer;
+        EXPECT_EQ(pipeline->SampleCountFor(renderer), software ? 1 : 4) << renderer;
+    }
+    // A count set in code holds for every driver, as benchmarks and picture tests need.
+    pipeline->SetMsaaSampleCount(4);
+    EXPECT_EQ(pipeline->SampleCountFor("llvmpipe (LLVM 15.0.6, 256 bits)"), 4);
+    pipeline->SetSoftwareMsaaSampleCount(2);
+    EXPECT_EQ(pipeline->SampleCountFor("llvmpipe (LLVM 15.0.6, 256 bits)"), 2);
+    EXPECT_EQ(pipeline->SampleCountFor("NVIDIA GeForce RTX 3060/PCIe/SSE2"), 4);
+}
+
+TEST(RenderPipelineAssetTest, ASoftwareCountFromDataIsOneOfWhatDriversOfferOrFollowsTheCard) {
+    const struct {
+        const char* fields;
+        int software;
+        bool warned;
+    } cases[] = {
+        {R"("_msaaSampleCount": 8)", 8, false},                                 // left out: as on a card
+        {R"("_msaaSampleCount": 8, "_softwareMsaaSampleCount": 0)", 8, false},  // said so
+        {R"("_msaaSampleCount": 8, "_softwareMsaaSampleCount": 2)", 2, false},
+        {R"("_msaaSampleCount": 8, "_softwareMsaaSampleCount": 3)", 2, true},
+        {R"("_msaaSampleCount": 8, "_softwareMsaaSampleCount": -1)", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        testing_support::TestAssets files;
+        files.Write("resources/Settings/RenderPipeline.json",
+                    std::string(R"({"type": "RenderPipelineAsset", "fields": {)") + c.fields + "}}");
+        World world;
+        std::vector<std::string> warnings;
+        const int hook = Log::AddCallback([&](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Warning) warnings.emplace_back(text);
+        });
+        Log::SetMinimumEchoLevel(LogLevel::Error);
+        auto* pipeline = Assets::Load<RenderPipelineAsset>("Settings/RenderPipeline");
+        Log::SetMinimumEchoLevel(LogLevel::Info);
+        Log::RemoveCallback(hook);
+        ASSERT_NE(pipeline, nullptr);
+        EXPECT_EQ(pipeline->SampleCountFor("llvmpipe"), c.software);
+        EXPECT_EQ(pipeline->SampleCountFor("Adreno (TM) 650"), 8);
+        ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_NE(warnings[0].find("Settings/RenderPipeline"), std::string::npos) << warnings[0];
+            EXPECT_NE(warnings[0].find("software rasteriser"), std::string::npos) << warnings[0];
+        }
+    }
+}
+
+}  // namespace

@@ -6,11 +6,25 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/Cloner.h"
+#include "support/LogCapture.h"
 #include "support/Recorder.h"
 
 using namespace engine;
 using testing_support::Calls;
 using testing_support::Recorder;
+
+namespace instantiate_test {
+
+/// A component only its object can make: nothing can create one for a copy.
+class Unmade : public engine::Component {
+    INK_OBJECT(instantiate_test::Unmade, engine::Component)
+    friend class engine::GameObject;
+    Unmade() = default;
+};
+
+}  // namespace instantiate_test
+
+INK_REGISTER(instantiate_test::Unmade)
 
 namespace {
 
@@ -222,6 +236,33 @@ TEST_F(InstantiateTest, AnObjectThatChangedShapeSinceItsShellWasBuiltIsCopiedWho
         EXPECT_EQ(copiedChild.Name(), child->Name()) << c.change;
         EXPECT_EQ(copiedChild.ActiveSelf(), child->ActiveSelf()) << c.change;
         EXPECT_EQ(copiedChild.GetTransform().ChildCount(), c.grandchildren) << c.change;
+    }
+}
+
+TEST_F(InstantiateTest, AComponentThatCannotBeCopiedIsReportedOncePerCopyShellOrNot) {
+    struct Case {
+        const char* how;
+        bool shell;
+        bool changeShape;  // a recorder added after the shell was built: the copy is made whole
+    };
+    const Case cases[] = {
+        {"from scratch", false, false},
+        {"in its shell", true, false},
+        {"in a shell that no longer fits", true, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* root = GameObject::Create("Root");
+        Recorder* r = AddRecorder(*root, "root");
+        root->AddComponent<instantiate_test::Unmade>();
+        GameObject* shell = c.shell ? Cloner::BuildShell(*root) : nullptr;
+        if (c.changeShape) root->AddComponent<Recorder>();
+        testing_support::LogCapture log;
+        Recorder* copied = shell ? InstantiateInShell(*r, *shell, glm::vec3(0), glm::quat(1, 0, 0, 0))
+                                 : Instantiate(*r, glm::vec3(0), glm::quat(1, 0, 0, 0));
+        ASSERT_NE(copied, nullptr) << c.how;
+        EXPECT_EQ(copied->GetGameObject().GetComponent<instantiate_test::Unmade>(), nullptr) << c.how;
+        ASSERT_EQ(log.errors.size(), 1u) << c.how;
+        EXPECT_NE(log.errors[0].find("can't copy"), std::string::npos) << c.how << ": " << log.errors[0];
     }
 }
 

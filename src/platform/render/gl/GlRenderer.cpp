@@ -72,8 +72,8 @@ std::array<glm::vec3, 8> FrustumCorners(const glm::mat4& viewProjection) {
 // Whatever is opaque casts, also when it is drawn late: the preview's copies are opaque but drawn
 // after the see-through world (queue 3001) so that they show over it, and their shadows are what
 // stands them on the floor. See-through surfaces and the background cast none.
-bool CastsShadow(const Material& material) {
-    return material.Shader().Blend() == BlendMode::Opaque && material.RenderQueue() > Shader::BackgroundQueue;
+bool CastsShadow(const Material& material, int queue) {
+    return material.Shader().Blend() == BlendMode::Opaque && queue > Shader::BackgroundQueue;
 }
 
 }  // namespace
@@ -131,7 +131,13 @@ void GlRenderer::MeasurePasses(bool on) {
 }
 
 int GlRenderer::SampleCount() {
-    const int wanted = _pipeline ? _pipeline->MsaaSampleCount() : 1;
+    if (!_rendererLooked) {
+        _rendererLooked = true;
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        _rendererName = name ? name : "";
+    }
+    // A graphics card smooths edges almost for free; a rasteriser on the CPU pays for each sample.
+    const int wanted = _pipeline ? _pipeline->SampleCountFor(_rendererName) : 1;
     if (wanted <= 1) return 1;
     if (_maxSamples == 0) glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
     return std::clamp(wanted, 1, std::max(_maxSamples, 1));
@@ -315,12 +321,13 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
             continue;
         }
         item.bounds = renderer->Bounds();
+        // The renderer may draw a shared material in a queue of its own (the preview's copies).
+        item.queue = renderer->RenderQueueFor(*item.material);
         const bool mesh = item.kind == DrawKind::Mesh;
         // Whether it casts is known once every receiver is in; a caster out of view still can.
-        if (shadows && mesh && CastsShadow(*item.material)) _casters.push_back(item);
+        if (shadows && mesh && CastsShadow(*item.material, item.queue)) _casters.push_back(item);
         if (!GeometryUtility::TestPlanesAABB(planes, item.bounds)) continue;
         if (shadows && mesh && item.material->Shader().Lit()) _shadows->Cover(item.bounds);
-        item.queue = item.material->RenderQueue();
         if (item.queue <= kLastOpaqueQueue) {
             // The far side of the box: a floor under everything is drawn after what stands on it.
             const glm::vec3 far = glm::max(glm::abs(item.bounds.min - eye), glm::abs(item.bounds.max - eye));

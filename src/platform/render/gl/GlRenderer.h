@@ -148,6 +148,8 @@ private:
     glm::ivec2 _screen{0};
     glm::ivec2 _sceneSize{0};
     int _maxSamples = 0;  // the driver's, asked once
+    bool _rendererLooked = false;
+    std::string _rendererName;  // GL_RENDERER, which picks the sample count
     const RenderPipelineAsset* _pipeline = nullptr;
     bool _pipelineLooked = false;
     bool _targetFailed = false;

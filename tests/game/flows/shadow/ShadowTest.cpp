@@ -28,8 +28,7 @@ void ExpectPainted(const Humanoid& humanoid, const Material* material, int queue
     ASSERT_FALSE(humanoid.Renderer().empty()) << what;
     for (const engine::Ref<engine::Renderer>& renderer : humanoid.Renderer()) {
         EXPECT_EQ(renderer->SharedMaterial(), material) << what << ": " << renderer->GetGameObject().Name();
-        EXPECT_EQ(renderer->DrawnMaterial()->RenderQueue(), queue)
-            << what << ": " << renderer->GetGameObject().Name();
+        EXPECT_EQ(renderer->RenderQueue(), queue) << what << ": " << renderer->GetGameObject().Name();
     }
 }
 
