@@ -348,13 +348,13 @@ bool GlScenePass::Build(int key, std::string& error) {
     return true;
 }
 
-int GlScenePass::KeyOf(bool mesh, const Material& material) const {
+int GlScenePass::KeyOf(bool mesh, const Material& material, bool shadowed) const {
     const int grade = _frame->grade ? kGradeBit : 0;
     if (!material.Shader().Lit()) return (mesh ? kMeshBit : 0) | grade;
     int key = kLitBit | (_frame->fogMode << 2) | grade;
     if (!mesh) return key;  // trails and particles take only the fog
     key |= kMeshBit;
-    if (_frame->hasSun) key |= kSunBit | (_frame->hasShadow ? kShadowBit : 0);
+    if (_frame->hasSun) key |= kSunBit | (_frame->hasShadow && shadowed ? kShadowBit : 0);
     if (_frame->pointLightCount > 0) key |= kPointLightsBit;
     return key;
 }
@@ -374,8 +374,8 @@ void GlScenePass::Begin(const GlFrameState& frame) {
     glCullFace(GL_BACK);
 }
 
-GlScenePass::Program* GlScenePass::Use(bool mesh, const Material& material) {
-    const int key = KeyOf(mesh, material);
+GlScenePass::Program* GlScenePass::Use(bool mesh, const Material& material, bool shadowed) {
+    const int key = KeyOf(mesh, material, shadowed);
     std::unique_ptr<Program>& slot = _programs[static_cast<size_t>(key)];
     if (!slot) {
         std::string error;
@@ -435,8 +435,8 @@ void GlScenePass::SetBlend(BlendMode blend, bool cullBackFaces) {
     }
 }
 
-void GlScenePass::DrawMeshes(const GlMesh& mesh, const Material& material, int instances) {
-    if (!Use(true, material)) return;
+void GlScenePass::DrawMeshes(const GlMesh& mesh, const Material& material, int instances, bool shadowed) {
+    if (!Use(true, material, shadowed)) return;
     SetBlend(material.Shader().Blend(), true);
     glBindVertexArray(mesh.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, instances);
