@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RunMode.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,7 @@ namespace engine {
 void CanvasRegistry::Add(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end())
         _canvases.emplace_back(&canvas);
+    _textsShown = true;
 }
 
 void CanvasRegistry::Remove(Canvas& canvas) {
@@ -79,6 +81,17 @@ void CanvasRegistry::Emit(GameObject& object, const Rect& rect, const glm::mat4&
     element.alpha = state.alpha;
     element.blocksRaycasts = state.blocksRaycasts;
     element.interactable = state.interactable;
+}
+
+void CanvasRegistry::EndFrame() {
+    if (!_textsShown) return;
+    _textsShown = false;
+    if (RunMode::IsHeadless()) return;
+    // Rasterising a size's glyphs takes milliseconds; the menu's first frame used to wait for
+    // three sizes one after the other.
+    Collect(_elements);
+    for (const UIElement& element : _elements)
+        if (const auto* text = dynamic_cast<const Text*>(element.graphic)) text->PrepareFont(element);
 }
 
 void CanvasRegistry::BuildDrawList(UiDrawList& out) {

@@ -31,6 +31,12 @@ public:
     /// colour, faded by its canvas groups; images add their sprite and rounded corners.
     void BuildDrawList(UiDrawList& out) override;
 
+    /// Texts came into view (a canvas or a label was activated): at the frame's end the atlases
+    /// they will be drawn with start rasterising, so the next frame's drawing finds them ready.
+    void TextsShown() { _textsShown = true; }
+    /// Where it starts those atlases. Nothing is drawn in a headless run, so nothing is started.
+    void EndFrame() override;
+
 private:
     void Walk(GameObject& object, const Rect& parentRect, const glm::mat4& parentToScreen,
               CanvasGroup::State state, std::vector<UIElement>& out) const;
@@ -41,6 +47,7 @@ private:
     std::vector<Canvas*> _sorted;
     std::vector<UIElement> _elements;  // BuildDrawList's scratch, kept between frames
     UIMesh _mesh;
+    bool _textsShown = false;
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ void Decode(std::string_view text, std::vector<char32_t>& out) {
 struct Font::Baked {
     FontAtlas atlas;
     std::vector<stbtt_packedchar> chars;  // the ranges' characters, one after the other
+    bool fitted = true;                   // false: the glyphs did not fit the largest atlas
 
     const stbtt_packedchar* Glyph(char32_t codepoint) const {
         const int index = RangeIndex(codepoint);
@@ -130,25 +131,50 @@ const FontAtlas& Font::Atlas(float pixelSize) {
     return Bake(BucketFor(pixelSize)).atlas;
 }
 
+void Font::Prepare(float pixelSize) {
+    const int bucket = BucketFor(pixelSize);
+    if (_baked.count(bucket) || _baking.count(bucket)) return;
+    // The glyphs are read from the font's bytes, which never change once loaded, into an atlas of
+    // the bake's own: nothing is shared with the main thread until Bake takes the result.
+    _baking.emplace(bucket, std::async(std::launch::async, [this, bucket] { return Rasterise(bucket); }));
+}
+
+bool Font::HasAtlas(float pixelSize) const {
+    const int bucket = BucketFor(pixelSize);
+    return _baked.count(bucket) || _baking.count(bucket);
+}
+
 Font::Baked& Font::Bake(int bucket) {
     auto& slot = _baked[bucket];
     if (slot) return *slot;
-    slot = std::make_unique<Baked>();
-    Baked& baked = *slot;
+    if (auto pending = _baking.find(bucket); pending != _baking.end()) {
+        slot = pending->second.get();
+        _baking.erase(pending);
+    } else {
+        slot = Rasterise(bucket);
+    }
+    if (!slot->fitted)
+        Log::Error("font atlas for " + std::to_string(bucket) + " px does not fit in " +
+                   std::to_string(kMaxAtlasSide) + " x " + std::to_string(kMaxAtlasSide));
+    return *slot;
+}
+
+std::unique_ptr<Font::Baked> Font::Rasterise(int bucket) const {
+    auto baked = std::make_unique<Baked>();
     int total = 0;
     for (const CodeRange& r : kRanges) total += r.count;
-    baked.chars.assign(static_cast<size_t>(total), stbtt_packedchar{});
+    baked->chars.assign(static_cast<size_t>(total), stbtt_packedchar{});
     std::array<stbtt_pack_range, kRanges.size()> ranges{};
     int base = 0;
     for (size_t i = 0; i < kRanges.size(); ++i) {
         ranges[i].font_size = STBTT_POINT_SIZE(static_cast<float>(bucket));
         ranges[i].first_unicode_codepoint_in_range = static_cast<int>(kRanges[i].first);
         ranges[i].num_chars = kRanges[i].count;
-        ranges[i].chardata_for_range = baked.chars.data() + base;
+        ranges[i].chardata_for_range = baked->chars.data() + base;
         base += kRanges[i].count;
     }
     // Start small and double until every glyph fits, so small sizes take little memory.
-    FontAtlas& atlas = baked.atlas;
+    FontAtlas& atlas = baked->atlas;
     atlas.pixelSize = bucket;
     for (int width = 256, height = 256; width <= kMaxAtlasSide && height <= kMaxAtlasSide;) {
         atlas.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
@@ -167,10 +193,9 @@ Font::Baked& Font::Bake(int bucket) {
         }
         (width <= height ? width : height) *= 2;
     }
-    Log::Error("font atlas for " + std::to_string(bucket) + " px does not fit in " +
-               std::to_string(kMaxAtlasSide) + " x " + std::to_string(kMaxAtlasSide));
     atlas = FontAtlas{1, 1, bucket, {0}};
-    baked.chars.assign(baked.chars.size(), stbtt_packedchar{});
+    baked->chars.assign(baked->chars.size(), stbtt_packedchar{});
+    baked->fitted = false;
     return baked;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +25,8 @@ namespace engine {
 /// bucket (a few fixed pixel sizes, the next one up from the size asked for) covering Latin,
 /// Latin-1 and Cyrillic letters and common punctuation; glyph boxes are scaled from the bucket to
 /// the exact size, while advances and kerning use the exact size, so measuring never depends on the
-/// bucket. Characters the atlas lacks are shown as '?'. Main thread only.
+/// bucket. Characters the atlas lacks are shown as '?'. Main thread only (Prepare's bakes run on
+/// threads of their own, and are taken in by the main thread).
 class Font {
 public:
     ~Font();
@@ -50,6 +52,12 @@ public:
 
     /// The atlas that text drawn at `pixelSize` pixels uses (rasterised on first use).
     const FontAtlas& Atlas(float pixelSize);
+    /// Starts rasterising the atlas for `pixelSize` on a thread of its own, unless it is made or
+    /// under way, so that the first frame to draw text of that size finds it ready or nearly so.
+    /// Atlas and Layout wait for it.
+    void Prepare(float pixelSize);
+    /// Whether the atlas for `pixelSize` is made or being made.
+    bool HasAtlas(float pixelSize) const;
     /// The pixel size that atlas was rasterised at.
     static int BucketFor(float pixelSize);
 
@@ -63,6 +71,8 @@ private:
 
     Font() = default;
     Baked& Bake(int bucket);
+    /// Rasterises a bucket's atlas; reads only the font's bytes, so it runs on any thread.
+    std::unique_ptr<Baked> Rasterise(int bucket) const;
     float Advance(char32_t codepoint, char32_t next, float scale) const;
     float Width(size_t begin, size_t end, float scale) const;
     float BlockHeight(size_t lines, float size) const;
@@ -71,6 +81,9 @@ private:
     std::vector<unsigned char> _data;
     std::unique_ptr<stbtt_fontinfo> _info;
     std::map<int, std::unique_ptr<Baked>> _baked;
+    // Bakes under way on other threads. Declared after the font's bytes: it goes first, and a font
+    // being destroyed waits for its bakes before the bytes they read are freed.
+    std::map<int, std::future<std::unique_ptr<Baked>>> _baking;
     // Scratch storage reused by every layout.
     std::vector<char32_t> _codepoints;
     std::vector<Line> _lines;

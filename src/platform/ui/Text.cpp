@@ -2,7 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/World.h"
 #include "platform/render/UIMesh.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLayout.h"
@@ -30,13 +32,27 @@ glm::vec2 Text::PreferredSize() const {
     return font ? font->Measure(_text, _fontSize) : glm::vec2(0.0f);
 }
 
+namespace {
+// The atlas is chosen by the size the glyphs end up on screen.
+float PixelsPerUnit(const UIElement& element) {
+    return glm::length(glm::vec2(element.toScreen[1]));
+}
+}  // namespace
+
+void Text::OnActivated() {
+    if (auto* registry = World::Current().FindSystem<CanvasRegistry>()) registry->TextsShown();
+}
+
+void Text::PrepareFont(const UIElement& element) const {
+    if (Font* font = GetFont()) font->Prepare(_fontSize * PixelsPerUnit(element));
+}
+
 void Text::BuildMesh(const UIElement& element, UIMesh& out) const {
     out.Clear();
     Font* font = GetFont();
     if (!font) return;
-    // Lay out in the element's own units so turned and scaled labels stay right; the atlas is chosen
-    // by the size the glyphs end up on screen.
-    const float pixelsPerUnit = glm::length(glm::vec2(element.toScreen[1]));
+    // Lay out in the element's own units so turned and scaled labels stay right.
+    const float pixelsPerUnit = PixelsPerUnit(element);
     thread_local TextLayout layout;  // reused, so drawing labels allocates nothing once warm
     font->Layout(_text, _fontSize, element.rect, _alignment, _wrap, layout, pixelsPerUnit);
     out.atlas = layout.atlas;

@@ -46,6 +46,10 @@ public:
     glm::vec2 PreferredSize() const;
 
     void BuildMesh(const UIElement& element, UIMesh& out) const override;
+    /// Starts rasterising the atlas that BuildMesh will use for `element` (Font::Prepare).
+    void PrepareFont(const UIElement& element) const;
+    /// Tells the canvases a text came into view, so its atlas is started before it is drawn.
+    void OnActivated() override;
 
     static void Reflect(FieldList<Text>& f);
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "UiTestScene.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RunMode.h"
 #include "platform/core/World.h"
 #include "platform/render/UIMesh.h"
 #include "platform/render/UiDrawList.h"
@@ -109,6 +111,83 @@ TEST(FontTest, GlyphsSampleRasterisedCoverageFromTheSizesAtlas) {
     font.Layout("\xE6\x97\xA5", 20, {0, 0, 500, 100}, TextAnchor::MiddleCenter, false, missing, 1.5f);
     ASSERT_EQ(missing.glyphs.size(), 1u);
     EXPECT_EQ(missing.glyphs[0].uvMin, layout.glyphs[1].uvMin);
+}
+
+// An atlas rasterised ahead on a thread of its own is the one drawing would have made on the spot.
+TEST(FontTest, AnAtlasPreparedAheadIsTheOneDrawingWouldMake) {
+    const std::string file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string error;
+    const std::unique_ptr<Font> ahead = Font::Load(file, error);
+    const std::unique_ptr<Font> onTheSpot = Font::Load(file, error);
+    ASSERT_TRUE(ahead && onTheSpot) << error;
+    for (const float pixelSize : {11.0f, 30.0f, 100.0f}) {
+        SCOPED_TRACE(pixelSize);
+        EXPECT_FALSE(ahead->HasAtlas(pixelSize));
+        ahead->Prepare(pixelSize);
+        ahead->Prepare(pixelSize);  // asked again while under way: still the one bake
+        EXPECT_TRUE(ahead->HasAtlas(pixelSize));
+        TextLayout prepared, drawn;
+        ahead->Layout("Ёлка, wave!", 20, {0, 0, 500, 100}, TextAnchor::MiddleLeft, false, prepared,
+                      pixelSize / 20.0f);
+        onTheSpot->Layout("Ёлка, wave!", 20, {0, 0, 500, 100}, TextAnchor::MiddleLeft, false, drawn,
+                          pixelSize / 20.0f);
+        ASSERT_TRUE(prepared.atlas && drawn.atlas);
+        EXPECT_EQ(prepared.atlas->pixelSize, drawn.atlas->pixelSize);
+        EXPECT_EQ(prepared.atlas->width, drawn.atlas->width);
+        EXPECT_EQ(prepared.atlas->height, drawn.atlas->height);
+        EXPECT_TRUE(prepared.atlas->pixels == drawn.atlas->pixels);
+        ASSERT_EQ(prepared.glyphs.size(), drawn.glyphs.size());
+        for (size_t i = 0; i < drawn.glyphs.size(); ++i) {
+            EXPECT_EQ(prepared.glyphs[i].uvMin, drawn.glyphs[i].uvMin);
+            EXPECT_EQ(prepared.glyphs[i].max, drawn.glyphs[i].max);
+        }
+        EXPECT_EQ(&ahead->Atlas(pixelSize), prepared.atlas);  // taken in once, then kept
+    }
+}
+
+// A font let go of while its bakes are still running (a test's, or the program's end) waits for them
+// rather than leave them reading freed bytes.
+TEST(FontTest, AFontGoneWhileBakingWaitsForItsBakes) {
+    std::string error;
+    for (int round = 0; round < 3; ++round) {
+        std::unique_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", error);
+        ASSERT_TRUE(font) << error;
+        for (const float pixelSize : {12.0f, 48.0f, 128.0f}) font->Prepare(pixelSize);
+        font.reset();
+    }
+}
+
+// A label that comes into view has its atlas started at the end of that frame, before any frame
+// draws it; a headless run draws nothing and starts nothing. Each case has a font of its own, which
+// no other test uses, so the atlas can only have been started by this frame.
+TEST(TextTest, ALabelComingIntoViewStartsItsAtlasUnlessNothingIsDrawn) {
+    struct Case {
+        RunModeKind mode;
+        const char* font;
+        bool started;
+    };
+    for (const Case& c : {Case{RunModeKind::Offscreen, "DejaVuSerif", true},
+                          Case{RunModeKind::Headless, "DejaVuSerif-Bold", false}}) {
+        SCOPED_TRACE(c.font);
+        RunMode::Set(c.mode);
+        {
+            World world;
+            uitest::ScreenSize screen(2160, 3840);  // twice the canvas's reference
+            GameObject* canvas = uitest::MakeCanvas("Canvas");
+            GameObject* label = uitest::MakeBox(*canvas, "Label", {100, 100, 600, 100}, false);
+            auto* text = label->AddComponent<Text>();
+            text->SetFontName(c.font);
+            text->SetText("PLAY");
+            text->SetFontSize(30);
+            Font* font = Font::Get(c.font);
+            ASSERT_NE(font, nullptr);
+            EXPECT_FALSE(font->HasAtlas(60.0f));
+            world.Frame(1.0f / 60.0f);
+            EXPECT_EQ(font->HasAtlas(60.0f), c.started);  // 30 units at 2 pixels each
+            EXPECT_FALSE(font->HasAtlas(30.0f));
+        }
+        RunMode::Set(RunModeKind::Headless);
+    }
 }
 
 TEST(TextTest, MeshIsLaidOutInTheLabelsScreenRectangle) {

@@ -44,6 +44,17 @@ void main() {
 }
 )";
 
+// A finished picture goes to the window pixel for pixel. A blit would do the same, but the software
+// driver builds the blit's shaders afresh in every run, which cost the first frame about 40 ms;
+// this program is compiled once and kept in the driver's shader cache like the others.
+constexpr const char* kCopyFragment = R"(#version 330 core
+uniform sampler2D picture;
+out vec4 color;
+void main() {
+    color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 }  // namespace
 
 std::unique_ptr<GlPostProcess> GlPostProcess::Create(std::string& error) {
@@ -57,6 +68,10 @@ std::unique_ptr<GlPostProcess> GlPostProcess::Create(std::string& error) {
     post->_vignette = post->_program->Location("vignette");
     post->_program->Use();
     GlProgram::Set(post->_program->Location("scene"), 0);
+    post->_copy = GlProgram::Build("picture copy", kPostVertex, kCopyFragment, error);
+    if (!post->_copy) return nullptr;
+    post->_copy->Use();
+    GlProgram::Set(post->_copy->Location("picture"), 0);
     glGenVertexArrays(1, &post->_vertexArray);
     return post;
 }
@@ -68,18 +83,27 @@ GlPostProcess::~GlPostProcess() {
 }
 
 void GlPostProcess::Draw(unsigned int sceneTexture, const PostProcessValues& values) {
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     _program->Use();
     GlProgram::Set(_exposure, std::exp2(values.exposure));
     GlProgram::Set(_contrast, values.contrast);
     GlProgram::Set(_saturation, values.saturation);
     GlProgram::Set(_tint, glm::vec3(values.tint));
     GlProgram::Set(_vignette, values.vignetteIntensity);
+    Cover(sceneTexture);
+}
+
+void GlPostProcess::Copy(unsigned int picture) {
+    _copy->Use();
+    Cover(picture);
+}
+
+void GlPostProcess::Cover(unsigned int texture) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, sceneTexture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(_vertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

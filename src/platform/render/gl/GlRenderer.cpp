@@ -227,8 +227,12 @@ void GlRenderer::Render() {
     }
     endPass(_passTimes.transparent);
 
-    if (direct) {
-        _picture.Resolve(0);
+    if (direct && _picture.ColorTexture()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, _screen.x, _screen.y);
+        _post->Copy(_picture.ColorTexture());
+    } else if (direct) {
+        _picture.Resolve(0);  // several samples a pixel, averaged on the way
     } else {
         if (_resolved.Made()) _picture.Resolve(_resolved.Framebuffer());
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
