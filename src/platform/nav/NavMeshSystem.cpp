@@ -27,6 +27,25 @@
 
 namespace engine {
 
+// Named rather than anonymous: the system's own gathering keeps a list of them.
+namespace navmesh_build {
+
+// An upright box as the walkable surface needs it: solid from its bottom to its top over its
+// footprint. Recast's rasterizer would make the same column from the box's six faces, but it clips
+// every face against every cell it covers (the floor's top and bottom alone are most of a level),
+// and from the inside of a box thicker than a few cells it keeps only the top and bottom faces, so
+// the ground under a wall taller than a walker would be walkable.
+struct Column {
+    std::array<glm::vec2, 4> footprint;  // x z, in order round the box
+    float bottom = 0.0f;
+    float top = 0.0f;
+    bool obstacle = false;
+};
+
+}  // namespace navmesh_build
+
+using navmesh_build::Column;
+
 namespace {
 
 // Polygons that Recast built carry this flag; the query filter walks only flagged polygons.
@@ -55,19 +74,35 @@ struct RecastOwned {
     ~RecastOwned() { Free(p); }
 };
 
-void AddBox(const BoxCollider& box, std::vector<float>& vertices, std::vector<int>& triangles) {
+// Corner bits: 1 = +x, 2 = +y, 4 = +z.
+std::array<glm::vec3, 8> BoxCorners(const BoxCollider& box) {
     const glm::mat4& toWorld = box.GetTransform().LocalToWorldMatrix();
-    const int first = static_cast<int>(vertices.size() / 3);
     const glm::vec3 half = box.Size() * 0.5f;
+    std::array<glm::vec3, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 local =
             box.Center() + glm::vec3(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
                                      corner & 4 ? half.z : -half.z);
-        const glm::vec3 world = glm::vec3(toWorld * glm::vec4(local, 1.0f));
-        vertices.insert(vertices.end(), {world.x, world.y, world.z});
+        corners[static_cast<size_t>(corner)] = glm::vec3(toWorld * glm::vec4(local, 1.0f));
     }
+    return corners;
+}
+
+// A box standing upright (turned about the vertical at most): its faces are a flat top, a flat
+// bottom and walls, so it is solid from the one to the other over its footprint.
+bool IsUpright(const glm::mat4& toWorld) {
+    const glm::vec3 x(toWorld[0]), y(toWorld[1]), z(toWorld[2]);
+    constexpr float kTilt = 1e-4f;
+    return std::abs(y.x) <= kTilt * glm::length(y) && std::abs(y.z) <= kTilt * glm::length(y) &&
+           std::abs(x.y) <= kTilt * glm::length(x) && std::abs(z.y) <= kTilt * glm::length(z);
+}
+
+void AddBoxTriangles(const std::array<glm::vec3, 8>& corners, std::vector<float>& vertices,
+                     std::vector<int>& triangles) {
+    const int first = static_cast<int>(vertices.size() / 3);
+    for (const glm::vec3& world : corners) vertices.insert(vertices.end(), {world.x, world.y, world.z});
     // Wound so that each face's normal points out of the box: Recast walks on the faces whose normal
-    // points up. Corner bits: 1 = +x, 2 = +y, 4 = +z.
+    // points up.
     static constexpr int kFaces[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {1, 3, 7, 5},
                                          {0, 4, 6, 2}, {4, 5, 7, 6}, {0, 2, 3, 1}};
     for (const auto& f : kFaces)
@@ -91,6 +126,120 @@ void AddMesh(const MeshCollider& mesh, std::vector<float>& vertices, std::vector
             continue;
         triangles.insert(triangles.end(),
                          {first + indices[i], first + indices[i + 1], first + indices[i + 2]});
+    }
+}
+
+// Whether the cell [x0, x1] x [z0, z1] and the convex footprint share more than an edge.
+bool Overlaps(const std::array<glm::vec2, 4>& footprint, float x0, float x1, float z0, float z1) {
+    const std::array<glm::vec2, 4> cell{glm::vec2(x0, z0), glm::vec2(x1, z0), glm::vec2(x1, z1),
+                                        glm::vec2(x0, z1)};
+    constexpr float kTouch = 1e-5f;
+    for (size_t i = 0; i < footprint.size(); ++i) {
+        const glm::vec2 edge = footprint[(i + 1) % footprint.size()] - footprint[i];
+        const glm::vec2 axis(-edge.y, edge.x);
+        float lo = INFINITY, hi = -INFINITY, cellLo = INFINITY, cellHi = -INFINITY;
+        for (const glm::vec2& p : footprint) {
+            lo = std::min(lo, glm::dot(axis, p));
+            hi = std::max(hi, glm::dot(axis, p));
+        }
+        for (const glm::vec2& p : cell) {
+            cellLo = std::min(cellLo, glm::dot(axis, p));
+            cellHi = std::max(cellHi, glm::dot(axis, p));
+        }
+        const float touch = kTouch * glm::length(axis) * (x1 - x0);
+        if (cellHi <= lo + touch || hi <= cellLo + touch) return false;
+    }
+    return true;
+}
+
+// The cells along one axis in which Recast's rasterizer puts a face from `lo` to `hi`: it cuts the
+// face at each cell's far side in turn, in its own float arithmetic, so a face that ends exactly on
+// a cell's side stays out of the next cell. `first` > `last` when it covers none.
+void FaceCells(float lo, float hi, float origin, float cs, int count, int& first, int& last) {
+    const float ics = 1.0f / cs;
+    const int from = std::clamp(static_cast<int>((lo - origin) * ics), 0, count - 1);
+    const int to = std::clamp(static_cast<int>((hi - origin) * ics), 0, count - 1);
+    first = to + 1;
+    last = from - 1;
+    float before = -INFINITY;
+    for (int i = from; i <= to; ++i) {
+        const float side = origin + static_cast<float>(i) * cs + cs;
+        if (std::max(lo, before) < std::min(hi, side)) {
+            first = std::min(first, i);
+            last = i;
+        }
+        before = side;
+    }
+}
+
+// The cell in which Recast puts a wall of a box standing at `at` along the axis, or -1.
+int WallCell(float at, float origin, float cs, int count) {
+    const int cell = static_cast<int>((at - origin) * (1.0f / cs));
+    if (cell < 0 || cell >= count) return -1;
+    return at <= origin + static_cast<float>(cell) * cs + cs ? cell : -1;
+}
+
+// Puts the column into the heightfield as Recast's rasterizer puts the box's faces: the same cells
+// (a wall lying on a cell's side takes in that cell), the same rounding of the ends, the same
+// merging with what the cell already holds. An obstacle's top is never walked on, even where it is
+// within a step of a walkable top it merged with.
+void FillColumn(rcContext& context, const Column& column, rcHeightfield& field, int mergeClimb) {
+    glm::vec2 lo(INFINITY), hi(-INFINITY);
+    for (const glm::vec2& p : column.footprint) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const float cs = field.cs;
+    const float ich = 1.0f / field.ch;
+    const float spanTop = field.bmax[1] - field.bmin[1];
+    const float bottom = std::max(column.bottom - field.bmin[1], 0.0f);
+    const float top = std::min(column.top - field.bmin[1], spanTop);
+    if (top < 0.0f || bottom > spanTop) return;
+    const auto smin = static_cast<unsigned short>(
+        std::clamp(static_cast<int>(std::floor(bottom * ich)), 0, RC_SPAN_MAX_HEIGHT));
+    // Recast gives the top face a span at least a cell high, which puts the surface on top of it.
+    const int topFace =
+        std::max(static_cast<int>(std::ceil(top * ich)), static_cast<int>(std::floor(top * ich)) + 1);
+    const auto smax = static_cast<unsigned short>(std::clamp(topFace, smin + 1, RC_SPAN_MAX_HEIGHT));
+    const unsigned char area = column.obstacle ? RC_NULL_AREA : RC_WALKABLE_AREA;
+    const auto put = [&](int x, int z) {
+        if (!rcAddSpan(&context, field, x, z, smin, smax, area, mergeClimb) || !column.obstacle) return;
+        for (rcSpan* span = field.spans[x + z * field.width]; span; span = span->next)
+            if (span->smin <= smax && span->smax >= smax) {
+                if (span->smax <= smax + mergeClimb) span->area = RC_NULL_AREA;
+                return;
+            }
+    };
+    const bool alongAxes = std::all_of(column.footprint.begin(), column.footprint.end(), [&](glm::vec2 p) {
+        return (p.x == lo.x || p.x == hi.x) && (p.y == lo.y || p.y == hi.y);
+    });
+    if (alongAxes) {
+        int x0, x1, z0, z1;
+        FaceCells(lo.x, hi.x, field.bmin[0], cs, field.width, x0, x1);
+        FaceCells(lo.y, hi.y, field.bmin[2], cs, field.height, z0, z1);
+        if (x0 > x1 || z0 > z1) return;
+        // The walls may reach one cell past the top on either side, over the top's cells only.
+        const int west = WallCell(lo.x, field.bmin[0], cs, field.width);
+        const int east = WallCell(hi.x, field.bmin[0], cs, field.width);
+        const int south = WallCell(lo.y, field.bmin[2], cs, field.height);
+        const int north = WallCell(hi.y, field.bmin[2], cs, field.height);
+        for (int z = z0; z <= z1; ++z)
+            for (int x = std::min(x0, west < 0 ? x0 : west); x <= std::max(x1, east); ++x) put(x, z);
+        for (const int z : {south, north})
+            if (z >= 0 && (z < z0 || z > z1))
+                for (int x = x0; x <= x1; ++x) put(x, z);
+        return;
+    }
+    const int x0 = std::max(static_cast<int>(std::floor((lo.x - field.bmin[0]) / cs)), 0);
+    const int x1 = std::min(static_cast<int>(std::floor((hi.x - field.bmin[0]) / cs)), field.width - 1);
+    const int z0 = std::max(static_cast<int>(std::floor((lo.y - field.bmin[2]) / cs)), 0);
+    const int z1 = std::min(static_cast<int>(std::floor((hi.y - field.bmin[2]) / cs)), field.height - 1);
+    for (int z = z0; z <= z1; ++z) {
+        const float cz0 = field.bmin[2] + static_cast<float>(z) * cs;
+        for (int x = x0; x <= x1; ++x) {
+            const float cx0 = field.bmin[0] + static_cast<float>(x) * cs;
+            if (Overlaps(column.footprint, cx0, cx0 + cs, cz0, cz0 + cs)) put(x, z);
+        }
     }
 }
 
@@ -148,13 +297,25 @@ void NavMeshSystem::Clear() {
     _mesh.reset();
 }
 
-void NavMeshSystem::GatherTriangles(std::vector<float>& vertices, std::vector<int>& triangles,
-                                    std::vector<unsigned char>& obstacles) const {
+// What the walkable surface is made from: triangles for Recast to rasterize, and upright boxes as
+// columns.
+struct NavMeshSystem::Solids {
+    std::vector<float> vertices;  // x y z of the triangles' corners
+    std::vector<int> triangles;
+    std::vector<unsigned char> obstacles;  // per triangle
+    std::vector<Column> columns;
+    // Whether anything walkable may slope or bend (a mesh, a tilted box): only then does the detail
+    // mesh sample the heightfield for heights the polygons' corners do not give.
+    bool uneven = false;
+};
+
+void NavMeshSystem::GatherSolids(Solids& solids) const {
     std::vector<Collider*> colliders;
     for (const auto& scene : World::Current().Scenes()) {
         if (!scene->IsLoaded()) continue;
         for (GameObject* root : scene->Roots()) root->GetComponentsInChildren<Collider>(colliders);
     }
+    const auto beyondReach = [](float v) { return !(std::fabs(v) <= MaxCoordinate); };
     for (const Collider* collider : colliders) {
         const int layer = collider->GetGameObject().Layer();
         const bool obstacle = collider->GetGameObject().GetComponent<NavMeshObstacle>() != nullptr;
@@ -162,28 +323,50 @@ void NavMeshSystem::GatherTriangles(std::vector<float>& vertices, std::vector<in
         if (!collider->IsActiveAndEnabled() || collider->IsTrigger() || collider->AttachedRigidbody() ||
             !(walkable || obstacle))
             continue;
-        const size_t before = triangles.size() / 3;
-        const size_t verticesBefore = vertices.size();
-        if (const auto* box = dynamic_cast<const BoxCollider*>(collider))
-            AddBox(*box, vertices, triangles);
-        else if (const auto* mesh = dynamic_cast<const MeshCollider*>(collider))
-            AddMesh(*mesh, vertices, triangles);
+        const size_t before = solids.triangles.size() / 3;
+        const size_t verticesBefore = solids.vertices.size();
+        bool far = false;
+        if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
+            const std::array<glm::vec3, 8> corners = BoxCorners(*box);
+            far = std::any_of(corners.begin(), corners.end(), [&](const glm::vec3& c) {
+                return beyondReach(c.x) || beyondReach(c.y) || beyondReach(c.z);
+            });
+            if (!far && IsUpright(box->GetTransform().LocalToWorldMatrix())) {
+                Column column;
+                for (size_t i = 0; i < 4; ++i) {
+                    static constexpr int kRound[4] = {0, 1, 5, 4};
+                    const glm::vec3& c = corners[static_cast<size_t>(kRound[i])];
+                    column.footprint[i] = glm::vec2(c.x, c.z);
+                }
+                column.bottom = std::min(corners[0].y, corners[2].y);
+                column.top = std::max(corners[0].y, corners[2].y);
+                column.obstacle = obstacle;
+                solids.columns.push_back(column);
+            } else if (!far) {
+                AddBoxTriangles(corners, solids.vertices, solids.triangles);
+                solids.uneven = solids.uneven || !obstacle;
+            }
+        } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(collider)) {
+            AddMesh(*mesh, solids.vertices, solids.triangles);
+            far = std::any_of(solids.vertices.begin() + static_cast<long>(verticesBefore),
+                              solids.vertices.end(), beyondReach);
+            solids.uneven = solids.uneven || (!obstacle && !far);
+        }
         // Recast's rasterizer works in floats relative to the bounds and crashes on a collider placed
         // absurdly far away (or at an infinite position), however coarse the grid: such a collider
         // is bad data and is left out, so the rest of the level is still walked on.
-        const auto far = std::find_if(vertices.begin() + static_cast<long>(verticesBefore), vertices.end(),
-                                      [](float v) { return !(std::fabs(v) <= MaxCoordinate); });
-        if (far != vertices.end()) {
+        if (far) {
             const glm::vec3 at = collider->GetTransform().Position();
             Log::Warning("navigation mesh: '" + collider->GetGameObject().Name() + "' at " +
                          DescribePoint(&at.x) + " reaches beyond " +
                          std::to_string(static_cast<long>(MaxCoordinate)) +
                          " units from the origin; it is left out of the walkable surface");
-            vertices.resize(verticesBefore);
-            triangles.resize(before * 3);
+            solids.vertices.resize(verticesBefore);
+            solids.triangles.resize(before * 3);
         }
-        obstacles.resize(triangles.size() / 3, 0);
-        if (obstacle) std::fill(obstacles.begin() + static_cast<long>(before), obstacles.end(), 1);
+        solids.obstacles.resize(solids.triangles.size() / 3, 0);
+        if (obstacle)
+            std::fill(solids.obstacles.begin() + static_cast<long>(before), solids.obstacles.end(), 1);
     }
 }
 
@@ -198,13 +381,13 @@ bool NavMeshSystem::BuildMesh(bool logFailures) {
     ++_build;
     RememberScenes();
 
-    std::vector<float> vertices;
-    std::vector<int> triangles;
-    std::vector<unsigned char> obstacles;
-    GatherTriangles(vertices, triangles, obstacles);
+    Solids solids;
+    GatherSolids(solids);
+    const std::vector<float>& vertices = solids.vertices;
+    const std::vector<int>& triangles = solids.triangles;
     const int vertexCount = static_cast<int>(vertices.size() / 3);
     const int triangleCount = static_cast<int>(triangles.size() / 3);
-    if (triangleCount == 0) {
+    if (triangleCount == 0 && solids.columns.empty()) {
         if (logFailures)
             Log::Warning("navigation mesh: the loaded scenes have no static colliders to walk on");
         return false;
@@ -213,7 +396,19 @@ bool NavMeshSystem::BuildMesh(bool logFailures) {
     const NavMeshSettings& s = _settings;
     rcContext context(false);
     rcConfig config{};
-    rcCalcBounds(vertices.data(), vertexCount, config.bmin, config.bmax);
+    std::fill_n(config.bmin, 3, INFINITY);
+    std::fill_n(config.bmax, 3, -INFINITY);
+    if (vertexCount > 0) rcCalcBounds(vertices.data(), vertexCount, config.bmin, config.bmax);
+    for (const Column& column : solids.columns) {
+        for (const glm::vec2& p : column.footprint) {
+            config.bmin[0] = std::min(config.bmin[0], p.x);
+            config.bmax[0] = std::max(config.bmax[0], p.x);
+            config.bmin[2] = std::min(config.bmin[2], p.y);
+            config.bmax[2] = std::max(config.bmax[2], p.y);
+        }
+        config.bmin[1] = std::min(config.bmin[1], column.bottom);
+        config.bmax[1] = std::max(config.bmax[1], column.top);
+    }
     // A level larger than the grid allows is sampled more coarsely rather than built slowly.
     const float extent = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
     config.cs = std::max(s.cellSize, extent / static_cast<float>(std::max(s.maxGridCells, 16)));
@@ -224,8 +419,10 @@ bool NavMeshSystem::BuildMesh(bool logFailures) {
     config.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / config.cs));
     config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
     config.maxSimplificationError = 1.3f;
-    config.minRegionArea = 8 * 8;
-    config.mergeRegionArea = 20 * 20;
+    // Islands smaller than this are dropped, regions smaller than the second merged into their
+    // neighbours; in square metres, so they mean the same at any cell size.
+    config.minRegionArea = static_cast<int>(std::lround(0.64f / (config.cs * config.cs)));
+    config.mergeRegionArea = static_cast<int>(std::lround(4.0f / (config.cs * config.cs)));
     config.maxVertsPerPoly = kVerticesPerPolygon;
     config.detailSampleDist = 6.0f * config.cs;
     config.detailSampleMaxError = 1.0f * s.cellHeight;
@@ -252,11 +449,17 @@ bool NavMeshSystem::BuildMesh(bool logFailures) {
                             triangles.data(), triangleCount, areas.data());
     // An obstacle's faces stay solid but never walkable: its top is merged over the ground beneath.
     for (int i = 0; i < triangleCount; ++i)
-        if (obstacles[static_cast<size_t>(i)]) areas[static_cast<size_t>(i)] = RC_NULL_AREA;
+        if (solids.obstacles[static_cast<size_t>(i)]) areas[static_cast<size_t>(i)] = RC_NULL_AREA;
     bool built = solid.p && rcCreateHeightfield(&context, *solid.p, config.width, config.height, config.bmin,
                                                 config.bmax, config.cs, config.ch);
-    built = built && rcRasterizeTriangles(&context, vertices.data(), vertexCount, triangles.data(),
-                                          areas.data(), triangleCount, *solid.p, config.walkableClimb);
+    built = built && (triangleCount == 0 ||
+                      rcRasterizeTriangles(&context, vertices.data(), vertexCount, triangles.data(),
+                                           areas.data(), triangleCount, *solid.p, config.walkableClimb));
+    // Obstacles last: a walkable top merged over an obstacle's must not make the obstacle walkable.
+    for (const bool obstacles : {false, true})
+        for (const Column& column : solids.columns)
+            if (built && column.obstacle == obstacles)
+                FillColumn(context, column, *solid.p, config.walkableClimb);
     if (built) {
         rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid.p);
         rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid.p);
@@ -276,10 +479,13 @@ bool NavMeshSystem::BuildMesh(bool logFailures) {
     RecastOwned<rcPolyMesh, rcFreePolyMesh> polygons{rcAllocPolyMesh()};
     built =
         built && polygons.p && rcBuildPolyMesh(&context, *contours.p, config.maxVertsPerPoly, *polygons.p);
+    // Flat tops give the detail mesh nothing to find between the polygons' corners, and it costs as
+    // much as finding the regions: without one Detour lays triangles across each polygon's corners.
     RecastOwned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail{rcAllocPolyMeshDetail()};
-    built = built && detail.p &&
-            rcBuildPolyMeshDetail(&context, *polygons.p, *compact.p, config.detailSampleDist,
-                                  config.detailSampleMaxError, *detail.p);
+    built =
+        built && detail.p &&
+        (!solids.uneven || rcBuildPolyMeshDetail(&context, *polygons.p, *compact.p, config.detailSampleDist,
+                                                 config.detailSampleMaxError, *detail.p));
     if (!built || polygons.p->npolys == 0) {
         if (logFailures) Log::Warning("navigation mesh: the loaded scenes leave no surface to walk on");
         return false;
@@ -295,11 +501,13 @@ bool NavMeshSystem::BuildMesh(bool logFailures) {
     params.polyFlags = polygons.p->flags;
     params.polyCount = polygons.p->npolys;
     params.nvp = polygons.p->nvp;
-    params.detailMeshes = detail.p->meshes;
-    params.detailVerts = detail.p->verts;
-    params.detailVertsCount = detail.p->nverts;
-    params.detailTris = detail.p->tris;
-    params.detailTriCount = detail.p->ntris;
+    if (solids.uneven) {
+        params.detailMeshes = detail.p->meshes;
+        params.detailVerts = detail.p->verts;
+        params.detailVertsCount = detail.p->nverts;
+        params.detailTris = detail.p->tris;
+        params.detailTriCount = detail.p->ntris;
+    }
     params.walkableHeight = s.agentHeight;
     params.walkableRadius = s.agentRadius;
     params.walkableClimb = s.agentClimb;

@@ -26,7 +26,9 @@ struct NavMeshSettings {
     float agentHeight = 1.8f;  ///< Lower overhangs block the way.
     float agentClimb = 0.35f;  ///< Higher steps are walls: a 1.2 m wall is an obstacle, a kerb is not.
     float maxSlope = 45.0f;    ///< Degrees; steeper faces are not walked on.
-    float cellSize = 0.1f;     ///< Horizontal resolution of the surface, world units.
+    /// Horizontal resolution of the surface, world units: half the walker's radius, so the walls
+    /// are kept off by exactly two cells.
+    float cellSize = 0.15f;
     float cellHeight = 0.05f;  ///< Vertical resolution.
     /// Layers whose colliders shape the surface (bit i for layer i); by default "Default" alone,
     /// where level geometry lives.
@@ -125,8 +127,8 @@ private:
     };
 
     bool EnsureBuilt();
-    void GatherTriangles(std::vector<float>& vertices, std::vector<int>& triangles,
-                         std::vector<unsigned char>& obstacles) const;
+    struct Solids;
+    void GatherSolids(Solids& solids) const;
     bool ScenesChanged() const;
     void RememberScenes();
     void Clear();

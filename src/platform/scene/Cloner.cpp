@@ -139,8 +139,10 @@ bool Cloner::FillObject(GameObject& dst, const GameObject& src, uint64_t stamp, 
     Transform& dt = dst.GetTransform();
     const auto& children = st.Children();
     if (children.size() != dt._children.size()) return false;
-    dst.SetName(src.Name());
-    dst.SetTag(src.Tag());
+    // The shell was named when it was built and names rarely change: setting an equal name would
+    // still copy it into a fresh string, an allocation for every bone's long name.
+    if (dst.Name() != src.Name()) dst.SetName(src.Name());
+    if (dst.Tag() != src.Tag()) dst.SetTag(src.Tag());
     dst.SetLayer(src.Layer());
     dst.SetActive(src.ActiveSelf());
     dt.SetLocalPose(st.LocalPosition(), st.LocalRotation());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -145,8 +147,30 @@ TEST_F(NavMeshSystemTest, ObstaclesAreCutOutTopsIncluded) {
         << "the ground under the block is walkable";
 }
 
+TEST_F(NavMeshSystemTest, NoGroundIsWalkableInsideATallBlock) {
+    // Boxes taller than a walker: the floor inside them is no island to be sent to.
+    struct Case {
+        const char* name;
+        bool obstacle;
+        float height;
+    };
+    for (const Case& c : {Case{"tall obstacle", true, 3.0f}, Case{"tall crate", false, 2.5f},
+                          Case{"low obstacle", true, 1.2f}}) {
+        std::string block = BoxText("Block", {2, c.height / 2, 2}, {3, c.height, 3});
+        if (c.obstacle)
+            block.insert(block.find("{\"type\": \"BoxCollider\""), R"({"type": "NavMeshObstacle"}, )");
+        Load("Tall", SceneText({kFloor, block}));
+        // The ground nearest to the block's middle is round its sides, not under it.
+        const auto nearest = navigation.NearestPoint({2, 0, 2}, {3, 0.3f, 3});
+        ASSERT_TRUE(nearest) << c.name;
+        EXPECT_GE(std::max(std::abs(nearest->x - 2), std::abs(nearest->z - 2)), 1.5f) << c.name;
+        std::vector<glm::vec3> path;
+        EXPECT_TRUE(navigation.FindPath({-3, 0, -3}, {5, 0, 5}, path)) << c.name << ": the floor round it";
+    }
+}
+
 TEST_F(NavMeshSystemTest, AVastLevelIsSampledCoarselyInsteadOfSlowly) {
-    // 120 m across at 0.1 m cells would be 1200 cells a side; the grid keeps to its bound.
+    // 120 m across at 0.15 m cells would be 800 cells a side; the grid keeps to its bound.
     Load("Vast", SceneText({BoxText("Floor", {0, -0.25f, 0}, {120, 0.5f, 120})}));
     std::vector<glm::vec3> path;
     ASSERT_TRUE(navigation.FindPath({-50, 0, -50}, {50, 0, 50}, path));

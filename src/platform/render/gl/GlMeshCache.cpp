@@ -1,9 +1,12 @@
 #include "platform/render/gl/GlMeshCache.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include <epoxy/gl.h>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/GlInstance.h"
@@ -27,6 +30,34 @@ void GlMeshCache::UploadInstances(std::span<const GlInstance> instances) {
 GlMeshCache::Key GlMeshCache::KeyOf(const Mesh& mesh) {
     return {mesh.Fingerprint(), static_cast<std::uint32_t>(mesh.Positions().size()),
             static_cast<std::uint32_t>(mesh.Indices().size())};
+}
+
+bool GlMeshCache::IsConvex(const Mesh& mesh) {
+    // Looked at once, when a mesh is uploaded; a few hundred vertices is a primitive shape's size.
+    constexpr size_t kLargestExamined = 1024;
+    const std::vector<glm::vec3>& positions = mesh.Positions();
+    const std::vector<std::uint32_t>& indices = mesh.Indices();
+    if (positions.empty() || positions.size() > kLargestExamined || indices.size() % 3 != 0) return false;
+    glm::vec3 low = positions[0], high = positions[0];
+    for (const glm::vec3& p : positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    // Rounding in the shape's own construction, at its own scale.
+    const float tolerance = 1e-4f * std::max(glm::length(high - low), 1e-6f);
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        if (indices[i] >= positions.size() || indices[i + 1] >= positions.size() ||
+            indices[i + 2] >= positions.size())
+            return false;
+        const glm::vec3& a = positions[indices[i]];
+        const glm::vec3 cross = glm::cross(positions[indices[i + 1]] - a, positions[indices[i + 2]] - a);
+        const float area = glm::length(cross);
+        if (area < 1e-12f) continue;  // degenerate: no plane of its own
+        const glm::vec3 outward = cross / area;
+        for (const glm::vec3& p : positions)
+            if (glm::dot(outward, p - a) > tolerance) return false;
+    }
+    return true;
 }
 
 const GlMesh& GlMeshCache::Get(const Mesh& mesh) {
@@ -81,6 +112,7 @@ const GlMesh& GlMeshCache::Get(const Mesh& mesh) {
     glVertexAttribDivisor(9, 1);
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(mesh.Indices().size());
+    gpu.convex = IsConvex(mesh);
     return gpu;
 }
 

@@ -19,6 +19,10 @@ struct GlMesh {
     unsigned int indexBuffer = 0;
     int indexCount = 0;
     std::uint64_t lastUsedFrame = 0;
+    /// Every vertex lies on or behind the plane of every triangle: a convex solid (or a flat
+    /// surface), which never casts a shadow on itself. Meshes past a few hundred vertices are not
+    /// examined and count as not convex.
+    bool convex = false;
 };
 
 /// The GPU copies of the meshes drawn, one per distinct mesh content: every renderer builds its own
@@ -52,6 +56,7 @@ private:
         std::size_t operator()(const Key& key) const { return static_cast<std::size_t>(key.hash); }
     };
     static Key KeyOf(const Mesh& mesh);
+    static bool IsConvex(const Mesh& mesh);
     static void Release(GlMesh& mesh);
 
     std::unordered_map<Key, GlMesh, KeyHash> _meshes;

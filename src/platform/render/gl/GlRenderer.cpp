@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -44,6 +45,64 @@ constexpr int kLastOpaqueQueue = 2500;
 constexpr float kShadowReachBehind = 40.0f;
 // With no camera the sky is seen from a standing eye looking at the horizon.
 constexpr float kDefaultFieldOfView = 60.0f;
+// A surface is drawn in parts only where that can spare the shadow lookups of a good share of the
+// picture: the pixels it may cover are at least this part of them.
+constexpr float kWideShare = 1.0f / 16.0f;
+// At most this many wide surfaces a frame are drawn in parts; each one's shadows are gathered from
+// every other's.
+constexpr size_t kMostWide = 8;
+// The other casters are gathered into at most this many rectangles of the map.
+constexpr size_t kMostClusters = 64;
+// A footprint joins a cluster it overlaps when that widens the cluster by at most this many times
+// its own area.
+constexpr float kClusterSlack = 1.5f;
+// Points nearer the eye than this (in the clip space's w, world units before it) count as behind it.
+constexpr float kNearestSeen = 1e-3f;
+// A wide surface's rectangle in the picture is cut into tiles of at least this many pixels a side,
+// at most this many tiles across, each drawn with the shadow lookups or without.
+constexpr int kTilePixels = 32;
+constexpr int kMostTiles = 32;
+// The corners of a box (bit 0 the high x, bit 1 y, bit 2 z) round each of its six faces.
+constexpr int kBoxFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                 {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+// Lowest x, y then highest; empty until something is added.
+constexpr glm::vec4 kNothing(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest());
+
+glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+}
+
+glm::ivec4 Intersection(const glm::ivec4& a, const glm::ivec4& b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
+
+bool Empty(const glm::ivec4& rect) {
+    return rect.x >= rect.z || rect.y >= rect.w;
+}
+
+std::array<glm::vec3, 8> Corners(const Bounds& box) {
+    std::array<glm::vec3, 8> corners{};
+    for (int i = 0; i < 8; ++i)
+        corners[static_cast<size_t>(i)] =
+            glm::vec3((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                      (i & 4) ? box.max.z : box.min.z);
+    return corners;
+}
+
+// The part of the convex polygon `in` where plane.xyz · p + plane.w >= 0 (at most one corner more).
+size_t ClipPolygon(std::span<const glm::vec3> in, const glm::vec4& plane, glm::vec3* out) {
+    size_t count = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const glm::vec3& a = in[i];
+        const glm::vec3& b = in[(i + 1) % in.size()];
+        const float da = glm::dot(glm::vec3(plane), a) + plane.w;
+        const float db = glm::dot(glm::vec3(plane), b) + plane.w;
+        if (da >= 0.0f) out[count++] = a;
+        if ((da >= 0.0f) != (db >= 0.0f)) out[count++] = a + (b - a) * (da / (da - db));
+    }
+    return count;
+}
 
 int FogModeIndex() {
     if (!RenderSettings::Fog()) return 0;
@@ -211,9 +270,11 @@ void GlRenderer::Render() {
     _opaque.clear();
     _transparent.clear();
     _casters.clear();
+    _wide.clear();
     if (camera) {
         CollectDrawItems(*camera);
         RenderShadows();
+        SplitWideReceivers();
     }
     endPass(_passTimes.shadows);
 
@@ -228,7 +289,7 @@ void GlRenderer::Render() {
     glClearColor(fog.r, fog.g, fog.b, 1.0f);
     glClear(background ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _scene->Begin(_frame);
-    DrawItems(_opaque);
+    DrawItems(_opaque, _wide);
     _scene->End();
     endPass(_passTimes.opaque);
     // After the opaque scene the background is shaded only where it shows; see-through things
@@ -424,16 +485,227 @@ void GlRenderer::RenderShadows() {
     _frame.shadowTexelSize = _shadows->TexelWorldSize();
 }
 
+void GlRenderer::SplitWideReceivers() {
+    if (!_frame.hasShadow) return;
+    const glm::ivec4 picture(0, 0, _sceneSize.x, _sceneSize.y);
+    const float least = kWideShare * static_cast<float>(_sceneSize.x) * static_cast<float>(_sceneSize.y);
+    for (size_t i = 0; i < _opaque.size() && _wide.size() < kMostWide; ++i) {
+        const DrawItem& item = _opaque[i];
+        // A convex surface casts no shadow on itself, so where no other caster's can fall the sun
+        // lights it in full. Copies drawn together in one instanced draw stay together.
+        if (item.kind != DrawKind::Mesh || !item.mesh->convex || !item.material->Shader().Lit()) continue;
+        if ((i > 0 && SameDraw(_opaque[i - 1], item)) ||
+            (i + 1 < _opaque.size() && SameDraw(item, _opaque[i + 1])))
+            continue;
+        const glm::ivec4 whole = Intersection(PictureRect(Corners(item.bounds)), picture);
+        if (Empty(whole) ||
+            static_cast<float>(whole.z - whole.x) * static_cast<float>(whole.w - whole.y) < least)
+            continue;
+        _wide.push_back({i, whole, 0, 0});
+    }
+    if (_wide.empty()) return;
+
+    // Where in the map the other casters can be found: the wide surfaces' own footprints one by
+    // one, since each is left out of its own, and the rest gathered into a few clusters (the
+    // parts of one humanoid, a crowd standing close) that each shade a compact patch.
+    std::array<glm::vec4, kMostWide> own;
+    own.fill(kNothing);
+    _clusters.clear();
+    for (const DrawItem& caster : _casters) {
+        const glm::vec4 footprint = _shadows->Footprint(caster.bounds);
+        const auto wide = std::find_if(_wide.begin(), _wide.end(), [&](const WideReceiver& w) {
+            return _opaque[w.item].renderer == caster.renderer;
+        });
+        if (wide != _wide.end()) {
+            own[static_cast<size_t>(wide - _wide.begin())] = footprint;
+            continue;
+        }
+        // Into a cluster it overlaps when that widens the cluster by little more than the footprint
+        // itself: the parts of one humanoid gather, a crowd does not, whose box in the map would be
+        // mostly empty floor.
+        const auto area = [](const glm::vec4& r) { return (r.z - r.x) * (r.w - r.y); };
+        const auto joins = [&](const glm::vec4& c) {
+            return c.x <= footprint.z && footprint.x <= c.z && c.y <= footprint.w && footprint.y <= c.w &&
+                   area(Union(c, footprint)) <= area(c) + kClusterSlack * area(footprint);
+        };
+        auto cluster = std::find_if(_clusters.begin(), _clusters.end(), joins);
+        if (cluster == _clusters.end() && _clusters.size() < kMostClusters) {
+            _clusters.push_back(footprint);
+            continue;
+        }
+        if (cluster == _clusters.end()) {
+            // Full: into the one it widens least.
+            const auto growth = [&](const glm::vec4& c) { return area(Union(c, footprint)) - area(c); };
+            cluster = std::min_element(
+                _clusters.begin(), _clusters.end(),
+                [&](const glm::vec4& a, const glm::vec4& b) { return growth(a) < growth(b); });
+        }
+        *cluster = Union(*cluster, footprint);
+    }
+
+    _wideRects.clear();
+    for (size_t w = 0; w < _wide.size(); ++w) {
+        WideReceiver& wide = _wide[w];
+        const glm::ivec4& whole = wide.whole;
+        const glm::ivec2 extent(whole.z - whole.x, whole.w - whole.y);
+        const int tile = std::max(kTilePixels, (std::max(extent.x, extent.y) + kMostTiles - 1) / kMostTiles);
+        const glm::ivec2 tiles((extent + tile - 1) / tile);
+        _tiles.assign(static_cast<size_t>(tiles.x * tiles.y), 0);
+        const auto mark = [&](const glm::vec4& footprint) {
+            const glm::ivec4 rect = Intersection(ShadowedRect(_opaque[wide.item].bounds, footprint), whole);
+            if (Empty(rect)) return;
+            for (int y = (rect.y - whole.y) / tile; y <= (rect.w - 1 - whole.y) / tile; ++y)
+                for (int x = (rect.x - whole.x) / tile; x <= (rect.z - 1 - whole.x) / tile; ++x)
+                    _tiles[static_cast<size_t>(y * tiles.x + x)] = 1;
+        };
+        for (const glm::vec4& cluster : _clusters) mark(cluster);
+        for (size_t other = 0; other < _wide.size(); ++other)
+            if (other != w && own[other].x <= own[other].z) mark(own[other]);
+        wide.firstRect = _wideRects.size();
+        TilesToRects(tiles, tile, whole);
+        wide.rectCount = _wideRects.size() - wide.firstRect;
+    }
+    // One whose shadows may fall anywhere on it is drawn whole, as any other.
+    std::erase_if(_wide, [this](const WideReceiver& w) {
+        return w.rectCount == 1 && _wideRects[w.firstRect].shadowed;
+    });
+}
+
+glm::ivec4 GlRenderer::ShadowedRect(const Bounds& box, const glm::vec4& footprint) const {
+    // The points of the box whose lookups fall in that rectangle of the map: the box cut by the
+    // four planes along the sunlight that bound it. Every corner of the cut lies on a face of the
+    // box, the planes being parallel to one line, so the cut faces hold them all.
+    const glm::mat4& toMap = _frame.shadowMatrix;
+    const glm::vec4 u(toMap[0][0], toMap[1][0], toMap[2][0], toMap[3][0]);
+    const glm::vec4 v(toMap[0][1], toMap[1][1], toMap[2][1], toMap[3][1]);
+    const std::array<glm::vec4, 4> planes = {
+        glm::vec4(glm::vec3(u), u.w - footprint.x), glm::vec4(-glm::vec3(u), footprint.z - u.w),
+        glm::vec4(glm::vec3(v), v.w - footprint.y), glm::vec4(-glm::vec3(v), footprint.w - v.w)};
+    const std::array<glm::vec3, 8> corners = Corners(box);
+    std::array<glm::vec3, 6 * 8> cut{};
+    size_t count = 0;
+    for (const auto& face : kBoxFaces) {
+        std::array<glm::vec3, 8> polygon{}, clipped{};
+        size_t sides = 4;
+        for (size_t c = 0; c < 4; ++c) polygon[c] = corners[static_cast<size_t>(face[c])];
+        for (const glm::vec4& plane : planes) {
+            sides = ClipPolygon(std::span<const glm::vec3>(polygon.data(), sides), plane, clipped.data());
+            polygon = clipped;
+        }
+        for (size_t c = 0; c < sides; ++c) cut[count++] = polygon[c];
+    }
+    if (count == 0) return glm::ivec4(0);
+    // The part behind the eye is not seen. The cut is convex, so the part in front is spanned by
+    // its corners in front and the points where the lines from those to the corners behind cross
+    // the plane just before the eye.
+    const glm::vec4 depth(_frame.viewProjection[0][3], _frame.viewProjection[1][3],
+                          _frame.viewProjection[2][3], _frame.viewProjection[3][3]);
+    const auto ahead = [&](const glm::vec3& p) {
+        return glm::dot(glm::vec3(depth), p) + depth.w - kNearestSeen;
+    };
+    std::array<glm::vec3, 6 * 8> front{}, behind{};
+    size_t fronts = 0, behinds = 0;
+    for (size_t i = 0; i < count; ++i) (ahead(cut[i]) >= 0.0f ? front[fronts++] : behind[behinds++]) = cut[i];
+    if (fronts == 0) return glm::ivec4(0);
+    if (behinds == 0) return PictureRect(std::span<const glm::vec3>(front.data(), fronts));
+    glm::ivec4 rect = PictureRect(std::span<const glm::vec3>(front.data(), fronts));
+    for (size_t f = 0; f < fronts; ++f) {
+        const float da = ahead(front[f]);
+        for (size_t b = 0; b < behinds; ++b) {
+            const glm::vec3 crossing = front[f] + (behind[b] - front[f]) * (da / (da - ahead(behind[b])));
+            const glm::ivec4 at = PictureRect(std::span<const glm::vec3>(&crossing, 1));
+            rect = {std::min(rect.x, at.x), std::min(rect.y, at.y), std::max(rect.z, at.z),
+                    std::max(rect.w, at.w)};
+        }
+    }
+    return rect;
+}
+
+void GlRenderer::TilesToRects(glm::ivec2 tiles, int tile, const glm::ivec4& whole) {
+    // Runs of like tiles along each row; a run that the next row repeats exactly grows down into it.
+    _openRects.clear();
+    const auto close = [&](const OpenRect& open, int endRow) {
+        _wideRects.push_back({glm::ivec4(whole.x + open.from * tile, whole.y + open.row * tile,
+                                         std::min(whole.x + open.to * tile, whole.z),
+                                         std::min(whole.y + endRow * tile, whole.w)),
+                              open.shadowed});
+    };
+    for (int y = 0; y < tiles.y; ++y) {
+        for (OpenRect& open : _openRects) open.continued = false;
+        for (int x = 0; x < tiles.x;) {
+            const bool shadowed = _tiles[static_cast<size_t>(y * tiles.x + x)] != 0;
+            int to = x + 1;
+            while (to < tiles.x && (_tiles[static_cast<size_t>(y * tiles.x + to)] != 0) == shadowed) ++to;
+            const auto same = std::find_if(_openRects.begin(), _openRects.end(), [&](const OpenRect& o) {
+                return !o.continued && o.from == x && o.to == to && o.shadowed == shadowed;
+            });
+            if (same != _openRects.end())
+                same->continued = true;
+            else
+                _openRects.push_back({x, to, y, shadowed, true});
+            x = to;
+        }
+        std::erase_if(_openRects, [&](const OpenRect& o) {
+            if (o.continued) return false;
+            close(o, y);
+            return true;
+        });
+    }
+    for (const OpenRect& open : _openRects) close(open, tiles.y);
+}
+
+glm::ivec4 GlRenderer::PictureRect(std::span<const glm::vec3> points) const {
+    const glm::ivec4 picture(0, 0, _sceneSize.x, _sceneSize.y);
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& p : points) {
+        const glm::vec4 clip = _frame.viewProjection * glm::vec4(p, 1.0f);
+        if (clip.w <= 1e-5f) return picture;
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
+    }
+    if (low.x > high.x) return glm::ivec4(0);
+    const glm::vec2 size(_sceneSize);
+    // A pixel past each side: rasterising covers the pixels whose centres the triangles hold.
+    const glm::vec2 from = glm::clamp(glm::floor((low * 0.5f + 0.5f) * size) - 1.0f, glm::vec2(0.0f), size);
+    const glm::vec2 to = glm::clamp(glm::ceil((high * 0.5f + 0.5f) * size) + 1.0f, glm::vec2(0.0f), size);
+    return {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
+            static_cast<int>(to.y)};
+}
+
+void GlRenderer::DrawWide(const DrawItem& item, const WideReceiver& wide) {
+    _instances.clear();
+    _instances.push_back(InstanceOf(*item.renderer, item.material));
+    _meshes.UploadInstances(_instances);
+    glEnable(GL_SCISSOR_TEST);
+    // The shadowed parts first, then the rest: one change of program between them.
+    for (const bool shadowed : {true, false}) {
+        for (size_t i = wide.firstRect; i < wide.firstRect + wide.rectCount; ++i) {
+            const WideRect& part = _wideRects[i];
+            if (part.shadowed != shadowed) continue;
+            glScissor(part.rect.x, part.rect.y, part.rect.z - part.rect.x, part.rect.w - part.rect.y);
+            _scene->DrawMeshes(*item.mesh, *item.material, 1, shadowed);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 GlInstance GlRenderer::InstanceOf(const Renderer& renderer, const Material* material) {
     const glm::mat4& model = renderer.GetTransform().LocalToWorldMatrix();
     return {model, glm::transpose(glm::inverse(glm::mat3(model))),
             material && material->RendererTint() ? renderer.BaseColor() : glm::vec4(1.0f)};
 }
 
-void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
+void GlRenderer::DrawItems(const std::vector<DrawItem>& items, std::span<const WideReceiver> wide) {
+    size_t nextWide = 0;
     for (size_t first = 0; first < items.size();) {
         const DrawItem& item = items[first];
         size_t end = first + 1;
+        if (nextWide < wide.size() && wide[nextWide].item == first) {
+            DrawWide(item, wide[nextWide++]);
+            first = end;
+            continue;
+        }
         switch (item.kind) {
         case DrawKind::Mesh:
             _instances.clear();

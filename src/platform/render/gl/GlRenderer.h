@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/core/Bounds.h"
 #include "platform/core/WorldSystem.h"
@@ -105,6 +107,24 @@ private:
         float distance;
         engine::Bounds bounds;
     };
+    /// A wide convex surface in view (a floor, a wall) drawn in rectangles of the picture: with the
+    /// shadow lookups in those where another caster's shadow can fall on it, lit in full without
+    /// them in the rest of `whole`. Rectangles are pixels, lowest x, y, then highest (exclusive).
+    struct WideReceiver {
+        size_t item;  ///< In the opaque draws.
+        glm::ivec4 whole;
+        size_t firstRect, rectCount;  ///< In _wideRects.
+    };
+    struct WideRect {
+        glm::ivec4 rect;
+        bool shadowed;
+    };
+    /// A run of like tiles growing down row by row while the rows repeat it.
+    struct OpenRect {
+        int from, to, row;
+        bool shadowed;
+        bool continued;  ///< By the row being looked at.
+    };
     /// Opaque items drawn together: one mesh with one material, or one trail or particle system.
     struct DrawGroup {
         size_t first, end;
@@ -124,8 +144,20 @@ private:
     void GatherFrameState(const Camera* camera, glm::ivec2 sceneSize);
     void CollectDrawItems(const Camera& camera);
     void RenderShadows();
+    /// Finds the wide receivers among the opaque draws and where shadows can fall on them.
+    void SplitWideReceivers();
+    /// The rectangle of the picture that `points` cover, widened by a pixel; the whole picture when
+    /// one of them is not in front of the eye.
+    glm::ivec4 PictureRect(std::span<const glm::vec3> points) const;
+    /// The picture's rectangle round the points of `box` whose shadow lookups fall in `footprint`
+    /// (the map's texture coordinates, lowest u, v, then highest); empty when none do.
+    glm::ivec4 ShadowedRect(const Bounds& box, const glm::vec4& footprint) const;
+    /// Turns the marked tiles of a wide surface into rectangles of like tiles in _wideRects.
+    void TilesToRects(glm::ivec2 tiles, int tile, const glm::ivec4& whole);
+    void DrawWide(const DrawItem& item, const WideReceiver& wide);
     static bool SameDraw(const DrawItem& a, const DrawItem& b);
-    void DrawItems(const std::vector<DrawItem>& items);
+    /// Draws the items in order; `wide` are those of them drawn in parts, in the same order.
+    void DrawItems(const std::vector<DrawItem>& items, std::span<const WideReceiver> wide = {});
     /// The instance of `renderer` drawn with `material`; nullptr where colour does not matter (the
     /// shadow map), which leaves the tint white.
     static GlInstance InstanceOf(const Renderer& renderer, const Material* material);
@@ -147,6 +179,11 @@ private:
     std::vector<DrawItem> _ordered;
     std::vector<DrawGroup> _groups;
     std::vector<GlInstance> _instances;
+    std::vector<WideReceiver> _wide;  // by their place in the opaque draws
+    std::vector<WideRect> _wideRects;
+    std::vector<glm::vec4> _clusters;   // of casters' footprints in the map
+    std::vector<unsigned char> _tiles;  // of one wide surface, 1 where shadows can fall
+    std::vector<OpenRect> _openRects;
     glm::ivec2 _screen{0};
     glm::ivec2 _sceneSize{0};
     int _maxSamples = 0;  // the driver's, asked once

@@ -41,6 +41,35 @@ out vec3 shadowPosition;
 out vec2 shadowSlope;  // the surface's depth change to the taps a and b of SunVisibility
 #endif
 flat out vec4 tint;
+#if FOLDED
+// A copy's colour under the frame's light is base + sun × the sun's diffuse term + gloss × the
+// highlight, fogged towards fog: the grading is affine, so it is applied to these once a copy
+// rather than to the sum at every pixel (see GlGrading).
+uniform vec4 materialColor;
+uniform vec3 sunColor;
+uniform vec3 ambient;
+uniform vec3 fogColor;
+uniform mat3 gradeMatrix;
+uniform vec3 gradeOffset;
+flat out vec3 base;
+flat out vec3 sun;
+flat out vec3 gloss;
+flat out vec3 fog;
+vec3 Graded(vec3 c) {
+#if GRADE
+    return gradeMatrix * c + gradeOffset;
+#else
+    return c;
+#endif
+}
+vec3 GradedLinear(vec3 c) {
+#if GRADE
+    return gradeMatrix * c;
+#else
+    return c;
+#endif
+}
+#endif
 void main() {
     vec4 world = instanceModel * vec4(position, 1.0);
     worldPosition = world.xyz;
@@ -70,6 +99,13 @@ void main() {
     shadowPosition.z -= min(spread, 3.0 * shadowTexelDepth) + 1e-5;
 #endif
     tint = instanceTint;
+#if FOLDED
+    vec3 albedo = (materialColor * instanceTint).rgb;
+    base = Graded(albedo * ambient);
+    sun = GradedLinear(albedo * sunColor);
+    gloss = GradedLinear(sunColor * 0.2);
+    fog = Graded(fogColor);
+#endif
     gl_Position = viewProjection * world;
 }
 )";
@@ -129,6 +165,15 @@ vec4 Finished(vec4 c) {
     return c;
 }
 
+// Finished for a colour graded already.
+vec4 Vignetted(vec4 c) {
+#if GRADE
+    float fromCentre = length(gl_FragCoord.xy * pixelSize - 0.5) / 0.70710678;
+    c.rgb = max(c.rgb * (1.0 - vignette * smoothstep(0.3, 1.0, fromCentre)), 0.0) * mix(1.0, c.a, premultiplied);
+#endif
+    return c;
+}
+
 // Four comparison taps, each itself a bilinear blend of four depth tests, on a grid turned a
 // little from the map's (offsets of a half and one and a half texels): seen along either of the
 // map's axes, or a diagonal, the taps fall evenly one texel apart, so an edge fades smoothly over
@@ -164,6 +209,23 @@ vec3 Fogged(vec3 c, vec3 position) {
     return mix(fogColor, c, clamp(f, 0.0, 1.0));
 #endif
 }
+
+// Fogged towards the given colour: a graded colour towards the graded fog.
+vec3 FoggedTowards(vec3 c, vec3 position, vec3 towards) {
+#if FOG_MODE == 0
+    return c;
+#else
+    float d = distance(position, cameraPosition);
+#if FOG_MODE == 1
+    float f = (fogParameters.y - d) / max(fogParameters.y - fogParameters.x, 1e-5);
+#elif FOG_MODE == 2
+    float f = exp(-fogParameters.z * d);
+#else
+    float f = exp(-(fogParameters.z * d) * (fogParameters.z * d));
+#endif
+    return mix(towards, c, clamp(f, 0.0, 1.0));
+#endif
+}
 )";
 
 constexpr const char* kMeshFragment = R"(
@@ -177,9 +239,36 @@ const vec3 shadowPosition = vec3(0.0);
 const vec2 shadowSlope = vec2(0.0);
 #endif
 flat in vec4 tint;
+#if FOLDED
+flat in vec3 base;
+flat in vec3 sun;
+flat in vec3 gloss;
+flat in vec3 fog;
+#endif
 void main() {
     vec4 albedo = materialColor * tint;
     vec3 rgb = albedo.rgb;
+#if FOLDED
+    vec3 n = normalize(worldNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 c = base;
+#if SUN
+    vec3 toEye = normalize(cameraPosition - worldPosition);
+    vec3 toSun = -sunDirection;
+    float diffuse = dot(n, toSun);
+    if (diffuse > 0.0) {
+        float visible = SunVisibility(shadowPosition, shadowSlope);
+        float highlight = max(dot(n, normalize(toSun + toEye)), 0.0);
+        highlight *= highlight;
+        highlight *= highlight;
+        highlight *= highlight;
+        highlight *= highlight;
+        highlight *= highlight;
+        c += sun * (diffuse * visible) + gloss * (highlight * visible);
+    }
+#endif
+    color = Vignetted(vec4(FoggedTowards(c, worldPosition, fog), albedo.a));
+#else
 #if LIT
     vec3 n = normalize(worldNormal);
     if (!gl_FrontFacing) n = -n;
@@ -213,6 +302,7 @@ void main() {
     rgb = Fogged(rgb * light + specular, worldPosition);
 #endif
     color = Finished(vec4(rgb, albedo.a));
+#endif
 }
 )";
 
@@ -309,7 +399,8 @@ std::string Defines(int key) {
            std::to_string((key & kShadowBit) ? 1 : 0) + "\n#define SUN " +
            std::to_string((key & kSunBit) ? 1 : 0) + "\n#define POINT_LIGHTS " +
            std::to_string((key & kPointLightsBit) ? 1 : 0) + "\n#define GRADE " +
-           std::to_string((key & kGradeBit) ? 1 : 0) + "\n";
+           std::to_string((key & kGradeBit) ? 1 : 0) + "\n#define FOLDED " +
+           std::to_string((key & kMeshBit) && (key & kLitBit) && !(key & kPointLightsBit) ? 1 : 0) + "\n";
 }
 
 }  // namespace
@@ -348,13 +439,13 @@ bool GlScenePass::Build(int key, std::string& error) {
     return true;
 }
 
-int GlScenePass::KeyOf(bool mesh, const Material& material) const {
+int GlScenePass::KeyOf(bool mesh, const Material& material, bool shadowed) const {
     const int grade = _frame->grade ? kGradeBit : 0;
     if (!material.Shader().Lit()) return (mesh ? kMeshBit : 0) | grade;
     int key = kLitBit | (_frame->fogMode << 2) | grade;
     if (!mesh) return key;  // trails and particles take only the fog
     key |= kMeshBit;
-    if (_frame->hasSun) key |= kSunBit | (_frame->hasShadow ? kShadowBit : 0);
+    if (_frame->hasSun) key |= kSunBit | (_frame->hasShadow && shadowed ? kShadowBit : 0);
     if (_frame->pointLightCount > 0) key |= kPointLightsBit;
     return key;
 }
@@ -374,8 +465,8 @@ void GlScenePass::Begin(const GlFrameState& frame) {
     glCullFace(GL_BACK);
 }
 
-GlScenePass::Program* GlScenePass::Use(bool mesh, const Material& material) {
-    const int key = KeyOf(mesh, material);
+GlScenePass::Program* GlScenePass::Use(bool mesh, const Material& material, bool shadowed) {
+    const int key = KeyOf(mesh, material, shadowed);
     std::unique_ptr<Program>& slot = _programs[static_cast<size_t>(key)];
     if (!slot) {
         std::string error;
@@ -435,8 +526,8 @@ void GlScenePass::SetBlend(BlendMode blend, bool cullBackFaces) {
     }
 }
 
-void GlScenePass::DrawMeshes(const GlMesh& mesh, const Material& material, int instances) {
-    if (!Use(true, material)) return;
+void GlScenePass::DrawMeshes(const GlMesh& mesh, const Material& material, int instances, bool shadowed) {
+    if (!Use(true, material, shadowed)) return;
     SetBlend(material.Shader().Blend(), true);
     glBindVertexArray(mesh.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, instances);

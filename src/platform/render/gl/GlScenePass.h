@@ -39,8 +39,10 @@ public:
 
     /// Takes this frame's view, light and fog for every draw until End.
     void Begin(const GlFrameState& frame);
-    /// Draws the mesh at each of the instances last uploaded to the mesh cache.
-    void DrawMeshes(const GlMesh& mesh, const Material& material, int instances);
+    /// Draws the mesh at each of the instances last uploaded to the mesh cache. With `shadowed`
+    /// false a lit material is drawn without looking up the sun's shadow map, for pixels the caller
+    /// knows no shadow can reach: the sun lights them in full.
+    void DrawMeshes(const GlMesh& mesh, const Material& material, int instances, bool shadowed = true);
     void DrawTrail(const TrailRenderer& trail, const Material& material);
     void DrawParticles(const ParticleSystem& particles, const Material& material);
     /// Leaves blending off, depth writes on and no program or vertex array bound.
@@ -59,10 +61,10 @@ private:
     /// Builds the program of the features `key` packs; false with `error` when the driver refuses it,
     /// which is remembered so it is not tried again.
     bool Build(int key, std::string& error);
-    int KeyOf(bool mesh, const Material& material) const;
+    int KeyOf(bool mesh, const Material& material, bool shadowed) const;
     /// Makes the program for `material` current with the frame's and the material's values; null
     /// when it can't be built.
-    Program* Use(bool mesh, const Material& material);
+    Program* Use(bool mesh, const Material& material, bool shadowed = true);
     void SetBlend(BlendMode blend, bool cullBackFaces);
     void DrawEffect(unsigned int primitive, const Material& material, int shape);
 

@@ -170,6 +170,12 @@ glm::mat4 GlShadowMap::ShadowMatrix() const {
     return toTexture * _lightViewProjection;
 }
 
+glm::vec4 GlShadowMap::Footprint(const Bounds& caster) const {
+    const Bounds box = caster.Transformed(ShadowMatrix());
+    const float reach = static_cast<float>(kLookupReach) / static_cast<float>(_allocated);
+    return {box.min.x - reach, box.min.y - reach, box.max.x + reach, box.max.y + reach};
+}
+
 void GlShadowMap::Begin() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previousFramebuffer);
     glGetIntegerv(GL_VIEWPORT, _previousViewport);

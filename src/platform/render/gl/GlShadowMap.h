@@ -52,6 +52,11 @@ public:
     const glm::mat4& LightViewProjection() const { return _lightViewProjection; }
     /// World to the texture's coordinates and depth, in [0, 1].
     glm::mat4 ShadowMatrix() const;
+    /// Where in the map's texture coordinates (lowest u, v, then highest) the lookups of the
+    /// lit shaders can find `caster` once it is drawn: its box in the map, widened by how far a
+    /// lookup reaches round its point. Outside every caster's footprint but a receiver's own, that
+    /// receiver finds nothing but itself. Valid from Begin on.
+    glm::vec4 Footprint(const Bounds& caster) const;
     float TexelWorldSize() const { return _texelWorld; }
     /// The texture's texels a side: it holds the largest drawn rectangle so far.
     int TextureSize() const { return _allocated; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <epoxy/gl.h>
+#include <glm/mat3x3.hpp>
 
 #include "platform/render/gl/GlGrading.h"
 #include "platform/render/gl/GlProgram.h"
@@ -26,13 +27,12 @@ void main() {
 }
 )";
 
-// Drawn straight into the window it is graded as the scene's surfaces are (GlGrading).
+// Drawn straight into the window it is graded as the scene's surfaces are (GlGrading): the grading
+// is affine, so the zenith's and the horizon's colours come graded and their blend is too.
 constexpr const char* kSkyFragment = R"(
 in vec3 direction;
 uniform vec3 zenith;
 uniform vec3 horizon;
-uniform mat3 gradeMatrix;
-uniform vec3 gradeOffset;
 uniform float vignette;
 uniform vec2 pixelSize;
 out vec4 color;
@@ -46,7 +46,7 @@ void main() {
     vec3 c = mix(horizon, zenith, elevation);
 #if GRADE
     float fromCentre = length(gl_FragCoord.xy * pixelSize - 0.5) / 0.70710678;
-    c = clamp((gradeMatrix * c + gradeOffset) * (1.0 - vignette * smoothstep(0.3, 1.0, fromCentre)), 0.0, 1.0);
+    c = clamp(c * (1.0 - vignette * smoothstep(0.3, 1.0, fromCentre)), 0.0, 1.0);
 #endif
     color = vec4(c, 1.0);
 }
@@ -67,8 +67,6 @@ std::unique_ptr<GlSky> GlSky::Create(std::string& error) {
         p.inverse = p.gl->Location("inverseViewProjection");
         p.zenith = p.gl->Location("zenith");
         p.horizon = p.gl->Location("horizon");
-        p.gradeMatrix = p.gl->Location("gradeMatrix");
-        p.gradeOffset = p.gl->Location("gradeOffset");
         p.vignette = p.gl->Location("vignette");
         p.pixelSize = p.gl->Location("pixelSize");
     }
@@ -92,11 +90,9 @@ void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith
     const Program& p = _programs[grading ? 1 : 0];
     p.gl->Use();
     GlProgram::Set(p.inverse, inverseViewProjection);
-    GlProgram::Set(p.zenith, zenith);
-    GlProgram::Set(p.horizon, horizon);
+    GlProgram::Set(p.zenith, grading ? grading->matrix * zenith + grading->offset : zenith);
+    GlProgram::Set(p.horizon, grading ? grading->matrix * horizon + grading->offset : horizon);
     if (grading) {
-        GlProgram::Set(p.gradeMatrix, grading->matrix);
-        GlProgram::Set(p.gradeOffset, grading->offset);
         GlProgram::Set(p.vignette, grading->vignette);
         GlProgram::Set(p.pixelSize, grading->pixelSize);
     }

@@ -33,7 +33,7 @@ private:
     struct Program {
         std::unique_ptr<GlProgram> gl;
         int inverse = -1, zenith = -1, horizon = -1;
-        int gradeMatrix = -1, gradeOffset = -1, vignette = -1, pixelSize = -1;
+        int vignette = -1, pixelSize = -1;
     };
 
     GlSky();

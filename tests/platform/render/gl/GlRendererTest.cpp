@@ -223,6 +223,34 @@ TEST_F(GlRendererTest, SeeThroughObjectsBlendOverWhatIsBehindInQueueOrderThenFar
     }
 }
 
+TEST_F(GlRendererTest, ARenderersOwnQueueOrdersItsDrawAsAMaterialsQueueWould) {
+    // A half see-through red box before an opaque green one, over an opaque blue wall. The green box
+    // shares a plain opaque material; a queue of its renderer's own draws it after the see-through
+    // world, as the preview's copies are, so nothing veils it.
+    struct Case {
+        const char* what;
+        int rendererQueue;  // 0: none of its own
+        glm::vec4 expected;
+    };
+    const Case cases[] = {
+        {"in the material's queue: veiled by the see-through box", 0, {0.5f, 0.5f, 0, 1}},
+        {"in a queue after the see-through world", 3001, {0, 1, 0, 1}},
+        {"a queue of its own back to the shader's", Material::ShaderQueue, {0.5f, 0.5f, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Restart()) return;
+        MakeCamera({0, 0, 0}, {0, 0, 1});
+        MakeBox({0, 0, 10}, {20, 20, 1}, MakeMaterial({0, 0, 1, 1}, "Unlit/Color"));
+        MakeBox({0, 0, 4}, {2, 2, 0.2f}, MakeMaterial({1, 0, 0, 0.5f}, "Unlit/Transparent"));
+        Material* shared = MakeMaterial({0, 1, 0, 1}, "Unlit/Color");
+        MeshRenderer* copy = MakeBox({0, 0, 6}, {2, 2, 0.2f}, shared);
+        if (c.rendererQueue) copy->SetRenderQueue(c.rendererQueue);
+        EXPECT_COLOR_NEAR(Frame().ColorAt(Width / 2, Height / 2), c.expected, 0.02f);
+        EXPECT_EQ(copy->DrawnMaterial(), shared) << "no copy of the material";
+    }
+}
+
 TEST_F(GlRendererTest, OpaqueSurfacesHideSeeThroughOnesBehindThem) {
     MakeCamera({0, 0, 0}, {0, 0, 1});
     MakeBox({0, 0, 5}, {2, 2, 0.2f}, MakeMaterial({0, 0, 1, 1}, "Unlit/Color"));
@@ -290,6 +318,7 @@ struct CasterCase {
     int queue;  // 0: the shader's own
     float alpha;
     bool casts;
+    bool queueOnRenderer = false;  // the queue is the renderer's own, over the shared material
 };
 
 TEST_F(GlRendererTest, ObjectsShadowWhatIsBelowThemFromTheSun) {
@@ -297,6 +326,7 @@ TEST_F(GlRendererTest, ObjectsShadowWhatIsBelowThemFromTheSun) {
         {"an opaque box", "Standard/Opaque", 0, 1.0f, true},
         // The preview's copies: opaque, drawn after the see-through world so they show over it.
         {"an opaque box drawn after the see-through ones", "Standard/Opaque", 3001, 1.0f, true},
+        {"an opaque box drawn after them by its renderer's queue", "Standard/Opaque", 3001, 1.0f, true, true},
         {"a see-through box", "Standard/Transparent", 0, 0.4f, false},
     };
     for (const CasterCase& c : cases) {
@@ -311,8 +341,9 @@ TEST_F(GlRendererTest, ObjectsShadowWhatIsBelowThemFromTheSun) {
         plane->SetSize({20, 1, 20});
         plane->SetMaterial(MakeMaterial({1, 1, 1, 1}, "Standard/Opaque"));
         Material* material = MakeMaterial({1, 1, 1, c.alpha}, c.shader);
-        if (c.queue) material->SetRenderQueue(c.queue);
-        MakeBox({0, 3, 0}, {1.5f, 1, 1.5f}, material);
+        if (c.queue && !c.queueOnRenderer) material->SetRenderQueue(c.queue);
+        MeshRenderer* box = MakeBox({0, 3, 0}, {1.5f, 1, 1.5f}, material);
+        if (c.queue && c.queueOnRenderer) box->SetRenderQueue(c.queue);
 
         const PixelBuffer pixels = Frame();
         // The plane faces straight up into the sun: lit it is 0.2 + 0.6 (plus a faint highlight).

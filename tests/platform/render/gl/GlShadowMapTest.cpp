@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -202,6 +204,88 @@ TEST_F(GlShadowMapTest, ShadowsStayPutWhileTheCameraFollowsAlongTheWall) {
                 first[i] = shade;
             else
                 EXPECT_NEAR(shade, first[i], 0.05f) << "point " << i << " at step " << step;
+        }
+    }
+}
+
+// A wide floor is drawn in parts: its shadow lookups only where another caster's shadow can fall
+// on it, lit in full without them elsewhere. Drawn as one of two copies in one instanced draw, the
+// same floor is looked up everywhere; the pictures must not tell the two apart, at either aspect,
+// while the camera moves in small steps as it follows the hero.
+struct WideFloorCase {
+    const char* what;
+    glm::vec3 sun;
+    glm::vec3 eye;
+    glm::vec3 target;
+    bool wallAndPost;
+};
+
+TEST_F(GlShadowMapTest, AWideFloorLooksTheSameWhereverNoShadowCanFallOnIt) {
+    const WideFloorCase cases[] = {
+        // A small crowd to one side: most of the floor has no shadow to look for.
+        {"a crowd off to one side",
+         {-0.32f, -0.766f, 0.557f},
+         {0.0f, 6.0f, -9.0f},
+         {0.0f, 0.0f, 2.0f},
+         false},
+        // A post behind the camera throws its shadow into the picture, and a wall (itself wide)
+        // and the floor cast on each other.
+        {"a post out of view and a wall",
+         {0.35f, -0.45f, 0.8f},
+         {1.0f, 3.0f, -6.0f},
+         {0.0f, 0.0f, 3.0f},
+         true},
+    };
+    const glm::ivec2 screens[] = {{480, 270}, {270, 480}};
+    for (const WideFloorCase& c : cases) {
+        for (const glm::ivec2 screen : screens) {
+            SCOPED_TRACE(std::string(c.what) + (screen.x > screen.y ? ", 16:9" : ", 9:16"));
+            std::vector<PixelBuffer> pictures[2];
+            for (int copies = 1; copies <= 2; ++copies) {
+                windowSize = screen;
+                if (!Restart()) return;
+                RenderSettings::SetAmbientLight({0.25f, 0.25f, 0.3f, 1});
+                MakeSun(c.sun, {0.8f, 0.75f, 0.7f, 1});
+                Material* floor = MakeMaterial({0.55f, 0.7f, 0.45f, 1}, "Standard/Opaque");
+                Material* body = MakeMaterial({0.8f, 0.35f, 0.3f, 1}, "Standard/Opaque");
+                for (int i = 0; i < copies; ++i) MakeBox({0, -0.25f, 0}, {40, 0.5f, 40}, floor);
+                for (int i = 0; i < 6; ++i)
+                    MakeBox({-3.0f + static_cast<float>(i % 3) * 1.1f, 0.8f,
+                             1.0f + static_cast<float>(i / 3) * 1.3f},
+                            {0.4f, 1.6f, 0.3f}, body);
+                if (c.wallAndPost) {
+                    MakeBox({4.0f, 1.0f, 7.0f}, {6.0f, 2.0f, 0.5f}, body);
+                    MakeBox({-4.0f, 1.5f, -8.5f}, {0.5f, 3.0f, 0.5f}, body);
+                }
+                Camera* camera = MakeCamera(c.eye, c.target);
+                for (int step = 0; step < 5; ++step) {
+                    const glm::vec3 along(0.12f * static_cast<float>(step), 0.0f,
+                                          0.08f * static_cast<float>(step));
+                    camera->GetTransform().SetPosition(c.eye + along);
+                    camera->GetTransform().LookAt(c.target + along * 0.5f);
+                    pictures[copies - 1].push_back(Frame());
+                }
+            }
+            for (size_t step = 0; step < pictures[0].size(); ++step) {
+                const PixelBuffer& parts = pictures[0][step];
+                const PixelBuffer& whole = pictures[1][step];
+                int worst = 0;
+                glm::ivec2 where(0);
+                for (int y = 0; y < parts.height; ++y)
+                    for (int x = 0; x < parts.width; ++x)
+                        for (int channel = 0; channel < 3; ++channel) {
+                            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(parts.width) +
+                                              static_cast<size_t>(x)) *
+                                                 4 +
+                                             static_cast<size_t>(channel);
+                            const int d = std::abs(int(parts.rgba[i]) - int(whole.rgba[i]));
+                            if (d > worst) {
+                                worst = d;
+                                where = {x, y};
+                            }
+                        }
+                EXPECT_LE(worst, 1) << "step " << step << ", at pixel (" << where.x << ", " << where.y << ")";
+            }
         }
     }
 }

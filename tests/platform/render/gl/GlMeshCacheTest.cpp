@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/gl/GlFixture.h"
+#include "platform/render/gl/GlMeshCache.h"
+
+using namespace engine;
+using gltest::GlFixture;
+
+namespace {
+
+struct GlMeshCacheTest : GlFixture {};
+
+struct ShapeCase {
+    const char* what;
+    std::shared_ptr<const Mesh> mesh;
+};
+
+// Every shape the game builds is convex, so a wide one (a floor, a wall) can be drawn without
+// looking for its own shadow on itself: the rounding of the shapes' own construction, at a
+// floor's size as at a finger's, must not make one of them look dented.
+TEST_F(GlMeshCacheTest, EveryBuiltShapeIsKnownToBeConvex) {
+    const ShapeCase cases[] = {
+        {"a floor's box", Mesh::Box({40.0f, 0.5f, 40.0f})},
+        {"a small box", Mesh::Box({0.02f, 0.03f, 0.01f})},
+        {"a sphere", Mesh::Sphere(0.12f)},
+        {"a capsule", Mesh::Capsule(0.05f, 0.28f)},
+        {"a long capsule", Mesh::Capsule(0.3f, 12.0f)},
+        {"a cylinder", Mesh::Cylinder(2.0f, 0.2f)},
+        {"a plane", Mesh::Plane({60.0f, 60.0f})},
+        {"a cone", Mesh::Cone(0.5f, 1.5f)},
+    };
+    GlMeshCache cache;
+    for (const ShapeCase& c : cases) EXPECT_TRUE(cache.Get(*c.mesh).convex) << c.what;
+}
+
+}  // namespace
