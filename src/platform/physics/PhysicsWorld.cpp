@@ -145,8 +145,20 @@ private:
     bool _hitTriggers;
 };
 
+namespace {
+// Bullet keeps a pool of contact manifolds and one of collision algorithms, 4096 of each by default,
+// and writes every element when it makes them: 4.5 MB of memory touched in every world. The busiest
+// levels hold at most about 170 manifolds at once; past a pool's end Bullet takes from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+}  // namespace
+
 PhysicsWorld::PhysicsWorld()
-    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -235,11 +247,16 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     }
     body._attached.clear();
     TakeOut(body);
-    for (const TrackedCollider& t : _colliders) {
-        if (t.collider->_follow != &body) continue;
-        t.collider->_follow = nullptr;
-        MarkDirty(*t.collider);
+    // The triggers that followed it are placed again, in the order of the collider list as ever:
+    // looking for them through the whole list for every body made the end of a preview, which
+    // takes hundreds of bodies out at once, take time in the square of the level's size.
+    std::sort(body._followers.begin(), body._followers.end(),
+              [](const Collider* a, const Collider* b) { return a->_index < b->_index; });
+    for (Collider* c : body._followers) {
+        c->_follow = nullptr;
+        MarkDirty(*c);
     }
+    body._followers.clear();
     _bodies[static_cast<size_t>(body._index)] = _bodies.back();
     _bodies[static_cast<size_t>(body._index)].body->_index = body._index;
     _bodies.pop_back();
@@ -383,6 +400,7 @@ void PhysicsWorld::Place(Collider& c) {
     // A trigger keeps an object of its own even on a body, so that it reports overlaps without
     // pushing; on a body it follows its transform like a kinematic object.
     c._follow = body;
+    if (body) body->_followers.push_back(&c);
     if (!c._object) c._object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *c._object;
     o.setCollisionShape(c._shape.get());
@@ -416,7 +434,10 @@ void PhysicsWorld::Detach(Collider& c) {
         _world->removeCollisionObject(c._object.get());
         c._objectInWorld = false;
     }
-    c._follow = nullptr;
+    if (Rigidbody* follow = c._follow) {
+        std::erase(follow->_followers, &c);
+        c._follow = nullptr;
+    }
 }
 
 glm::quat PhysicsWorld::WorldRotation(const Transform& t) {
