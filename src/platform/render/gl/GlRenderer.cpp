@@ -164,14 +164,18 @@ void GlRenderer::WarmUp() {
     // frame.
     _screen = glm::ivec2(Screen::Width(), Screen::Height());
     _sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(_screen) * RenderScale())), glm::ivec2(1));
-    if (!PrepareTargets(_sceneSize, SampleCount())) return;
-    _picture.Bind();
+    const int samples = SampleCount();
+    const bool intoWindow = _sceneSize == _screen && samples == 1 && WindowHasDepth();
+    if (!PrepareTargets(_sceneSize, samples, intoWindow)) return;
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!intoWindow) {
+        _picture.Bind();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _screen.x, _screen.y);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(intoWindow ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     glFlush();
 }
 
