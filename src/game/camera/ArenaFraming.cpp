@@ -63,10 +63,8 @@ float ArenaFraming::Top(const engine::Camera& camera) {
 glm::vec3 ArenaFraming::Followed(const engine::Camera& camera, const glm::vec3& point) {
     const auto box = Box();
     if (!(camera.Aspect() > 0.0f) || !box) return point;
-    const float wide =
-        std::clamp((camera.Aspect() - kTablet) / (CameraPoint::ReferenceAspect - kTablet), 0.0f, 1.0f);
     glm::vec3 followed = point;
-    followed.x += ((box->min.x + box->max.x) * 0.5f - point.x) * wide;
+    followed.x = (box->min.x + box->max.x) * 0.5f;
     return followed;
 }
 

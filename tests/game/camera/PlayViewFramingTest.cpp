@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PlayViewFramingTest,
                                     std::to_string(std::get<1>(info.param));
                          });
 
-// A hero run to a side wall on a wide screen: the arena still reads straight, its two side walls
+// A hero run to a side wall, on any shape of screen: the arena still reads straight, its two side walls
 // leaning in alike as in a picture taken from over its middle, not slanted to one side as a camera
 // over the hero, its picture shifted back to the middle, showed it.
 struct PlayViewBesideAWallTest : PlayScreenFixture,
@@ -141,7 +141,9 @@ TEST_P(PlayViewBesideAWallTest, TheArenaReadsStraightWithTheHeroBesideASideWall)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlayViewBesideAWallTest,
                          ::testing::Combine(::testing::Values(ScreenShape{"landscape_16x9", 1280, 720},
-                                                              ScreenShape{"wide_20x9", 1600, 720}),
+                                                              ScreenShape{"wide_20x9", 1600, 720},
+                                                              ScreenShape{"tablet_4x3", 1024, 768},
+                                                              ScreenShape{"portrait_9x16", 720, 1280}),
                                             ::testing::Values(1, 8, 10), ::testing::Values(-1.0f, 1.0f)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_Level_" +

@@ -164,14 +164,18 @@ void GlRenderer::WarmUp() {
     // frame.
     _screen = glm::ivec2(Screen::Width(), Screen::Height());
     _sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(_screen) * RenderScale())), glm::ivec2(1));
-    if (!PrepareTargets(_sceneSize, SampleCount())) return;
-    _picture.Bind();
+    const int samples = SampleCount();
+    const bool intoWindow = _sceneSize == _screen && samples == 1 && WindowHasDepth();
+    if (!PrepareTargets(_sceneSize, samples, intoWindow)) return;
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!intoWindow) {
+        _picture.Bind();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _screen.x, _screen.y);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(intoWindow ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     glFlush();
 }
 
@@ -221,7 +225,32 @@ int GlRenderer::SampleCount() {
     return std::clamp(wanted, 1, std::max(_maxSamples, 1));
 }
 
-bool GlRenderer::PrepareTargets(glm::ivec2 sceneSize, int samples) {
+bool GlRenderer::WindowHasDepth() {
+    if (_windowDepthBits < 0) {
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint type = GL_NONE;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                              &type);
+        GLint bits = 0;
+        // Asked only of a depth buffer that is there: of one that is not, GL answers with an error.
+        if (type != GL_NONE)
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                                  GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        _windowDepthBits = bits;
+    }
+    return _windowDepthBits >= 16;
+}
+
+bool GlRenderer::PrepareTargets(glm::ivec2 sceneSize, int samples, bool intoWindow) {
+    if (intoWindow) {
+        _picture.Release();
+        _resolved.Release();
+        _targetFailed = false;
+        return true;
+    }
     std::string error;
     // At the window's size the picture is final, graded as it is drawn: a byte a channel is all it
     // needs. Otherwise it is half-float for post-processing to grade, and with several samples
@@ -256,12 +285,12 @@ void GlRenderer::Render() {
     _screen = glm::ivec2(Screen::Width(), Screen::Height());
     _sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(_screen) * RenderScale())), glm::ivec2(1));
     const int samples = SampleCount();
-    if (!PrepareTargets(_sceneSize, samples)) return;
-    // At the window's own size every surface is graded by its own shader and the picture is copied
-    // to the window as it is, which spares post-processing's pass over every pixel. (The picture is
-    // drawn offscreen rather than in the window itself: a software rasteriser draws into its own
-    // buffers faster than into the window's, by more than the copy costs.)
+    // At the window's own size every surface is graded by its own shader, which spares
+    // post-processing's pass over every pixel; with one sample a pixel the scene is drawn straight
+    // into the window (when it has a depth buffer), which spares the copy of the picture too.
     const bool direct = _sceneSize == _screen;
+    const bool intoWindow = direct && samples == 1 && WindowHasDepth();
+    if (!PrepareTargets(_sceneSize, samples, intoWindow)) return;
 
     const Camera* camera = Camera::Main();
     GatherFrameState(camera, _sceneSize);
@@ -278,7 +307,12 @@ void GlRenderer::Render() {
     }
     endPass(_passTimes.shadows);
 
-    _picture.Bind();
+    if (intoWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, _screen.x, _screen.y);
+    } else {
+        _picture.Bind();
+    }
     const glm::vec4 fog = RenderSettings::FogColor();
     glDepthMask(GL_TRUE);
     // The background pass fills every pixel the scene leaves, so the colour needs no clearing when
@@ -307,7 +341,9 @@ void GlRenderer::Render() {
     }
     endPass(_passTimes.transparent);
 
-    if (direct && _picture.ColorTexture()) {
+    if (intoWindow) {
+        // Finished where it was drawn.
+    } else if (direct && _picture.ColorTexture()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, _screen.x, _screen.y);
         _post->Copy(_picture.ColorTexture());

@@ -138,9 +138,11 @@ private:
     float RenderScale();
     /// The pipeline's samples a pixel, as many as the driver offers at most.
     int SampleCount();
-    /// Makes the offscreen pictures this frame draws into and lets go of those it does not need;
-    /// false, said once, when the driver refuses them.
-    bool PrepareTargets(glm::ivec2 sceneSize, int samples);
+    /// Whether the window has a depth buffer to draw the scene into, asked once.
+    bool WindowHasDepth();
+    /// Makes the offscreen pictures this frame draws into and lets go of those it does not need
+    /// (all of them when it draws into the window); false, said once, when the driver refuses them.
+    bool PrepareTargets(glm::ivec2 sceneSize, int samples, bool intoWindow);
     void GatherFrameState(const Camera* camera, glm::ivec2 sceneSize);
     void CollectDrawItems(const Camera& camera);
     void RenderShadows();
@@ -186,7 +188,8 @@ private:
     std::vector<OpenRect> _openRects;
     glm::ivec2 _screen{0};
     glm::ivec2 _sceneSize{0};
-    int _maxSamples = 0;  // the driver's, asked once
+    int _maxSamples = 0;        // the driver's, asked once
+    int _windowDepthBits = -1;  // the window's depth buffer's, asked once
     bool _rendererLooked = false;
     std::string _rendererName;  // GL_RENDERER, which picks the sample count
     const RenderPipelineAsset* _pipeline = nullptr;
