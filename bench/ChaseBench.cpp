@@ -130,8 +130,9 @@ struct Chase {
         return enemies.size() == kEnemies;
     }
 
-    // The hero walks a slow circle round the middle, so the chase never settles.
-    void Frame() {
+    // The hero walks a slow circle round the middle, so the chase never settles. Out of line so that
+    // callgrind --toggle-collect='*Chase::Frame*' counts the frames alone, warm-up ones included.
+    [[gnu::noinline]] void Frame() {
         clock += kFrame;
         hero->Body()->GetTransform().SetPosition(
             {3.0f * std::cos(clock * 0.5f), 0, 3.0f * std::sin(clock * 0.5f)});
@@ -147,6 +148,12 @@ struct Chase {
         return running;
     }
 };
+
+// Out of line under its own name, so a profiler can count the timed frames alone
+// (callgrind --toggle-collect='*SteadyChaseFrame*').
+[[gnu::noinline]] void SteadyChaseFrame(Chase& chase) {
+    chase.Frame();
+}
 
 // One headless frame of thirty enemies chasing the hero on the navigation mesh: their chase states
 // and transitions, the crowd steering round each other and the blocks, and the physics moving their
@@ -164,7 +171,7 @@ void BM_FrameChase30(benchmark::State& state) {
     const std::size_t before = bench::Allocations();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        chase.Frame();
+        SteadyChaseFrame(chase);
         totalUs +=
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }

@@ -63,6 +63,15 @@ struct Bolts {
     PhysicalEnvironment::SetPrimaryFlow(slowed);
 }
 
+// The finger lifting, out of the timing but under its own name for a profiler
+// (callgrind --toggle-collect='*FingerUp*'): the flow back to normal and the frame whose end
+// destroys every copy.
+[[gnu::noinline]] void FingerUp(engine::World& world,
+                                const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow& normal) {
+    PhysicalEnvironment::SetPrimaryFlow(normal);
+    world.Step();
+}
+
 // The moment the finger goes down in a busy level: a hero, thirty enemies each with its skeleton and
 // ragdoll (the back row with crossbows), crates and balls, and bolts in flight. The one call that
 // slows the Primary flow makes every preview copy. Restoring the flow and the frame that destroys
@@ -109,8 +118,7 @@ void BM_PreviewBurst(benchmark::State& state) {
 
         state.PauseTiming();
         const size_t copies = container->GetTransform().Children().size();
-        PhysicalEnvironment::SetPrimaryFlow(normal);
-        world.Step();
+        FingerUp(world, normal);
         const size_t left = container->GetTransform().Children().size();
         bolts.TopUp();
         // A new bolt's first frame, then the frames a person takes before the next stroke (a

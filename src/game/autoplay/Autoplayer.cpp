@@ -190,6 +190,16 @@ bool Autoplayer::PlanStroke() {
     std::sort(_enemies.begin() + static_cast<std::ptrdiff_t>(aiming), _enemies.end(), nearer);
     float nearest = std::numeric_limits<float>::max();
     for (const glm::vec3& enemy : _enemies) nearest = std::min(nearest, glm::distance(from, enemy));
+    // A person who cannot get at the nearest enemy goes for another one for a while, from where
+    // the way may show; the same enemy comes first again once the hero has got nearer to one.
+    if (_attempt == 0 || _enemies.size() != _living || nearest < _closest - StaleProgress) {
+        _stale = 0;
+        _closest = nearest;
+        _living = _enemies.size();
+    } else if (++_stale >= StaleStrokes && _enemies.size() > 1) {
+        const auto skip = static_cast<std::ptrdiff_t>((_stale / StaleStrokes) % _enemies.size());
+        std::rotate(_enemies.begin(), _enemies.begin() + skip, _enemies.end());
+    }
     const float available = hero->Body()->InkContainer()->Ink() - InkReserve;
     const UserGameData* game = AssetProvider().UserGameData();
     const Level* current = game ? game->GetLastLevel() : nullptr;

@@ -33,6 +33,9 @@ public:
     /// Route points in a row hidden from the camera (behind a block) that the finger passes over
     /// before it lifts: a few are the floor's edge behind a corner, more are the far side of a block.
     static constexpr int HiddenRun = 3;
+    /// Strokes without getting this much nearer any enemy after which another one is gone for.
+    static constexpr int StaleStrokes = 6;
+    static constexpr float StaleProgress = 0.5f;
     /// How near a crossbow enemy starts shooting at the hero (its scene data says 9 units).
     static constexpr float CrossbowRange = 9.0f;
     /// How far a stroke that only gets the hero out of a blind spot goes.
@@ -100,6 +103,12 @@ private:
     /// Strokes in a row after which the hero stood where it was (all of it hidden, or wiped).
     int _fruitless = 0;
     int _hidden = 0;  ///< Hidden route points passed over in a row in this stroke.
+    /// Strokes since the hero last came nearer the enemy nearest it, and the nearest it came: a
+    /// way that the camera keeps hiding (off a raised terrace, say) leaves the hero going back and
+    /// forth beside it, stepping aside and back, until the time runs out.
+    int _stale = 0;
+    float _closest = 0.0f;
+    size_t _living = 0;  ///< Enemies alive at the last stroke: one falling is progress too.
     /// The stroke under way: where it starts on screen, then the world points the finger crosses.
     glm::vec2 _strokeStart{0.0f};
     std::vector<glm::vec3> _stroke;

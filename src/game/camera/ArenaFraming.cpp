@@ -60,6 +60,14 @@ float ArenaFraming::Top(const engine::Camera& camera) {
     return UprightTop + (LandscapeTop - UprightTop) * wide;
 }
 
+glm::vec3 ArenaFraming::Followed(const engine::Camera& camera, const glm::vec3& point) {
+    const auto box = Box();
+    if (!(camera.Aspect() > 0.0f) || !box) return point;
+    glm::vec3 followed = point;
+    followed.x = (box->min.x + box->max.x) * 0.5f;
+    return followed;
+}
+
 std::optional<engine::Bounds> ArenaFraming::Box() {
     Environment::Level::Arena* arena = Environment::Level::Arena::Find();
     return arena ? arena->Box() : std::nullopt;
@@ -134,8 +142,10 @@ glm::vec2 ArenaFraming::LensShift(const engine::Camera& camera, const glm::vec3&
 
 glm::vec3 ArenaFraming::OffsetSeenBy(const engine::Camera& camera, const CameraPoint& point) {
     const glm::vec3 offset = point.Offset();
-    const glm::vec3 world = point.TypeView() == CameraPoint::View::Local
-                                ? point.GetTransform().TransformPoint(offset) - point.WorldPosition()
-                                : offset;
-    return offset * DistanceScale(camera, point.WorldPosition(), world);
+    const bool local = point.TypeView() == CameraPoint::View::Local;
+    const glm::vec3 world =
+        local ? point.GetTransform().TransformPoint(offset) - point.WorldPosition() : offset;
+    return offset * DistanceScale(camera,
+                                  local ? point.WorldPosition() : Followed(camera, point.WorldPosition()),
+                                  world);
 }

@@ -33,6 +33,13 @@ public:
     /// wider on a narrow screen, so that less of the fit has to come from backing away (the drawing
     /// ray reaches only so far), up to a phone's usual wide angle.
     static float FieldOfView(const engine::Camera& camera, float sceneDegrees);
+    /// Where a camera following `point` in world axes sits across from and looks at: over the
+    /// arena's middle from side to side. A camera over the hero near a side wall of a big arena saw
+    /// the arena from that side, and centring the picture by a lens shift made it look drawn at a
+    /// slant; from over its middle it reads straight. The whole width of every arena shows on every
+    /// shape but the tallest phones' for the widest arena, where the lens shift keeps the hero in
+    /// the free area as it always did.
+    static glm::vec3 Followed(const engine::Camera& camera, const glm::vec3& point);
     /// The lens shift that centres the arena in the screen's free area as `camera` sees it now,
     /// keeping `point` (the hero) inside the screen.
     static glm::vec2 LensShift(const engine::Camera& camera, const glm::vec3& point);

@@ -38,11 +38,12 @@ float RotationFactor(float rotationSpeed) {
 }
 
 glm::vec3 WorldOffsetGoal(const engine::Camera& camera, const CameraPoint& target) {
-    return target.WorldPosition() + ArenaFraming::OffsetSeenBy(camera, target);
+    return ArenaFraming::Followed(camera, target.WorldPosition()) +
+           ArenaFraming::OffsetSeenBy(camera, target);
 }
 
-glm::quat LookingAtPoint(const engine::Transform& camera, const CameraPoint& target) {
-    return engine::Transform::LookRotation(target.WorldPosition() - camera.Position(), glm::vec3(0, 1, 0));
+glm::quat LookingAt(const engine::Transform& camera, const glm::vec3& point) {
+    return engine::Transform::LookRotation(point - camera.Position(), glm::vec3(0, 1, 0));
 }
 
 constexpr float kStraightDownPitch = 90.0f;
@@ -57,7 +58,8 @@ void CameraSubscriptionOption::GlobalView::Movement(engine::Camera& camera, cons
 void CameraSubscriptionOption::GlobalView::Rotation(engine::Camera& camera, const CameraPoint& target,
                                                     const float& rotationSpeed) {
     engine::Transform& transform = camera.GetTransform();
-    TurnToward(transform, LookingAtPoint(transform, target), RotationFactor(rotationSpeed));
+    TurnToward(transform, LookingAt(transform, ArenaFraming::Followed(camera, target.WorldPosition())),
+               RotationFactor(rotationSpeed));
 }
 
 void CameraSubscriptionOption::LocalView::Movement(engine::Camera& camera, const CameraPoint& target,
@@ -70,7 +72,7 @@ void CameraSubscriptionOption::LocalView::Movement(engine::Camera& camera, const
 void CameraSubscriptionOption::LocalView::Rotation(engine::Camera& camera, const CameraPoint& target,
                                                    const float& rotationSpeed) {
     engine::Transform& transform = camera.GetTransform();
-    TurnToward(transform, LookingAtPoint(transform, target), RotationFactor(rotationSpeed));
+    TurnToward(transform, LookingAt(transform, target.WorldPosition()), RotationFactor(rotationSpeed));
 }
 
 void CameraSubscriptionOption::TopDownGlobalView::Movement(engine::Camera& camera, const CameraPoint& target,

@@ -556,20 +556,17 @@ int Application::RunWindowed(const CommandLineOptions& options, Window& window,
     // The sound device opens beside the rest of the start rather than when the menu's music first
     // plays.
     AudioSystem::Current();
-    if (const int status = Begin(world, options, replay)) return status;
-    startup.Mark("start-up scene");
+    // The renderer comes before the start-up scene: the driver's threads clear the first frame's
+    // pictures while the scene loads.
     std::string error;
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(world, error);
     if (!renderer) {
         std::fprintf(stderr, "inkstride: can't draw with this OpenGL driver: %s\n", error.c_str());
-        if (GameSession* session = GameSession::Registered()) session->Finish();
-        world.Shutdown();
-        if (GameSession* session = GameSession::Registered();
-            session && replay && replay->expect.InvariantsHold())
-            session->EndWatch(0);
         return 1;
     }
     startup.Mark("renderer");
+    if (const int status = Begin(world, options, replay)) return status;
+    startup.Mark("start-up scene");
 
     int status = 0;
     size_t refusalsShown = 0;

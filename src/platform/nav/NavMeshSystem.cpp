@@ -291,6 +291,7 @@ void NavMeshSystem::RememberScenes() {
 }
 
 void NavMeshSystem::Clear() {
+    _lastDestination.valid = false;
     // The crowds search the mesh; they go first.
     DropCrowds();
     _query.reset();
@@ -639,11 +640,13 @@ dtCrowd* NavMeshSystem::CrowdFor(int layer) {
         return nullptr;
     }
     // Fewer velocity samples than Detour's default: enemies in small arenas need no finer steering.
+    // One refinement round of eleven samples (Detour's low quality) rather than two: the chases,
+    // replays and the bot's wins come out as before, for about a tenth less of the crowd's work.
     dtObstacleAvoidanceParams avoidance = *slot.crowd->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
+    avoidance.adaptiveDepth = 1;
     slot.crowd->setObstacleAvoidanceParams(0, &avoidance);
     return slot.crowd.get();
 }
@@ -775,11 +778,19 @@ void NavMeshSystem::Leave(NavMeshAgent& agent, bool carry) {
 
 void NavMeshSystem::Steer(NavMeshAgent& agent, dtCrowd& crowd, dtCrowdAgent& a) {
     agent._destinationChanged = false;
-    dtPolyRef polygon = 0;
-    glm::vec3 target(0.0f);
-    if (dtStatusFailed(_query->findNearestPoly(&agent._destination.x, &kDestinationExtents.x, _filter.get(),
-                                               &polygon, &target.x)) ||
-        polygon == 0) {
+    // A pack chasing the hero asks for the same point thirty times a step; the surface answers it once.
+    if (!_lastDestination.valid || _lastDestination.asked != agent._destination) {
+        _lastDestination.asked = agent._destination;
+        _lastDestination.valid = true;
+        _lastDestination.polygon = 0;
+        if (dtStatusFailed(_query->findNearestPoly(&agent._destination.x, &kDestinationExtents.x,
+                                                   _filter.get(), &_lastDestination.polygon,
+                                                   &_lastDestination.nearest.x)))
+            _lastDestination.polygon = 0;
+    }
+    const dtPolyRef polygon = _lastDestination.polygon;
+    const glm::vec3 target = _lastDestination.nearest;
+    if (polygon == 0) {
         crowd.resetMoveTarget(agent._crowdIndex);  // nowhere on the mesh: the agent stops
         return;
     }
@@ -872,6 +883,7 @@ void NavMeshSystem::PhysicsStep(float dt) {
         _warnedNoMesh = true;
         return;
     }
+    _lastDestination.valid = false;
     // Agents go where their object's layer is: a copy made this frame on the copies' layer joins
     // the copies' crowd, carrying the state it was copied with.
     for (NavMeshAgent* agent : _agents) {

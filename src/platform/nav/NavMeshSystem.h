@@ -146,6 +146,14 @@ private:
     std::vector<NavMeshAgent*> _agents;  // every active agent, in activation order
     std::array<Crowd, 32> _crowds;       // by layer, made when an agent of the layer first joins
     bool _warnedNoMesh = false;
+    // The surface point found for the last destination asked for in this step.
+    struct LastDestination {
+        bool valid = false;
+        glm::vec3 asked{0.0f};
+        dtPolyRef polygon = 0;
+        glm::vec3 nearest{0.0f};
+    };
+    LastDestination _lastDestination;
 };
 
 }  // namespace engine

@@ -56,8 +56,7 @@ bool SameScale(const glm::vec3& a, const glm::vec3& b) {
 }
 
 // The rotation of a world matrix; cheaper than multiplying the parents' rotations up the hierarchy.
-glm::quat RotationOf(const glm::mat4& m, const Transform& t) {
-    const glm::vec3 s = bullet::LossyScale(m);
+glm::quat RotationOf(const glm::mat4& m, const glm::vec3& s, const Transform& t) {
     if (s.x < 1e-12f || s.y < 1e-12f || s.z < 1e-12f) return t.Rotation();
     const glm::vec3 x = glm::vec3(m[0]) / s.x;
     const glm::vec3 y = glm::vec3(m[1]) / s.y;
@@ -67,9 +66,42 @@ glm::quat RotationOf(const glm::mat4& m, const Transform& t) {
     return glm::normalize(glm::quat_cast(r));
 }
 
+glm::quat RotationOf(const glm::mat4& m, const Transform& t) {
+    return RotationOf(m, bullet::LossyScale(m), t);
+}
+
 // Unity-style drag (velocity scaled by about e^-drag per second) as Bullet's damping fraction.
 float Damping(float drag) {
     return 1.0f - std::exp(-std::max(drag, 0.0f));
+}
+
+// The broadphase pairs objects by boxes grown by its 20 cm margin, so in a crowd most of its pairs
+// are a sword's length apart and Bullet's narrow phase (GJK) would find nothing for them step after
+// step. A pair is handed on only where the objects' own boxes, grown by the distance at which Bullet
+// keeps contact points for them, overlap; otherwise no point can exist, and the ones a pair still
+// holds from an earlier step are dropped, as Bullet's own refresh would drop them.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
+        const auto& oa = *static_cast<const btCollisionObject*>(a.m_clientObject);
+        const auto& ob = *static_cast<const btCollisionObject*>(b.m_clientObject);
+        const btScalar reach =
+            std::min(oa.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
+                     ob.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold));
+        const btVector3 grow(reach, reach, reach);
+        if (!TestAabbAgainstAabb2(a.m_aabbMin - grow, a.m_aabbMax + grow, b.m_aabbMin, b.m_aabbMax)) {
+            if (pair.m_algorithm) {
+                // Kept between calls so that steady steps allocate nothing.
+                static thread_local btManifoldArray manifolds;
+                manifolds.resize(0);
+                pair.m_algorithm->getAllContactManifolds(manifolds);
+                for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+            }
+            return;
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 }  // namespace
@@ -113,8 +145,20 @@ private:
     bool _hitTriggers;
 };
 
+namespace {
+// Bullet keeps a pool of contact manifolds and one of collision algorithms, 4096 of each by default,
+// and writes every element when it makes them: 4.5 MB of memory touched in every world. The busiest
+// levels hold at most about 170 manifolds at once; past a pool's end Bullet takes from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+}  // namespace
+
 PhysicsWorld::PhysicsWorld()
-    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -122,6 +166,7 @@ PhysicsWorld::PhysicsWorld()
                                                        _configuration.get())),
       _filter(std::make_unique<PairFilter>(*this)) {
     _world->setGravity(ToBt(_gravity));
+    _dispatcher->setNearCallback(&NearCallback);
     // The broadphase keeps each moving object's box this much larger than the object and looks
     // for new neighbours only when the object leaves it. Bullet's 5 cm is less than a running
     // humanoid's bones travel in a step, so each of them searched the trees every step.
@@ -202,11 +247,16 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     }
     body._attached.clear();
     TakeOut(body);
-    for (const TrackedCollider& t : _colliders) {
-        if (t.collider->_follow != &body) continue;
-        t.collider->_follow = nullptr;
-        MarkDirty(*t.collider);
+    // The triggers that followed it are placed again, in the order of the collider list as ever:
+    // looking for them through the whole list for every body made the end of a preview, which
+    // takes hundreds of bodies out at once, take time in the square of the level's size.
+    std::sort(body._followers.begin(), body._followers.end(),
+              [](const Collider* a, const Collider* b) { return a->_index < b->_index; });
+    for (Collider* c : body._followers) {
+        c->_follow = nullptr;
+        MarkDirty(*c);
     }
+    body._followers.clear();
     _bodies[static_cast<size_t>(body._index)] = _bodies.back();
     _bodies[static_cast<size_t>(body._index)].body->_index = body._index;
     _bodies.pop_back();
@@ -350,6 +400,7 @@ void PhysicsWorld::Place(Collider& c) {
     // A trigger keeps an object of its own even on a body, so that it reports overlaps without
     // pushing; on a body it follows its transform like a kinematic object.
     c._follow = body;
+    if (body) body->_followers.push_back(&c);
     if (!c._object) c._object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *c._object;
     o.setCollisionShape(c._shape.get());
@@ -383,7 +434,10 @@ void PhysicsWorld::Detach(Collider& c) {
         _world->removeCollisionObject(c._object.get());
         c._objectInWorld = false;
     }
-    c._follow = nullptr;
+    if (Rigidbody* follow = c._follow) {
+        std::erase(follow->_followers, &c);
+        c._follow = nullptr;
+    }
 }
 
 glm::quat PhysicsWorld::WorldRotation(const Transform& t) {
@@ -610,11 +664,14 @@ void PhysicsWorld::SyncColliders(bool step) {
         }
         const glm::mat4& m = t.transform->LocalToWorldMatrix();
         const bool moved = m != c._synced;
+        bool turned = false;
+        glm::vec3 scale(1.0f);
         if (moved) {
             // Only a change of the matrix's axes can change the scale; a new scale needs a new shape.
-            const bool turned = m[0] != c._synced[0] || m[1] != c._synced[1] || m[2] != c._synced[2];
+            turned = m[0] != c._synced[0] || m[1] != c._synced[1] || m[2] != c._synced[2];
             c._synced = m;
-            if (turned && !SameScale(bullet::LossyScale(m), c._shapeScale)) {
+            if (turned) scale = bullet::LossyScale(m);
+            if (turned && !SameScale(scale, c._shapeScale)) {
                 MarkDirty(c);
                 continue;
             }
@@ -623,8 +680,14 @@ void PhysicsWorld::SyncColliders(bool step) {
         if (!c._objectInWorld) continue;
         btCollisionObject& o = *c._object;
         if (moved) {
-            ColliderPose(c, p, q);
-            o.setWorldTransform(ToBt(p, q));
+            p = glm::vec3(m * glm::vec4(c.ShapeCenter(), 1.0f));
+            if (turned) {
+                q = RotationOf(m, scale, *t.transform);
+                o.setWorldTransform(ToBt(p, q));
+            } else {
+                // Axes unchanged: the rotation Bullet holds is the one they gave last time.
+                o.getWorldTransform().setOrigin(ToBt(p));
+            }
             if (!step) _world->updateSingleAabb(&o);
         }
         if (c._follow) continue;

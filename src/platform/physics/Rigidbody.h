@@ -96,6 +96,7 @@ private:
     std::unique_ptr<btCompoundShape> _compound;  // when more than one collider makes the shape
     std::vector<Collider*> _attached;            // solid colliders making the shape, in child order
     std::vector<Joint*> _joints;                 // joints whose constraint holds this body
+    std::vector<Collider*> _followers;           // triggers with objects of their own following it
     glm::vec3 _offsetPosition{0.0f};             // centre of the Bullet body in the object's frame
     glm::quat _offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::mat4 _synced{0.0f};  // world matrix of the transform at the last sync

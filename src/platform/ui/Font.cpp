@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <system_error>
 
 #include <stb_truetype.h>
 
@@ -136,7 +137,11 @@ void Font::Prepare(float pixelSize) {
     if (_baked.count(bucket) || _baking.count(bucket)) return;
     // The glyphs are read from the font's bytes, which never change once loaded, into an atlas of
     // the bake's own: nothing is shared with the main thread until Bake takes the result.
-    _baking.emplace(bucket, std::async(std::launch::async, [this, bucket] { return Rasterise(bucket); }));
+    try {
+        _baking.emplace(bucket, std::async(std::launch::async, [this, bucket] { return Rasterise(bucket); }));
+    } catch (const std::system_error&) {
+        // No thread to be had: the atlas is rasterised when it is first drawn, as without this.
+    }
 }
 
 bool Font::HasAtlas(float pixelSize) const {

@@ -41,8 +41,9 @@ struct CameraSteadinessTest : PlayScreenFixture, ::testing::WithParamInterface<s
 };
 
 // Most a quick stroke may turn the view up or down, and roll it, in degrees. From the hero's own
-// point at 16:9 the camera looked about 9 degrees up during such a stroke.
-constexpr float kMostPitch = 7.0f;
+// point at 16:9 the camera looked about 9 degrees up during such a stroke; framed from farther back,
+// and over the arena's middle on wide screens, it turns 3.3 to 5.3 degrees.
+constexpr float kMostPitch = 6.0f;
 constexpr float kMostRoll = 0.5f;
 
 TEST_P(CameraSteadinessTest, ADrawnAndRunStrokeBarelyTurnsTheView) {

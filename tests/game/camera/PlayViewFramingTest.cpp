@@ -98,4 +98,57 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PlayViewFramingTest,
                                     std::to_string(std::get<1>(info.param));
                          });
 
+// A hero run to a side wall, on any shape of screen: the arena still reads straight, its two side walls
+// leaning in alike as in a picture taken from over its middle, not slanted to one side as a camera
+// over the hero, its picture shifted back to the middle, showed it.
+struct PlayViewBesideAWallTest : PlayScreenFixture,
+                                 ::testing::WithParamInterface<std::tuple<ScreenShape, int, float>> {
+    void SetUp() override {
+        PlayScreenFixture::SetUp();
+        Start(std::get<0>(GetParam()), "Level_" + std::to_string(std::get<1>(GetParam())));
+    }
+};
+
+TEST_P(PlayViewBesideAWallTest, TheArenaReadsStraightWithTheHeroBesideASideWall) {
+    const std::string level = "Level_" + std::to_string(std::get<1>(GetParam()));
+    const auto box = Environment::Level::Arena::Find()->Box();
+    ASSERT_TRUE(box.has_value());
+    const float side = std::get<2>(GetParam());
+    // Along the floor to two units from the side wall's inner face (the walls are a unit thick).
+    const glm::vec3 wall{side < 0.0f ? box->min.x + 3.0f : box->max.x - 3.0f, 0.0f, HeroPosition().z};
+    Drag(StartCircle(), {wall});
+    ASSERT_TRUE(StepUntil("ScreenFlow", "ViewPathFollowState", 10)) << level << ": the stroke was run";
+    ASSERT_TRUE(StepUntil("ScreenFlow", "ViewDrawingScreenState", 600)) << level << ": the run never ended";
+    world.Step(120);  // the camera has settled on the hero again
+    ASSERT_LT(glm::distance(HeroPosition(), wall), 1.5f) << level << ": the hero ran to the wall";
+
+    // The floor's corners inside the walls, and how far the middle of its far edge is drawn beside
+    // the middle of its near edge, as a share of the near edge's length.
+    const auto at = [](float x, float z) { return PlayScreenFixture::OnScreen({x, 0.0f, z}); };
+    const glm::vec2 nearLeft = at(box->min.x + 1.0f, box->min.z + 1.0f);
+    const glm::vec2 nearRight = at(box->max.x - 1.0f, box->min.z + 1.0f);
+    const glm::vec2 farLeft = at(box->min.x + 1.0f, box->max.z - 1.0f);
+    const glm::vec2 farRight = at(box->max.x - 1.0f, box->max.z - 1.0f);
+    const float slant =
+        std::abs((farLeft.x + farRight.x) - (nearLeft.x + nearRight.x)) * 0.5f / (nearRight.x - nearLeft.x);
+    EXPECT_LT(slant, 0.02f) << level << ": the far edge's middle is drawn " << slant * 100.0f
+                            << "% of the near edge's length beside the near edge's middle";
+    const glm::vec2 feet = PlayScreenFixture::OnScreen(HeroPosition());
+    EXPECT_TRUE(feet.x >= 0.0f && feet.y >= 0.0f && feet.x <= static_cast<float>(engine::Screen::Width()) &&
+                feet.y <= static_cast<float>(engine::Screen::Height()))
+        << level << ": the hero is drawn at (" << feet.x << ", " << feet.y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayViewBesideAWallTest,
+                         ::testing::Combine(::testing::Values(ScreenShape{"landscape_16x9", 1280, 720},
+                                                              ScreenShape{"wide_20x9", 1600, 720},
+                                                              ScreenShape{"tablet_4x3", 1024, 768},
+                                                              ScreenShape{"portrait_9x16", 720, 1280}),
+                                            ::testing::Values(1, 8, 10), ::testing::Values(-1.0f, 1.0f)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_Level_" +
+                                    std::to_string(std::get<1>(info.param)) +
+                                    (std::get<2>(info.param) < 0.0f ? "_left_wall" : "_right_wall");
+                         });
+
 }  // namespace

@@ -207,7 +207,7 @@ TEST_P(PreviewGestureTest, ThePreviewEnemyRunsToTheEndOfTheStrokeWhileTheFingerI
         world.Step();
         // A hand stops once the line it sees has reached where it meant to go.
         const std::vector<glm::vec3>& drawn = Hero().PointContainer()->Points();
-        if (!drawn.empty() && glm::distance(drawn.back(), end) < 0.3f) break;
+        if (!drawn.empty() && glm::distance(drawn.back(), end) < 0.2f) break;
     }
     // The finger rests at the end of the stroke while the preview plays out.
     world.Step(180);

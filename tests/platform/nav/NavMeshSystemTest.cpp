@@ -169,6 +169,24 @@ TEST_F(NavMeshSystemTest, NoGroundIsWalkableInsideATallBlock) {
     }
 }
 
+TEST_F(NavMeshSystemTest, ATurnedBlockIsCutOutAlongItsOwnSides) {
+    // A 2 x 2 obstacle turned 45 degrees: a diamond reaching 1.41 from its middle along x and z.
+    std::string block = BoxText("Block", {0, 0.6f, 0}, {2, 1.2f, 2});
+    block.insert(block.find(R"(, "components")"), R"(, "rotation": [0, 45, 0])");
+    block.insert(block.find("{\"type\": \"BoxCollider\""), R"({"type": "NavMeshObstacle"}, )");
+    Load("Turned", SceneText({kFloor, block}));
+    // Nothing walkable inside the diamond or within the walker's radius of it...
+    const auto nearest = navigation.NearestPoint({0, 0, 0}, {3, 0.3f, 3});
+    ASSERT_TRUE(nearest);
+    EXPECT_GE((std::abs(nearest->x) + std::abs(nearest->z)) / std::sqrt(2.0f), 1.0f + 0.25f);
+    // ...but the floor in the corners of the block's square bounds, off its sides, is walked on.
+    const auto corner = navigation.NearestPoint({1.2f, 0, 1.2f}, {0.1f, 0.3f, 0.1f});
+    ASSERT_TRUE(corner) << "the block's square bounds were cut out instead of the block";
+    std::vector<glm::vec3> path;
+    ASSERT_TRUE(navigation.FindPath({-3, 0, 0}, {3, 0, 0}, path));
+    EXPECT_GE(path.size(), 3u) << "straight through the block";
+}
+
 TEST_F(NavMeshSystemTest, AVastLevelIsSampledCoarselyInsteadOfSlowly) {
     // 120 m across at 0.15 m cells would be 800 cells a side; the grid keeps to its bound.
     Load("Vast", SceneText({BoxText("Floor", {0, -0.25f, 0}, {120, 0.5f, 120})}));

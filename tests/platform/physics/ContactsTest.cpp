@@ -257,6 +257,41 @@ TEST(ContactsTest, ACopyStandsOnTheShapeItsOwnSettingsAndScaleGive) {
     }
 }
 
+TEST(ContactsTest, ATriggerWhoseBodyGoesStaysWhereItWasAndStillReports) {
+    // A trigger on a child of a kinematic body, the way a humanoid's bones carry theirs; the body
+    // goes (as a preview copy's bodies all go when the finger lifts) and a ball then drops through
+    // the spot.
+    struct Case {
+        const char* what;
+        bool triggerGoesFirst;  // taken away before the body: the body must not hold on to it
+        bool reports;
+    };
+    const Case cases[] = {
+        {"the body taken away", false, true},
+        {"the trigger taken away first, then the body", true, false},
+    };
+    for (const Case& c : cases) {
+        World world;
+        GameObject* carrier = GameObject::Create("Carrier");
+        carrier->GetTransform().SetPosition({0, 1, 0});
+        carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        GameObject* bone = GameObject::Create("Bone", &carrier->GetTransform());
+        auto* trigger = bone->AddComponent<BoxCollider>();
+        trigger->SetIsTrigger(true);
+        ContactRecorder* seen = Record(*trigger);
+        world.Step(2, kStep);
+        if (c.triggerGoesFirst) {
+            Destroy(trigger);
+            world.Step(1, kStep);
+        }
+        Destroy(carrier->GetComponent<Rigidbody>());
+        world.Step(1, kStep);
+        Box("Ball", {0, 3, 0}, glm::vec3(0.5f));
+        world.Step(60, kStep);
+        EXPECT_EQ(seen->Of("TriggerEnter").size(), c.reports ? 1u : 0u) << c.what;
+    }
+}
+
 struct LayerCase {
     const char* bodyLayer;
     const char* floorLayer;

@@ -141,6 +141,7 @@ bool CastsShadow(const Material& material, int queue) {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(World& world, std::string& error) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(world));
+    renderer->WarmUp();
     renderer->_shadows = GlShadowMap::Create(ShadowMapSize, error);
     if (!renderer->_shadows) return nullptr;
     renderer->_sky = GlSky::Create(error);
@@ -157,6 +158,28 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(World& world, std::string& error)
 }
 
 GlRenderer::GlRenderer(World& world) : _world(world) {}
+
+void GlRenderer::WarmUp() {
+    // The first frame's pictures are made and cleared first, and the clears handed to the driver
+    // without waiting: a software driver's threads then touch their memory for the first time while
+    // the shaders compile and the scenes load, instead of all at once, and slowly, inside the first
+    // frame.
+    _screen = glm::ivec2(Screen::Width(), Screen::Height());
+    _sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(_screen) * RenderScale())), glm::ivec2(1));
+    const int samples = SampleCount();
+    const bool intoWindow = _sceneSize == _screen && samples == 1 && WindowHasDepth();
+    if (!PrepareTargets(_sceneSize, samples, intoWindow)) return;
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    if (!intoWindow) {
+        _picture.Bind();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _screen.x, _screen.y);
+    glClear(intoWindow ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+    glFlush();
+}
 
 GlRenderer::~GlRenderer() {
     if (_frameFence) glDeleteSync(static_cast<GLsync>(_frameFence));

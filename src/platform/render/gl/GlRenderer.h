@@ -133,6 +133,8 @@ private:
     };
 
     explicit GlRenderer(World& world);
+    /// Makes the first frame's pictures and starts clearing them and the window.
+    void WarmUp();
     float RenderScale();
     /// The pipeline's samples a pixel, as many as the driver offers at most.
     int SampleCount();
