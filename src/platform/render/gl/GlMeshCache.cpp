@@ -60,6 +60,20 @@ bool GlMeshCache::IsConvex(const Mesh& mesh) {
     return true;
 }
 
+bool GlMeshCache::IsFaceted(const Mesh& mesh) {
+    const std::vector<glm::vec3>& normals = mesh.Normals();
+    const std::vector<std::uint32_t>& indices = mesh.Indices();
+    if (indices.empty() || indices.size() % 3 != 0) return false;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        if (indices[i] >= normals.size() || indices[i + 1] >= normals.size() ||
+            indices[i + 2] >= normals.size())
+            return false;
+        const glm::vec3& n = normals[indices[i]];
+        if (normals[indices[i + 1]] != n || normals[indices[i + 2]] != n) return false;
+    }
+    return true;
+}
+
 const GlMesh& GlMeshCache::Get(const Mesh& mesh) {
     const Key key = KeyOf(mesh);
     auto [it, inserted] = _meshes.try_emplace(key);
@@ -113,6 +127,7 @@ const GlMesh& GlMeshCache::Get(const Mesh& mesh) {
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(mesh.Indices().size());
     gpu.convex = IsConvex(mesh);
+    gpu.faceted = IsFaceted(mesh);
     return gpu;
 }
 

@@ -23,6 +23,9 @@ struct GlMesh {
     /// surface), which never casts a shadow on itself. Meshes past a few hundred vertices are not
     /// examined and count as not convex.
     bool convex = false;
+    /// Each triangle's three corners have one normal (a box's, a plane's faces): the surface's
+    /// normal is the same all over a triangle.
+    bool faceted = false;
 };
 
 /// The GPU copies of the meshes drawn, one per distinct mesh content: every renderer builds its own
@@ -57,6 +60,7 @@ private:
     };
     static Key KeyOf(const Mesh& mesh);
     static bool IsConvex(const Mesh& mesh);
+    static bool IsFaceted(const Mesh& mesh);
     static void Release(GlMesh& mesh);
 
     std::unordered_map<Key, GlMesh, KeyHash> _meshes;

@@ -35,7 +35,13 @@ uniform float shadowTexelWorld;
 uniform float shadowTexelDepth;  // a texel's width as depth in the map
 uniform float shadowTapOffset;   // half a texel of the map
 out vec3 worldPosition;
+#if FACETED
+// Every triangle's corners share one normal: it comes flat, normalised once a corner, rather than
+// interpolated and normalised at every pixel.
+flat out vec3 faceNormal;
+#else
 out vec3 worldNormal;
+#endif
 #if SHADOW
 out vec3 shadowPosition;
 out vec2 shadowSlope;  // the surface's depth change to the taps a and b of SunVisibility
@@ -73,7 +79,12 @@ vec3 GradedLinear(vec3 c) {
 void main() {
     vec4 world = instanceModel * vec4(position, 1.0);
     worldPosition = world.xyz;
-    worldNormal = instanceNormal * normal;
+    vec3 normalWorld = instanceNormal * normal;
+#if FACETED
+    faceNormal = normalize(normalWorld);
+#else
+    worldNormal = normalWorld;
+#endif
 #if SHADOW
     // Where the point looks up the sun's map, which holds the surfaces nearest the sun. A surface
     // that does not face up is pushed out along its normal by a texel and a half: where the light
@@ -82,7 +93,7 @@ void main() {
     // map's projection is orthographic, so this is linear in the position and carried to every
     // pixel exactly; only the faces turned to the camera are drawn, so the normal is the one they
     // are lit by.
-    vec3 n = normalize(worldNormal);
+    vec3 n = normalize(normalWorld);
     float up = n.y * n.y;
     shadowPosition = (shadowMatrix * vec4(world.xyz + n * (shadowTexelWorld * 1.5 * (1.0 - up)), 1.0)).xyz;
     // How the surface's own depth in the map changes from the point to the filter's taps: each tap
@@ -230,7 +241,13 @@ vec3 FoggedTowards(vec3 c, vec3 position, vec3 towards) {
 
 constexpr const char* kMeshFragment = R"(
 in vec3 worldPosition;
+#if FACETED
+flat in vec3 faceNormal;
+#define SURFACE_NORMAL faceNormal
+#else
 in vec3 worldNormal;
+#define SURFACE_NORMAL normalize(worldNormal)
+#endif
 #if SHADOW
 in vec3 shadowPosition;
 in vec2 shadowSlope;
@@ -249,7 +266,7 @@ void main() {
     vec4 albedo = materialColor * tint;
     vec3 rgb = albedo.rgb;
 #if FOLDED
-    vec3 n = normalize(worldNormal);
+    vec3 n = SURFACE_NORMAL;
     if (!gl_FrontFacing) n = -n;
     vec3 c = base;
 #if SUN
@@ -270,7 +287,7 @@ void main() {
     color = Vignetted(vec4(FoggedTowards(c, worldPosition, fog), albedo.a));
 #else
 #if LIT
-    vec3 n = normalize(worldNormal);
+    vec3 n = SURFACE_NORMAL;
     if (!gl_FrontFacing) n = -n;
     vec3 light = ambient;
     vec3 specular = vec3(0.0);
@@ -387,8 +404,10 @@ struct GlScenePass::Program {
 namespace {
 
 // A program's features, packed: bit 0 mesh (else trail and particle), bit 1 lit, bits 2-3 the fog
-// mode, bit 4 shadow, bit 5 sun, bit 6 point lights, bit 7 graded into the window.
-constexpr int kMeshBit = 1, kLitBit = 2, kShadowBit = 16, kSunBit = 32, kPointLightsBit = 64, kGradeBit = 128;
+// mode, bit 4 shadow, bit 5 sun, bit 6 point lights, bit 7 graded into the window, bit 8 a lit
+// mesh whose triangles are each flat.
+constexpr int kMeshBit = 1, kLitBit = 2, kShadowBit = 16, kSunBit = 32, kPointLightsBit = 64, kGradeBit = 128,
+              kFacetedBit = 256;
 constexpr int FogOf(int key) {
     return (key >> 2) & 3;
 }
@@ -400,7 +419,8 @@ std::string Defines(int key) {
            std::to_string((key & kSunBit) ? 1 : 0) + "\n#define POINT_LIGHTS " +
            std::to_string((key & kPointLightsBit) ? 1 : 0) + "\n#define GRADE " +
            std::to_string((key & kGradeBit) ? 1 : 0) + "\n#define FOLDED " +
-           std::to_string((key & kMeshBit) && (key & kLitBit) && !(key & kPointLightsBit) ? 1 : 0) + "\n";
+           std::to_string((key & kMeshBit) && (key & kLitBit) && !(key & kPointLightsBit) ? 1 : 0) +
+           "\n#define FACETED " + std::to_string((key & kFacetedBit) ? 1 : 0) + "\n";
 }
 
 }  // namespace
@@ -439,7 +459,7 @@ bool GlScenePass::Build(int key, std::string& error) {
     return true;
 }
 
-int GlScenePass::KeyOf(bool mesh, const Material& material, bool shadowed) const {
+int GlScenePass::KeyOf(bool mesh, const Material& material, bool shadowed, bool faceted) const {
     const int grade = _frame->grade ? kGradeBit : 0;
     if (!material.Shader().Lit()) return (mesh ? kMeshBit : 0) | grade;
     int key = kLitBit | (_frame->fogMode << 2) | grade;
@@ -447,6 +467,7 @@ int GlScenePass::KeyOf(bool mesh, const Material& material, bool shadowed) const
     key |= kMeshBit;
     if (_frame->hasSun) key |= kSunBit | (_frame->hasShadow && shadowed ? kShadowBit : 0);
     if (_frame->pointLightCount > 0) key |= kPointLightsBit;
+    if (faceted) key |= kFacetedBit;
     return key;
 }
 
@@ -465,8 +486,8 @@ void GlScenePass::Begin(const GlFrameState& frame) {
     glCullFace(GL_BACK);
 }
 
-GlScenePass::Program* GlScenePass::Use(bool mesh, const Material& material, bool shadowed) {
-    const int key = KeyOf(mesh, material, shadowed);
+GlScenePass::Program* GlScenePass::Use(bool mesh, const Material& material, bool shadowed, bool faceted) {
+    const int key = KeyOf(mesh, material, shadowed, faceted);
     std::unique_ptr<Program>& slot = _programs[static_cast<size_t>(key)];
     if (!slot) {
         std::string error;
@@ -527,7 +548,7 @@ void GlScenePass::SetBlend(BlendMode blend, bool cullBackFaces) {
 }
 
 void GlScenePass::DrawMeshes(const GlMesh& mesh, const Material& material, int instances, bool shadowed) {
-    if (!Use(true, material, shadowed)) return;
+    if (!Use(true, material, shadowed, mesh.faceted)) return;
     SetBlend(material.Shader().Blend(), true);
     glBindVertexArray(mesh.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, instances);

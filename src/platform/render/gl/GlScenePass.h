@@ -61,14 +61,14 @@ private:
     /// Builds the program of the features `key` packs; false with `error` when the driver refuses it,
     /// which is remembered so it is not tried again.
     bool Build(int key, std::string& error);
-    int KeyOf(bool mesh, const Material& material, bool shadowed) const;
+    int KeyOf(bool mesh, const Material& material, bool shadowed, bool faceted) const;
     /// Makes the program for `material` current with the frame's and the material's values; null
     /// when it can't be built.
-    Program* Use(bool mesh, const Material& material, bool shadowed = true);
+    Program* Use(bool mesh, const Material& material, bool shadowed = true, bool faceted = false);
     void SetBlend(BlendMode blend, bool cullBackFaces);
     void DrawEffect(unsigned int primitive, const Material& material, int shape);
 
-    std::array<std::unique_ptr<Program>, 256> _programs;  // by key, built on first use
+    std::array<std::unique_ptr<Program>, 512> _programs;  // by key, built on first use
     GlVertexStream _effectStream;
     std::vector<EffectVertex> _effectVertices;  // reused from draw to draw
 

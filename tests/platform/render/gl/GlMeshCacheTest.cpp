@@ -36,4 +36,23 @@ TEST_F(GlMeshCacheTest, EveryBuiltShapeIsKnownToBeConvex) {
     for (const ShapeCase& c : cases) EXPECT_TRUE(cache.Get(*c.mesh).convex) << c.what;
 }
 
+// Boxes and planes (floors, walls, crates) take their normal flat from each corner; round shapes are
+// shaded smoothly across their facets and keep interpolating it.
+TEST_F(GlMeshCacheTest, FlatFacedShapesAreKnownToBeFacetedAndRoundOnesNot) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<const Mesh> mesh;
+        bool faceted;
+    };
+    const Case cases[] = {
+        {"a floor's box", Mesh::Box({40.0f, 0.5f, 40.0f}), true},
+        {"a plane", Mesh::Plane({60.0f, 60.0f}), true},
+        {"a sphere", Mesh::Sphere(0.12f), false},
+        {"a capsule", Mesh::Capsule(0.05f, 0.28f), false},
+        {"a cylinder", Mesh::Cylinder(2.0f, 0.2f), false},
+    };
+    GlMeshCache cache;
+    for (const Case& c : cases) EXPECT_EQ(cache.Get(*c.mesh).faceted, c.faceted) << c.what;
+}
+
 }  // namespace
