@@ -43,6 +43,8 @@ namespace {
 constexpr int kLastOpaqueQueue = 2500;
 // Casters this far beyond the shadowed part of the view, towards the sun, still cast into it.
 constexpr float kShadowReachBehind = 40.0f;
+// The longest a frame waits for the one before it to be finished (a second, in nanoseconds).
+constexpr GLuint64 kFrameWaitNs = 1000000000;
 // With no camera the sky is seen from a standing eye looking at the horizon.
 constexpr float kDefaultFieldOfView = 60.0f;
 // A surface is drawn in parts only where that can spare the shadow lookups of a good share of the
@@ -180,6 +182,7 @@ void GlRenderer::WarmUp() {
 }
 
 GlRenderer::~GlRenderer() {
+    if (_frameFence) glDeleteSync(static_cast<GLsync>(_frameFence));
     _world.RemoveSystem(this);
 }
 
@@ -272,6 +275,15 @@ bool GlRenderer::PrepareTargets(glm::ivec2 sceneSize, int samples, bool intoWind
 }
 
 void GlRenderer::Render() {
+    // One frame at most waits in the driver while the next is drawn. Nothing else holds the game
+    // back when the scene goes straight into the window (a window that does not wait for the
+    // display, such as the offscreen one, returns from every swap at once), and every frame queued
+    // keeps the software rasteriser's whole list of that frame's work: tens of megabytes.
+    if (_frameFence) {
+        glClientWaitSync(static_cast<GLsync>(_frameFence), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+        glDeleteSync(static_cast<GLsync>(_frameFence));
+        _frameFence = nullptr;
+    }
     using Clock = std::chrono::steady_clock;
     Clock::time_point passStart = Clock::now();
     // Ends a pass when measuring: what the driver still has of it is finished first.
@@ -359,6 +371,7 @@ void GlRenderer::Render() {
     endPass(_passTimes.post);
     if (UiDrawSource* interface = _world.FindSystem<UiDrawSource>()) _ui->Draw(*interface, _screen);
     endPass(_passTimes.interface);
+    _frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     if (_measuring) ++_passTimes.frames;
     _meshes.EndFrame();
 }

@@ -188,8 +188,9 @@ private:
     std::vector<OpenRect> _openRects;
     glm::ivec2 _screen{0};
     glm::ivec2 _sceneSize{0};
-    int _maxSamples = 0;        // the driver's, asked once
-    int _windowDepthBits = -1;  // the window's depth buffer's, asked once
+    int _maxSamples = 0;          // the driver's, asked once
+    int _windowDepthBits = -1;    // the window's depth buffer's, asked once
+    void* _frameFence = nullptr;  // the GLsync of the last frame drawn, until the next one starts
     bool _rendererLooked = false;
     std::string _rendererName;  // GL_RENDERER, which picks the sample count
     const RenderPipelineAsset* _pipeline = nullptr;
