@@ -75,31 +75,102 @@ float Damping(float drag) {
     return 1.0f - std::exp(-std::max(drag, 0.0f));
 }
 
+// A shape's own box (its local bounds, margin included) turned with its object: much tighter than
+// the world-aligned box round a sword held at a slant.
+struct OrientedBox {
+    btVector3 centre;
+    btMatrix3x3 axes;  // columns
+    btVector3 half;
+    btScalar reach;  // the distance at which Bullet keeps contact points for the shape
+};
+
+OrientedBox BoxOf(const btCollisionObject& o) {
+    static const btTransform identity = btTransform::getIdentity();
+    btVector3 lo;
+    btVector3 hi;
+    o.getCollisionShape()->getAabb(identity, lo, hi);
+    const btTransform& t = o.getWorldTransform();
+    const btVector3 centre = 0.5f * (lo + hi);
+    const btVector3 half = 0.5f * (hi - lo);
+    // What btCollisionShape::getContactBreakingThreshold works out from the same bounds, without
+    // asking the shape for them twice more.
+    return {t(centre), t.getBasis(), half, (centre.length() + half.length()) * gContactBreakingThreshold};
+}
+
+// Whether the two boxes lie more than `gap` apart along one of the fifteen axes that can part two
+// boxes (each one's three sides and the nine crossings of their edges). Apart along an axis means
+// at least that far apart, so nothing inside them is any nearer.
+bool ApartBy(const OrientedBox& a, const OrientedBox& b, btScalar gap) {
+    // b's axes in a's frame, with a little slack so that nearly parallel edges give no false parting.
+    btScalar r[3][3];
+    btScalar ar[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = a.axes.getColumn(i).dot(b.axes.getColumn(j));
+            ar[i][j] = std::abs(r[i][j]) + 1e-5f;
+        }
+    const btVector3 d = b.centre - a.centre;
+    const btScalar t[3] = {d.dot(a.axes.getColumn(0)), d.dot(a.axes.getColumn(1)),
+                           d.dot(a.axes.getColumn(2))};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(t[i]) >
+            a.half[i] + b.half[0] * ar[i][0] + b.half[1] * ar[i][1] + b.half[2] * ar[i][2] + gap)
+            return true;
+    for (int j = 0; j < 3; ++j)
+        if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) >
+            a.half[0] * ar[0][j] + a.half[1] * ar[1][j] + a.half[2] * ar[2][j] + b.half[j] + gap)
+            return true;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            // The crossing of a's side i and b's side j, whose length is at most one.
+            const btScalar distance = std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
+            const btScalar reach = a.half[i1] * ar[i2][j] + a.half[i2] * ar[i1][j] + b.half[j1] * ar[i][j2] +
+                                   b.half[j2] * ar[i][j1];
+            if (distance > reach + gap) return true;
+        }
+    }
+    return false;
+}
+
 // The broadphase pairs objects by boxes grown by its 20 cm margin, so in a crowd most of its pairs
 // are a sword's length apart and Bullet's narrow phase (GJK) would find nothing for them step after
 // step. A pair is handed on only where the objects' own boxes, grown by the distance at which Bullet
-// keeps contact points for them, overlap; otherwise no point can exist, and the ones a pair still
-// holds from an earlier step are dropped, as Bullet's own refresh would drop them.
+// keeps contact points for them, overlap, and where their shapes' boxes turned with them are not
+// twice that distance apart; otherwise no point can exist, and the ones a pair still holds from an
+// earlier step are dropped, as Bullet's own refresh would drop them (a kept point whose two ends
+// are that far apart is either that far off along its normal or has slid that far sideways).
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const btBroadphaseProxy& a = *pair.m_pProxy0;
     const btBroadphaseProxy& b = *pair.m_pProxy1;
-    if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
-        const auto& oa = *static_cast<const btCollisionObject*>(a.m_clientObject);
-        const auto& ob = *static_cast<const btCollisionObject*>(b.m_clientObject);
-        const btScalar reach =
-            std::min(oa.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
-                     ob.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold));
-        const btVector3 grow(reach, reach, reach);
-        if (!TestAabbAgainstAabb2(a.m_aabbMin - grow, a.m_aabbMax + grow, b.m_aabbMin, b.m_aabbMax)) {
-            if (pair.m_algorithm) {
-                // Kept between calls so that steady steps allocate nothing.
-                static thread_local btManifoldArray manifolds;
-                manifolds.resize(0);
-                pair.m_algorithm->getAllContactManifolds(manifolds);
-                for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-            }
-            return;
+    const auto& oa = *static_cast<const btCollisionObject*>(a.m_clientObject);
+    const auto& ob = *static_cast<const btCollisionObject*>(b.m_clientObject);
+    // Only a trigger is worth the turned boxes' test: swords and bones lie at a slant, while the
+    // upright capsules and the floor pairs that reach this far nearly always touch.
+    const bool trigger = IsTriggerObject(oa) || IsTriggerObject(ob);
+    const bool overlap = TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
+    if (overlap && !trigger) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    const OrientedBox boxA = BoxOf(oa);
+    const OrientedBox boxB = BoxOf(ob);
+    const btScalar reach = std::min(boxA.reach, boxB.reach);
+    const btVector3 grow(reach, reach, reach);
+    if ((!overlap &&
+         !TestAabbAgainstAabb2(a.m_aabbMin - grow, a.m_aabbMax + grow, b.m_aabbMin, b.m_aabbMax)) ||
+        (trigger && ApartBy(boxA, boxB, 2.0f * reach))) {
+        if (pair.m_algorithm) {
+            // Kept between calls so that steady steps allocate nothing.
+            static thread_local btManifoldArray manifolds;
+            manifolds.resize(0);
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
         }
+        return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }

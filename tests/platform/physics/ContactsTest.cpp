@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "ContactRecorder.h"
 #include "PhysicsScene.h"
@@ -167,6 +171,66 @@ TEST(ContactsTest, AStepDeliversTriggersBeforeCollisionsAndEntersBeforeExits) {
     EXPECT_EQ(floorSeen->collisions[0].rigidbody.Get(), box);
     EXPECT_LT(floorSeen->collisions[0].contacts[0].normal.y, -0.9f);
     EXPECT_EQ(floorSeen->Of("CollisionExit").size(), 1u);
+}
+
+// A sword held at a slant has a world-aligned box far larger than its blade: a body inside that box
+// but a hand's breadth off the edge is not touched, and is touched as soon as the edge reaches it.
+TEST(ContactsTest, ASlantingBladeTouchesOnlyWhatItsEdgeReaches) {
+    World world;
+    const glm::vec3 across = glm::normalize(glm::vec3(1, -1, 0));  // from the blade's edge to the ball
+    auto* blade = Shape<BoxCollider>("Blade", {0, 0, 0}, [](BoxCollider& b) {
+        b.SetIsTrigger(true);
+        b.SetSize({3.0f, 0.1f, 0.1f});
+    });
+    blade->GetTransform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1)));
+    // 30 cm off the blade's face, well inside its box (about 2.2 m on a side).
+    Rigidbody* ball = Shape<SphereCollider>("Ball", across * (0.05f + 0.30f + 0.1f),
+                                            [](SphereCollider& s) { s.SetRadius(0.1f); })
+                          ->GetGameObject()
+                          .AddComponent<Rigidbody>();
+    ball->SetIsKinematic(true);
+    ContactRecorder* seen = Record(*ball);
+    ContactRecorder* bladeSeen = Record(*blade);
+    world.Step(10, kStep);
+    EXPECT_TRUE(seen->log.empty()) << Describe(seen->log);
+
+    // The blade closes in 4 cm a step: 26, 22, ... 2 cm off, then 2 cm into the ball; three steps
+    // held there, then back out the way it came.
+    std::vector<float> gaps;
+    for (int k = 1; k <= 8; ++k) gaps.push_back(0.30f - 0.04f * static_cast<float>(k));
+    gaps.insert(gaps.end(), 3, gaps.back());
+    for (int k = 7; k >= 0; --k) gaps.push_back(0.30f - 0.04f * static_cast<float>(k));
+    std::vector<std::string> heard;
+    for (const float gap : gaps) {
+        blade->GetTransform().SetPosition(across * (0.30f - gap));
+        const size_t before = seen->log.size();
+        world.Step(1, kStep);
+        std::string now;
+        for (size_t i = before; i < seen->log.size(); ++i) now += seen->log[i].what + " ";
+        heard.push_back(now);
+    }
+    const std::vector<std::string> expected{"",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "TriggerEnter TriggerStay ",
+                                            "TriggerStay ",
+                                            "TriggerStay ",
+                                            "TriggerStay ",
+                                            "TriggerExit ",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            ""};
+    EXPECT_EQ(heard, expected) << Describe(seen->log);
+    EXPECT_EQ(bladeSeen->Of("TriggerEnter").size(), 1u);
+    EXPECT_EQ(bladeSeen->Of("TriggerExit").size(), 1u);
 }
 
 TEST(ContactsTest, APartySwitchedOffByACallbackHearsNoMoreOfThePair) {
