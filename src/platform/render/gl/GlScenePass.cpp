@@ -205,22 +205,6 @@ float SunVisibility(vec3 p, vec2 slope) {
 #endif
 }
 
-vec3 Fogged(vec3 c, vec3 position) {
-#if FOG_MODE == 0
-    return c;
-#else
-    float d = distance(position, cameraPosition);
-#if FOG_MODE == 1
-    float f = (fogParameters.y - d) / max(fogParameters.y - fogParameters.x, 1e-5);
-#elif FOG_MODE == 2
-    float f = exp(-fogParameters.z * d);
-#else
-    float f = exp(-(fogParameters.z * d) * (fogParameters.z * d));
-#endif
-    return mix(fogColor, c, clamp(f, 0.0, 1.0));
-#endif
-}
-
 // Fogged towards the given colour: a graded colour towards the graded fog.
 vec3 FoggedTowards(vec3 c, vec3 position, vec3 towards) {
 #if FOG_MODE == 0
@@ -236,6 +220,10 @@ vec3 FoggedTowards(vec3 c, vec3 position, vec3 towards) {
 #endif
     return mix(towards, c, clamp(f, 0.0, 1.0));
 #endif
+}
+
+vec3 Fogged(vec3 c, vec3 position) {
+    return FoggedTowards(c, position, fogColor);
 }
 )";
 
