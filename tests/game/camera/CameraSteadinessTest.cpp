@@ -72,9 +72,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CameraSteadinessTest,
                                                               ScreenShape{"wide_20x9", 1600, 720},
                                                               ScreenShape{"portrait_9x16", 720, 1280}),
                                             ::testing::Values(1, 3, 12)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_Level_" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+                         ShapeAndLevelName);
 
 }  // namespace

@@ -93,10 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PlayViewFramingTest,
                                                               ScreenShape{"portrait_9x16", 720, 1280},
                                                               ScreenShape{"tall_9x20", 720, 1600}),
                                             ::testing::Range(1, ShippedLevels() + 1)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_Level_" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+                         ShapeAndLevelName);
 
 // A hero run to a side wall, on any shape of screen: the arena still reads straight, its two side walls
 // leaning in alike as in a picture taken from over its middle, not slanted to one side as a camera

@@ -256,10 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelGestureTest,
                          ::testing::Combine(::testing::Values(ScreenShape{"landscape", 1280, 720},
                                                               ScreenShape{"portrait", 720, 1280}),
                                             ::testing::Range(1, ShippedLevels() + 1)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_Level_" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+                         ShapeAndLevelName);
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DrawingGestureTest,
                          ::testing::Values(ScreenShape{"landscape", 1280, 720},

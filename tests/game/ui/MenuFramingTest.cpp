@@ -65,9 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MenuFramingTest,
                                                               ScreenShape{"tablet_4x3", 1024, 768},
                                                               ScreenShape{"portrait_9x16", 720, 1280}),
                                             ::testing::Range(1, ShippedLevels() + 1)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_Level_" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+                         ShapeAndLevelName);
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -34,6 +37,11 @@ struct ScreenShape {
     int width;
     int height;
 };
+
+/// "<shape>_Level_<n>": the name of a case of a suite run over screen shapes and level numbers.
+inline std::string ShapeAndLevelName(const ::testing::TestParamInfo<std::tuple<ScreenShape, int>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_Level_" + std::to_string(std::get<1>(info.param));
+}
 
 /// The real main scene on a screen of the given shape, in the drawing screen of `level` once the
 /// camera has settled on the hero.

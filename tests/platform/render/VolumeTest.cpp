@@ -9,6 +9,7 @@
 #include "platform/render/RenderPipelineAsset.h"
 #include "platform/render/Volume.h"
 #include "platform/scene/Assets.h"
+#include "support/LogCapture.h"
 #include "support/TestAssets.h"
 
 using namespace engine;
@@ -127,14 +128,9 @@ TEST(RenderPipelineAssetTest, SamplesAPixelAreOneOfWhatDriversOffer) {
     files.Write("resources/Settings/RenderPipeline.json",
                 R"({"type": "RenderPipelineAsset", "fields": {"_renderScale": 1, "_msaaSampleCount": 5}})");
     World world;
-    std::vector<std::string> warnings;
-    const int hook = Log::AddCallback([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Warning) warnings.emplace_back(text);
-    });
-    Log::SetMinimumEchoLevel(LogLevel::Error);
+    testing_support::LogCapture log;
     auto* pipeline = Assets::Load<RenderPipelineAsset>("Settings/RenderPipeline");
-    Log::SetMinimumEchoLevel(LogLevel::Info);
-    Log::RemoveCallback(hook);
+    const std::vector<std::string>& warnings = log.warnings;
     ASSERT_NE(pipeline, nullptr);
     EXPECT_EQ(pipeline->MsaaSampleCount(), 4);
     ASSERT_EQ(warnings.size(), 1u);
@@ -200,14 +196,9 @@ TEST(RenderPipelineAssetTest, ASoftwareCountFromDataIsOneOfWhatDriversOfferOrFol
         files.Write("resources/Settings/RenderPipeline.json",
                     std::string(R"({"type": "RenderPipelineAsset", "fields": {)") + c.fields + "}}");
         World world;
-        std::vector<std::string> warnings;
-        const int hook = Log::AddCallback([&](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Warning) warnings.emplace_back(text);
-        });
-        Log::SetMinimumEchoLevel(LogLevel::Error);
+        testing_support::LogCapture log;
         auto* pipeline = Assets::Load<RenderPipelineAsset>("Settings/RenderPipeline");
-        Log::SetMinimumEchoLevel(LogLevel::Info);
-        Log::RemoveCallback(hook);
+        const std::vector<std::string>& warnings = log.warnings;
         ASSERT_NE(pipeline, nullptr);
         EXPECT_EQ(pipeline->SampleCountFor("llvmpipe"), c.software);
         EXPECT_EQ(pipeline->SampleCountFor("Adreno (TM) 650"), 8);
