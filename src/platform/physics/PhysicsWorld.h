@@ -78,6 +78,7 @@ private:
     friend class Joint;
     class PairFilter;
     class RayFilter;
+    class PairCache;
 
     /// Two colliders touching after a step; `a` has the lower id.
     struct ContactPair {
@@ -104,6 +105,7 @@ private:
     void MarkDirty(Rigidbody& body);
     void MarkDirty(Joint& joint);
     void ForgetIgnores(Collider& c);
+    void SweepForgotten();
 
     /// What the per-step passes read of a component, kept side by side.
     struct TrackedCollider {
@@ -156,6 +158,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<PairCache> _pairs;  // the broadphase's, outliving it
     std::unique_ptr<btDbvtBroadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
@@ -174,6 +177,9 @@ private:
     std::vector<Ref<Joint>> _dirtyJoints;
     std::vector<uint64_t> _ignored;    // sorted pair keys of colliders that pass through each other
     std::vector<Collider*> _ignoring;  // colliders in `_ignored`, told when this world goes first
+    // Ids of colliders gone since `_ignored` was last swept of their keys. Ids are never given
+    // twice, so a gone collider's keys match no live pair and can wait to be swept in one pass.
+    std::vector<uint32_t> _forgotten;
     std::vector<Collider*> _scratch;
     struct KnownRotation {
         const Transform* transform = nullptr;
