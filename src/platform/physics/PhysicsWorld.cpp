@@ -1036,9 +1036,14 @@ void PhysicsWorld::ForgetIgnores(Collider& c) {
     c._ignoring = nullptr;
     c._ignoringIndex = -1;
     _forgotten.push_back(c._id);
-    // Swept once the gone colliders are an eighth of the keys: the list stays within a few times its
-    // live size, and each key is looked at a handful of times however many colliders go.
-    if (_forgotten.size() * 8 >= _ignored.size()) SweepForgotten();
+    // Swept at the end of the frame's destruction, or sooner when as many colliders went as there
+    // are keys (many colliders going outside the end of a frame), so the list never grows past
+    // twice what is live.
+    if (_forgotten.size() >= _ignored.size()) SweepForgotten();
+}
+
+void PhysicsWorld::AfterDestruction() {
+    if (!_forgotten.empty()) SweepForgotten();
 }
 
 void PhysicsWorld::SweepForgotten() {

@@ -60,6 +60,8 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void PhysicsStep(float dt) override;
+    /// Sweeps the ignored pairs of the colliders destroyed in the frame, all in one pass.
+    void AfterDestruction() override;
     /// Brings Bullet up to date with the components without stepping (queries do this first).
     void Sync();
 
