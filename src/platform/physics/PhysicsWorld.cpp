@@ -56,18 +56,22 @@ bool SameScale(const glm::vec3& a, const glm::vec3& b) {
 }
 
 // The rotation of a world matrix; cheaper than multiplying the parents' rotations up the hierarchy.
-glm::quat RotationOf(const glm::mat4& m, const glm::vec3& s, const Transform& t) {
+// `fromAxes` says whether it came from the matrix's axes alone (not from the hierarchy's rotations,
+// which a squashed or mirrored matrix needs).
+glm::quat RotationOf(const glm::mat4& m, const glm::vec3& s, const Transform& t, bool* fromAxes = nullptr) {
+    if (fromAxes) *fromAxes = false;
     if (s.x < 1e-12f || s.y < 1e-12f || s.z < 1e-12f) return t.Rotation();
     const glm::vec3 x = glm::vec3(m[0]) / s.x;
     const glm::vec3 y = glm::vec3(m[1]) / s.y;
     const glm::vec3 z = glm::vec3(m[2]) / s.z;
     const glm::mat3 r(x, y, z);
     if (glm::determinant(r) < 0.0f) return t.Rotation();  // mirrored: no rotation matches the matrix
+    if (fromAxes) *fromAxes = true;
     return glm::normalize(glm::quat_cast(r));
 }
 
-glm::quat RotationOf(const glm::mat4& m, const Transform& t) {
-    return RotationOf(m, bullet::LossyScale(m), t);
+glm::quat RotationOf(const glm::mat4& m, const Transform& t, bool* fromAxes = nullptr) {
+    return RotationOf(m, bullet::LossyScale(m), t, fromAxes);
 }
 
 // Unity-style drag (velocity scaled by about e^-drag per second) as Bullet's damping fraction.
@@ -642,6 +646,7 @@ void PhysicsWorld::Build(Rigidbody& body, bool wake) {
     rb.setWorldTransform(world);
     rb.setInterpolationWorldTransform(world);
     body._synced = t.LocalToWorldMatrix();
+    body._syncedTurn = false;  // the turn above comes from the hierarchy's rotations
 
     const int flags = rb.getCollisionFlags() &
                       ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -852,15 +857,30 @@ void PhysicsWorld::SyncBodies(bool step) {
         const glm::mat4& m = t.LocalToWorldMatrix();
         const bool moved = m != body->_synced;
         const bool moveAsked = step && (body->_hasMovePosition || body->_hasMoveRotation);
-        if (moved || moveAsked) {
+        if (moved && !moveAsked && body->_syncedTurn && m[0] == body->_synced[0] &&
+            m[1] == body->_synced[1] && m[2] == body->_synced[2]) {
+            // Shifted without turning (bones carried along by a walking body): the turn Bullet holds
+            // is the one these axes gave, and the centre is offset from the origin as before, so the
+            // sums are the ones a full sync would make.
+            body->_synced = m;
+            btTransform& world = rb.getWorldTransform();
+            world.setOrigin(ToBt(glm::vec3(m[3]) + body->_syncedTurnedOffset));
+            rb.setInterpolationWorldTransform(world);
+            rb.activate(true);
+            if (!step) _world->updateSingleAabb(&rb);
+        } else if (moved || moveAsked) {
             if (moved) body->_synced = m;
+            bool fromAxes = false;
             p = moved ? glm::vec3(m[3]) : body->Position();
-            q = moved ? RotationOf(m, t) : body->Rotation();
+            q = moved ? RotationOf(m, t, &fromAxes) : body->Rotation();
             if (moveAsked && body->_hasMovePosition) p = body->_movePosition;
             if (moveAsked && body->_hasMoveRotation) q = body->_moveRotation;
-            const btTransform world =
-                ToBt(p + q * body->_offsetPosition, glm::normalize(q * body->_offsetRotation));
+            const glm::vec3 turnedOffset = q * body->_offsetPosition;
+            const btTransform world = ToBt(p + turnedOffset, glm::normalize(q * body->_offsetRotation));
             rb.setWorldTransform(world);
+            // Only Bullet itself moves a dynamic body, and code asking for a move gives its own turn.
+            body->_syncedTurn = fromAxes && !moveAsked && rb.isKinematicObject();
+            body->_syncedTurnedOffset = turnedOffset;
             if (moveAsked && rb.isKinematicObject()) {
                 // Bullet turns the motion since the last step into the kinematic body's velocity,
                 // so it pushes what it meets on the way.
