@@ -213,6 +213,61 @@ void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// Bullet looks through every pair of the world twice for each object that leaves it, for the pairs
+// that object is in. At the end of a preview some nine hundred of the copies' objects leave at
+// once, most of them triggers touching nothing, and those searches were the largest part of taking
+// them out. Each object counts the pairs it is in (in its third user index, which nothing else
+// uses), and one in no pair is not searched for. Every pair is made and dropped through the two
+// overridden calls; an object's count is set to 0 just before it enters the world.
+class PhysicsWorld::PairCache final : public btHashedOverlappingPairCache {
+public:
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override {
+        const int before = getNumOverlappingPairs();
+        btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(a, b);
+        if (getNumOverlappingPairs() != before) {
+            Count(*a, 1);
+            Count(*b, 1);
+        }
+        return pair;
+    }
+
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b,
+                                btDispatcher* dispatcher) override {
+        const int before = getNumOverlappingPairs();
+        void* data = btHashedOverlappingPairCache::removeOverlappingPair(a, b, dispatcher);
+        if (getNumOverlappingPairs() != before) {
+            Count(*a, -1);
+            Count(*b, -1);
+        }
+        return data;
+    }
+
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        if (InPairs(*proxy)) btHashedOverlappingPairCache::cleanProxyFromPairs(proxy, dispatcher);
+    }
+
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        if (InPairs(*proxy))
+            btHashedOverlappingPairCache::removeOverlappingPairsContainingProxy(proxy, dispatcher);
+    }
+
+    /// Before `object` enters the world: it is in no pair yet.
+    static void Entering(btCollisionObject& object) { object.setUserIndex3(0); }
+
+private:
+    static btCollisionObject& Owner(const btBroadphaseProxy& proxy) {
+        return *static_cast<btCollisionObject*>(proxy.m_clientObject);
+    }
+    static void Count(const btBroadphaseProxy& proxy, int change) {
+        btCollisionObject& owner = Owner(proxy);
+        owner.setUserIndex3(owner.getUserIndex3() + change);
+    }
+    // Anything but a count of 0 (an object that entered some other way) is searched for as before.
+    static bool InPairs(const btBroadphaseProxy& proxy) {
+        return !proxy.m_clientObject || Owner(proxy).getUserIndex3() != 0;
+    }
+};
+
 class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const PhysicsWorld& world) : _world(world) {}
@@ -267,7 +322,7 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 PhysicsWorld::PhysicsWorld()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
-      _broadphase(std::make_unique<btDbvtBroadphase>()),
+      _pairs(std::make_unique<PairCache>()), _broadphase(std::make_unique<btDbvtBroadphase>(_pairs.get())),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get())),
@@ -526,6 +581,7 @@ void PhysicsWorld::Place(Collider& c) {
     // A static object is awake for its first step, so it meets what already sleeps inside it.
     o.forceActivationState(body ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     c._wakeSteps = body ? 0 : 1;
+    PairCache::Entering(o);
     _world->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     c._objectInWorld = true;
 }
@@ -661,6 +717,7 @@ void PhysicsWorld::Build(Rigidbody& body, bool wake) {
     body._dormant = !wake && body._isKinematic && body._attached.empty() && body._joints.empty() &&
                     !body._hasMovePosition && !body._hasMoveRotation;
     if (body._dormant) return;
+    PairCache::Entering(rb);
     _world->addRigidBody(&rb);
     rb.setGravity(body._useGravity ? ToBt(_gravity) : btVector3(0, 0, 0));
     body._inBullet = true;
@@ -749,10 +806,12 @@ void PhysicsWorld::Reinsert(btCollisionObject& object) {
         auto& rb = static_cast<btRigidBody&>(object);
         const Rigidbody& body = *static_cast<const Rigidbody*>(object.getUserPointer());
         _world->removeRigidBody(&rb);
+        PairCache::Entering(rb);
         _world->addRigidBody(&rb);
         rb.setGravity(body._useGravity ? ToBt(_gravity) : btVector3(0, 0, 0));
     } else {
         _world->removeCollisionObject(&object);
+        PairCache::Entering(object);
         _world->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     }
 }
@@ -996,6 +1055,7 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
         for (Collider* c : {&a, &b}) {
             if (c->_ignoring) continue;
             c->_ignoring = this;
+            c->_ignoringIndex = static_cast<int32_t>(_ignoring.size());
             _ignoring.push_back(c);
         }
         if (oa && ob && oa != ob && !PairAllowed(*oa, *ob))
@@ -1013,10 +1073,40 @@ bool PhysicsWorld::IsIgnoring(const Collider& a, const Collider& b) const {
 }
 
 void PhysicsWorld::ForgetIgnores(Collider& c) {
-    const uint64_t id = c._id;
-    std::erase_if(_ignored, [id](uint64_t key) { return (key >> 32) == id || (key & 0xFFFFFFFFu) == id; });
-    std::erase(_ignoring, &c);
+    // A copy going away takes its ragdoll's pairs with it: hundreds of colliders at the end of a
+    // preview, each of which searched the whole list of pairs and of colliders. Its place in the
+    // list of colliders is taken by the last one, and its keys wait for a sweep of many at once.
+    const auto at = static_cast<size_t>(c._ignoringIndex);
+    if (at < _ignoring.size() && _ignoring[at] == &c) {
+        Collider* last = _ignoring.back();
+        _ignoring[at] = last;
+        last->_ignoringIndex = static_cast<int32_t>(at);
+        _ignoring.pop_back();
+    } else {
+        std::erase(_ignoring, &c);
+    }
     c._ignoring = nullptr;
+    c._ignoringIndex = -1;
+    _forgotten.push_back(c._id);
+    // Swept at the end of the frame's destruction, or sooner when as many colliders went as there
+    // are keys (many colliders going outside the end of a frame), so the list never grows past
+    // twice what is live.
+    if (_forgotten.size() >= _ignored.size()) SweepForgotten();
+}
+
+void PhysicsWorld::AfterDestruction() {
+    if (!_forgotten.empty()) SweepForgotten();
+}
+
+void PhysicsWorld::SweepForgotten() {
+    std::sort(_forgotten.begin(), _forgotten.end());
+    const auto gone = [this](uint32_t id) {
+        return std::binary_search(_forgotten.begin(), _forgotten.end(), id);
+    };
+    std::erase_if(_ignored, [&](uint64_t key) {
+        return gone(static_cast<uint32_t>(key >> 32)) || gone(static_cast<uint32_t>(key & 0xFFFFFFFFu));
+    });
+    _forgotten.clear();
 }
 
 // ---------------------------------------------------------------------------------------------------
