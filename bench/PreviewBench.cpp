@@ -72,70 +72,133 @@ struct Bolts {
     world.Step();
 }
 
-// The moment the finger goes down in a busy level: a hero, thirty enemies each with its skeleton and
-// ragdoll (the back row with crossbows), crates and balls, and bolts in flight. The one call that
-// slows the Primary flow makes every preview copy. Restoring the flow and the frame that destroys
-// the copies are left out of the timing.
-void BM_PreviewBurst(benchmark::State& state) {
-    Game::SetState(Game::GameState::Play);
+// A busy level: a hero, thirty enemies each with its skeleton and ragdoll (the back row with
+// crossbows), crates and balls, and bolts in flight, after its first frames, in which every
+// humanoid starts hearing the Primary flow and the pieces of its first copy are made.
+struct BusyLevel {
     engine::World world;
-    engine::Time::SetTimeScale(1.0f);
-    engine::Time::SetFixedDeltaTime(0.02f);
-    engine::GameObject::Create("Environment")->AddComponent<PhysicalEnvironment>();
-    ShadowContainer* container = engine::GameObject::Create("Shadows")->AddComponent<ShadowContainer>();
-    engine::GameObject* floor = engine::GameObject::Create("Floor");
-    floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    floor->AddComponent<engine::BoxCollider>()->SetSize({60.0f, 1.0f, 60.0f});
-    bool spawned = Spawn("Characters/Hero", {0.0f, 0.0f, 0.0f}) != nullptr;
-    for (int i = 0; i < kEnemies; ++i)
-        spawned &= Spawn(i >= kEnemies - kCrossbowEnemies ? "NPC/CrossbowEnemy" : "NPC/Enemy",
-                         {2.0f * (i % kRows) - 4.0f, 0.0f, 4.0f + 2.0f * (i / kRows)}) != nullptr;
-    for (int i = 0; i < kBoxes; ++i)
-        spawned &= Spawn(i % 3 == 2 ? "Obstacles/Ball" : "Obstacles/Box",
-                         {8.0f, 0.5f, 4.0f + 2.0f * static_cast<float>(i)}) != nullptr;
+    ShadowContainer* container = nullptr;
     Bolts bolts;
-    bolts.TopUp();
-    for (const auto& arrow : bolts.arrows) spawned &= static_cast<bool>(arrow);
-    if (!spawned) {
+    const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow slowed{
+        kSlowed, PhysicalEnvironment::DefaultValueFixedDeltaTime* kSlowed};
+    const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow normal{
+        1.0f, PhysicalEnvironment::DefaultValueFixedDeltaTime};
+
+    bool Start() {
+        Game::SetState(Game::GameState::Play);
+        engine::Time::SetTimeScale(1.0f);
+        engine::Time::SetFixedDeltaTime(0.02f);
+        engine::GameObject::Create("Environment")->AddComponent<PhysicalEnvironment>();
+        container = engine::GameObject::Create("Shadows")->AddComponent<ShadowContainer>();
+        engine::GameObject* floor = engine::GameObject::Create("Floor");
+        floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+        floor->AddComponent<engine::BoxCollider>()->SetSize({60.0f, 1.0f, 60.0f});
+        bool spawned = Spawn("Characters/Hero", {0.0f, 0.0f, 0.0f}) != nullptr;
+        for (int i = 0; i < kEnemies; ++i)
+            spawned &= Spawn(i >= kEnemies - kCrossbowEnemies ? "NPC/CrossbowEnemy" : "NPC/Enemy",
+                             {2.0f * (i % kRows) - 4.0f, 0.0f, 4.0f + 2.0f * (i / kRows)}) != nullptr;
+        for (int i = 0; i < kBoxes; ++i)
+            spawned &= Spawn(i % 3 == 2 ? "Obstacles/Ball" : "Obstacles/Box",
+                             {8.0f, 0.5f, 4.0f + 2.0f * static_cast<float>(i)}) != nullptr;
+        bolts.TopUp();
+        for (const auto& arrow : bolts.arrows) spawned &= static_cast<bool>(arrow);
+        if (!spawned) return false;
+        world.Step(kFramesBetweenStrokes);
+        bolts.Aged(kFramesBetweenStrokes);
+        return true;
+    }
+
+    /// The copies that are in the preview now: every one of the container's children that is active.
+    size_t Copies() const {
+        size_t live = 0;
+        for (const engine::Transform* child : container->GetTransform().Children())
+            if (child->GetGameObject().ActiveInHierarchy() && !child->GetGameObject().IsDestroyPending())
+                ++live;
+        return live;
+    }
+
+    /// After the finger lifted: new bolts, their first frame, then the frames a person takes before
+    /// the next stroke (a quarter of a second at least), in which the pieces of the next copies are made.
+    void BetweenStrokes() {
+        bolts.TopUp();
+        world.Step(kFramesBetweenStrokes);
+        bolts.Aged(kFramesBetweenStrokes + 1);
+    }
+
+    static constexpr size_t kExpectedCopies = kEnemies + 1 + kBoxes + kArrows;
+};
+
+std::string WrongCopies(size_t copies, size_t left) {
+    return "expected one copy per humanoid, piece and bolt, all gone after the frame; made " +
+           std::to_string(copies) + ", left " + std::to_string(left);
+}
+
+// The moment the finger goes down in the busy level: the one call that slows the Primary flow makes
+// every preview copy. Restoring the flow and the frame that takes the copies away are left out of
+// the timing.
+void BM_PreviewBurst(benchmark::State& state) {
+    BusyLevel level;
+    if (!level.Start()) {
         state.SkipWithError("the humanoid, obstacle or bolt prefabs did not load");
         return;
     }
-    // First frames: every humanoid starts hearing the Primary flow, and the pieces of its first
-    // copy are made.
-    world.Step(kFramesBetweenStrokes);
-    bolts.Aged(kFramesBetweenStrokes);
-
-    const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow slowed{
-        kSlowed, PhysicalEnvironment::DefaultValueFixedDeltaTime * kSlowed};
-    const Environment::Physic::StructureOfPhysicalFlow::PhysicalFlow normal{
-        1.0f, PhysicalEnvironment::DefaultValueFixedDeltaTime};
     double totalUs = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        FingerDown(slowed);
+        FingerDown(level.slowed);
         totalUs +=
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 
         state.PauseTiming();
-        const size_t copies = container->GetTransform().Children().size();
-        FingerUp(world, normal);
-        const size_t left = container->GetTransform().Children().size();
-        bolts.TopUp();
-        // A new bolt's first frame, then the frames a person takes before the next stroke (a
-        // quarter of a second at least), in which the pieces of the next copies are made.
-        world.Step(kFramesBetweenStrokes);
-        bolts.Aged(kFramesBetweenStrokes + 1);
+        const size_t copies = level.Copies();
+        FingerUp(level.world, level.normal);
+        const size_t left = level.Copies();
+        level.BetweenStrokes();
         state.ResumeTiming();
-        if (copies != kEnemies + 1 + kBoxes + kArrows || left != 0) {
-            state.SkipWithError(
-                ("expected one copy per humanoid, piece and bolt, all gone after the frame; made " +
-                 std::to_string(copies) + ", left " + std::to_string(left))
-                    .c_str());
+        if (copies != BusyLevel::kExpectedCopies || left != 0) {
+            state.SkipWithError(WrongCopies(copies, left).c_str());
             break;
         }
     }
     state.counters["us_total"] = benchmark::Counter(totalUs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PreviewBurst)->Unit(benchmark::kMicrosecond);
+
+// The whole frame in which the finger lifts in the busy level: the Primary flow back to normal, the
+// real objects given back their motion, and the frame that takes every copy out of the preview,
+// with its physics steps. The finger going down and the frames between strokes are left out.
+void BM_PreviewLift(benchmark::State& state) {
+    BusyLevel level;
+    if (!level.Start()) {
+        state.SkipWithError("the humanoid, obstacle or bolt prefabs did not load");
+        return;
+    }
+    double totalUs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FingerDown(level.slowed);
+        // The frame of the finger going down, so that the lift finds the copies as a stroke leaves them.
+        level.world.Step();
+        level.bolts.Aged(1);
+        const size_t copies = level.Copies();
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        FingerUp(level.world, level.normal);
+        totalUs +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+
+        state.PauseTiming();
+        const size_t left = level.Copies();
+        level.BetweenStrokes();
+        state.ResumeTiming();
+        if (copies != BusyLevel::kExpectedCopies || left != 0) {
+            state.SkipWithError(WrongCopies(copies, left).c_str());
+            break;
+        }
+    }
+    state.counters["us_per_frame"] = benchmark::Counter(totalUs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PreviewLift)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

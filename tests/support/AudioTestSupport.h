@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunMode.h"
 
 namespace audio_tests {
 
@@ -69,6 +71,26 @@ public:
 
 private:
     int _id = 0;
+};
+
+/// A windowed run with SDL's audio driver chosen by name, for this test only.
+class WindowedRunWithAudioDriver {
+public:
+    explicit WindowedRunWithAudioDriver(const char* driver) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) _previous = old;
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        engine::RunMode::Set(engine::RunModeKind::Windowed);
+    }
+    ~WindowedRunWithAudioDriver() {
+        engine::RunMode::Set(engine::RunModeKind::Headless);
+        if (_previous.empty())
+            ::unsetenv("SDL_AUDIODRIVER");
+        else
+            ::setenv("SDL_AUDIODRIVER", _previous.c_str(), 1);
+    }
+
+private:
+    std::string _previous;
 };
 
 }  // namespace audio_tests

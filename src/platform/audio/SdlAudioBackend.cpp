@@ -127,9 +127,14 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
     }
     auto converted = std::make_unique<Converted>();
     converted->clip.Reset(&clip);
-    const std::size_t inputBytes = clip.Samples().size() * sizeof(std::int16_t);
+    const std::vector<std::int16_t>& samples = clip.Samples();
+    const std::size_t inputBytes = samples.size() * sizeof(std::int16_t);
     converted->bytes.resize(inputBytes * static_cast<std::size_t>(cvt.len_mult));
-    if (inputBytes > 0) std::memcpy(converted->bytes.data(), clip.Samples().data(), inputBytes);
+    if (inputBytes > 0) std::memcpy(converted->bytes.data(), samples.data(), inputBytes);
+    // The device plays its own copy from now on; the clip's file gives the samples again should
+    // another device need them.
+    clip.ReleaseSamples();
+    if (inputBytes == 0) return nullptr;
     cvt.buf = converted->bytes.data();
     cvt.len = static_cast<int>(inputBytes);
     if (cvt.needed) {
@@ -138,7 +143,9 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
                          SDL_GetError() + ")");
             return nullptr;
         }
+        // The converter wanted room for its widest step; the chunk keeps only what it plays.
         converted->bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
+        converted->bytes.shrink_to_fit();
     }
     converted->chunk =
         Mix_QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(converted->bytes.size()));

@@ -66,9 +66,30 @@ void Transform::Invalidate() {
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (_dirty) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                          glm::scale(glm::mat4(1.0f), _localScale);
-        _world = _parent ? _parent->LocalToWorldMatrix() * local : local;
+        // Every matrix here is a turn, a scale and a shift, whose bottom row is 0 0 0 1: composed
+        // column by column, without the products of whole 4x4 matrices that would only add zeros.
+        // Each entry is the sum the full products make, term for term in the same order (the terms
+        // left out are exact zeros), so the values are the same to the bit; the physics worlds'
+        // bones and triggers ask for hundreds of these every step. A shift of -0 reads +0, as the
+        // products made it.
+        const glm::mat3 turn = glm::mat3_cast(_localRotation);
+        const glm::vec3 x = turn[0] * _localScale.x;
+        const glm::vec3 y = turn[1] * _localScale.y;
+        const glm::vec3 z = turn[2] * _localScale.z;
+        const glm::vec3 shift = _localPosition + 0.0f;
+        if (_parent) {
+            const glm::mat4& p = _parent->LocalToWorldMatrix();
+            const glm::vec3 p0(p[0]), p1(p[1]), p2(p[2]), p3(p[3]);
+            _world[0] = glm::vec4(p0 * x.x + p1 * x.y + p2 * x.z, 0.0f);
+            _world[1] = glm::vec4(p0 * y.x + p1 * y.y + p2 * y.z, 0.0f);
+            _world[2] = glm::vec4(p0 * z.x + p1 * z.y + p2 * z.z, 0.0f);
+            _world[3] = glm::vec4(p0 * shift.x + p1 * shift.y + p2 * shift.z + p3, 1.0f);
+        } else {
+            _world[0] = glm::vec4(x, 0.0f);
+            _world[1] = glm::vec4(y, 0.0f);
+            _world[2] = glm::vec4(z, 0.0f);
+            _world[3] = glm::vec4(shift, 1.0f);
+        }
         _dirty = false;
     }
     return _world;

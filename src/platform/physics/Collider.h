@@ -77,6 +77,7 @@ private:
     PhysicsWorld* _physics = nullptr;   // set while the collider is active
     PhysicsWorld* _ignoring = nullptr;  // set once the collider takes part in ignored pairs
     uint32_t _id = 0;                   // stable order of pairs and key of ignored pairs
+    int32_t _ignoringIndex = -1;        // position in the physics world's list of such colliders
     int32_t _index = -1;                // position in the physics world's collider list
     int _layer = -1;                    // object layer when last placed
     bool _dirty = false;                // waiting to be (re)placed at the next sync

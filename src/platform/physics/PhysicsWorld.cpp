@@ -56,18 +56,22 @@ bool SameScale(const glm::vec3& a, const glm::vec3& b) {
 }
 
 // The rotation of a world matrix; cheaper than multiplying the parents' rotations up the hierarchy.
-glm::quat RotationOf(const glm::mat4& m, const glm::vec3& s, const Transform& t) {
+// `fromAxes` says whether it came from the matrix's axes alone (not from the hierarchy's rotations,
+// which a squashed or mirrored matrix needs).
+glm::quat RotationOf(const glm::mat4& m, const glm::vec3& s, const Transform& t, bool* fromAxes = nullptr) {
+    if (fromAxes) *fromAxes = false;
     if (s.x < 1e-12f || s.y < 1e-12f || s.z < 1e-12f) return t.Rotation();
     const glm::vec3 x = glm::vec3(m[0]) / s.x;
     const glm::vec3 y = glm::vec3(m[1]) / s.y;
     const glm::vec3 z = glm::vec3(m[2]) / s.z;
     const glm::mat3 r(x, y, z);
     if (glm::determinant(r) < 0.0f) return t.Rotation();  // mirrored: no rotation matches the matrix
+    if (fromAxes) *fromAxes = true;
     return glm::normalize(glm::quat_cast(r));
 }
 
-glm::quat RotationOf(const glm::mat4& m, const Transform& t) {
-    return RotationOf(m, bullet::LossyScale(m), t);
+glm::quat RotationOf(const glm::mat4& m, const Transform& t, bool* fromAxes = nullptr) {
+    return RotationOf(m, bullet::LossyScale(m), t, fromAxes);
 }
 
 // Unity-style drag (velocity scaled by about e^-drag per second) as Bullet's damping fraction.
@@ -177,6 +181,61 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 }  // namespace
 
+// Bullet looks through every pair of the world twice for each object that leaves it, for the pairs
+// that object is in. At the end of a preview some nine hundred of the copies' objects leave at
+// once, most of them triggers touching nothing, and those searches were the largest part of taking
+// them out. Each object counts the pairs it is in (in its third user index, which nothing else
+// uses), and one in no pair is not searched for. Every pair is made and dropped through the two
+// overridden calls; an object's count is set to 0 just before it enters the world.
+class PhysicsWorld::PairCache final : public btHashedOverlappingPairCache {
+public:
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override {
+        const int before = getNumOverlappingPairs();
+        btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(a, b);
+        if (getNumOverlappingPairs() != before) {
+            Count(*a, 1);
+            Count(*b, 1);
+        }
+        return pair;
+    }
+
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b,
+                                btDispatcher* dispatcher) override {
+        const int before = getNumOverlappingPairs();
+        void* data = btHashedOverlappingPairCache::removeOverlappingPair(a, b, dispatcher);
+        if (getNumOverlappingPairs() != before) {
+            Count(*a, -1);
+            Count(*b, -1);
+        }
+        return data;
+    }
+
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        if (InPairs(*proxy)) btHashedOverlappingPairCache::cleanProxyFromPairs(proxy, dispatcher);
+    }
+
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        if (InPairs(*proxy))
+            btHashedOverlappingPairCache::removeOverlappingPairsContainingProxy(proxy, dispatcher);
+    }
+
+    /// Before `object` enters the world: it is in no pair yet.
+    static void Entering(btCollisionObject& object) { object.setUserIndex3(0); }
+
+private:
+    static btCollisionObject& Owner(const btBroadphaseProxy& proxy) {
+        return *static_cast<btCollisionObject*>(proxy.m_clientObject);
+    }
+    static void Count(const btBroadphaseProxy& proxy, int change) {
+        btCollisionObject& owner = Owner(proxy);
+        owner.setUserIndex3(owner.getUserIndex3() + change);
+    }
+    // Anything but a count of 0 (an object that entered some other way) is searched for as before.
+    static bool InPairs(const btBroadphaseProxy& proxy) {
+        return !proxy.m_clientObject || Owner(proxy).getUserIndex3() != 0;
+    }
+};
+
 class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const PhysicsWorld& world) : _world(world) {}
@@ -231,7 +290,7 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 PhysicsWorld::PhysicsWorld()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
-      _broadphase(std::make_unique<btDbvtBroadphase>()),
+      _pairs(std::make_unique<PairCache>()), _broadphase(std::make_unique<btDbvtBroadphase>(_pairs.get())),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get())),
@@ -490,6 +549,7 @@ void PhysicsWorld::Place(Collider& c) {
     // A static object is awake for its first step, so it meets what already sleeps inside it.
     o.forceActivationState(body ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     c._wakeSteps = body ? 0 : 1;
+    PairCache::Entering(o);
     _world->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     c._objectInWorld = true;
 }
@@ -586,6 +646,7 @@ void PhysicsWorld::Build(Rigidbody& body, bool wake) {
     rb.setWorldTransform(world);
     rb.setInterpolationWorldTransform(world);
     body._synced = t.LocalToWorldMatrix();
+    body._syncedTurn = false;  // the turn above comes from the hierarchy's rotations
 
     const int flags = rb.getCollisionFlags() &
                       ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -624,6 +685,7 @@ void PhysicsWorld::Build(Rigidbody& body, bool wake) {
     body._dormant = !wake && body._isKinematic && body._attached.empty() && body._joints.empty() &&
                     !body._hasMovePosition && !body._hasMoveRotation;
     if (body._dormant) return;
+    PairCache::Entering(rb);
     _world->addRigidBody(&rb);
     rb.setGravity(body._useGravity ? ToBt(_gravity) : btVector3(0, 0, 0));
     body._inBullet = true;
@@ -712,10 +774,12 @@ void PhysicsWorld::Reinsert(btCollisionObject& object) {
         auto& rb = static_cast<btRigidBody&>(object);
         const Rigidbody& body = *static_cast<const Rigidbody*>(object.getUserPointer());
         _world->removeRigidBody(&rb);
+        PairCache::Entering(rb);
         _world->addRigidBody(&rb);
         rb.setGravity(body._useGravity ? ToBt(_gravity) : btVector3(0, 0, 0));
     } else {
         _world->removeCollisionObject(&object);
+        PairCache::Entering(object);
         _world->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     }
 }
@@ -793,15 +857,30 @@ void PhysicsWorld::SyncBodies(bool step) {
         const glm::mat4& m = t.LocalToWorldMatrix();
         const bool moved = m != body->_synced;
         const bool moveAsked = step && (body->_hasMovePosition || body->_hasMoveRotation);
-        if (moved || moveAsked) {
+        if (moved && !moveAsked && body->_syncedTurn && m[0] == body->_synced[0] &&
+            m[1] == body->_synced[1] && m[2] == body->_synced[2]) {
+            // Shifted without turning (bones carried along by a walking body): the turn Bullet holds
+            // is the one these axes gave, and the centre is offset from the origin as before, so the
+            // sums are the ones a full sync would make.
+            body->_synced = m;
+            btTransform& world = rb.getWorldTransform();
+            world.setOrigin(ToBt(glm::vec3(m[3]) + body->_syncedTurnedOffset));
+            rb.setInterpolationWorldTransform(world);
+            rb.activate(true);
+            if (!step) _world->updateSingleAabb(&rb);
+        } else if (moved || moveAsked) {
             if (moved) body->_synced = m;
+            bool fromAxes = false;
             p = moved ? glm::vec3(m[3]) : body->Position();
-            q = moved ? RotationOf(m, t) : body->Rotation();
+            q = moved ? RotationOf(m, t, &fromAxes) : body->Rotation();
             if (moveAsked && body->_hasMovePosition) p = body->_movePosition;
             if (moveAsked && body->_hasMoveRotation) q = body->_moveRotation;
-            const btTransform world =
-                ToBt(p + q * body->_offsetPosition, glm::normalize(q * body->_offsetRotation));
+            const glm::vec3 turnedOffset = q * body->_offsetPosition;
+            const btTransform world = ToBt(p + turnedOffset, glm::normalize(q * body->_offsetRotation));
             rb.setWorldTransform(world);
+            // Only Bullet itself moves a dynamic body, and code asking for a move gives its own turn.
+            body->_syncedTurn = fromAxes && !moveAsked && rb.isKinematicObject();
+            body->_syncedTurnedOffset = turnedOffset;
             if (moveAsked && rb.isKinematicObject()) {
                 // Bullet turns the motion since the last step into the kinematic body's velocity,
                 // so it pushes what it meets on the way.
@@ -944,6 +1023,7 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
         for (Collider* c : {&a, &b}) {
             if (c->_ignoring) continue;
             c->_ignoring = this;
+            c->_ignoringIndex = static_cast<int32_t>(_ignoring.size());
             _ignoring.push_back(c);
         }
         if (oa && ob && oa != ob && !PairAllowed(*oa, *ob))
@@ -961,10 +1041,40 @@ bool PhysicsWorld::IsIgnoring(const Collider& a, const Collider& b) const {
 }
 
 void PhysicsWorld::ForgetIgnores(Collider& c) {
-    const uint64_t id = c._id;
-    std::erase_if(_ignored, [id](uint64_t key) { return (key >> 32) == id || (key & 0xFFFFFFFFu) == id; });
-    std::erase(_ignoring, &c);
+    // A copy going away takes its ragdoll's pairs with it: hundreds of colliders at the end of a
+    // preview, each of which searched the whole list of pairs and of colliders. Its place in the
+    // list of colliders is taken by the last one, and its keys wait for a sweep of many at once.
+    const auto at = static_cast<size_t>(c._ignoringIndex);
+    if (at < _ignoring.size() && _ignoring[at] == &c) {
+        Collider* last = _ignoring.back();
+        _ignoring[at] = last;
+        last->_ignoringIndex = static_cast<int32_t>(at);
+        _ignoring.pop_back();
+    } else {
+        std::erase(_ignoring, &c);
+    }
     c._ignoring = nullptr;
+    c._ignoringIndex = -1;
+    _forgotten.push_back(c._id);
+    // Swept at the end of the frame's destruction, or sooner when as many colliders went as there
+    // are keys (many colliders going outside the end of a frame), so the list never grows past
+    // twice what is live.
+    if (_forgotten.size() >= _ignored.size()) SweepForgotten();
+}
+
+void PhysicsWorld::AfterDestruction() {
+    if (!_forgotten.empty()) SweepForgotten();
+}
+
+void PhysicsWorld::SweepForgotten() {
+    std::sort(_forgotten.begin(), _forgotten.end());
+    const auto gone = [this](uint32_t id) {
+        return std::binary_search(_forgotten.begin(), _forgotten.end(), id);
+    };
+    std::erase_if(_ignored, [&](uint64_t key) {
+        return gone(static_cast<uint32_t>(key >> 32)) || gone(static_cast<uint32_t>(key & 0xFFFFFFFFu));
+    });
+    _forgotten.clear();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -60,6 +60,8 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void PhysicsStep(float dt) override;
+    /// Sweeps the ignored pairs of the colliders destroyed in the frame, all in one pass.
+    void AfterDestruction() override;
     /// Brings Bullet up to date with the components without stepping (queries do this first).
     void Sync();
 
@@ -78,6 +80,7 @@ private:
     friend class Joint;
     class PairFilter;
     class RayFilter;
+    class PairCache;
 
     /// Two colliders touching after a step; `a` has the lower id.
     struct ContactPair {
@@ -104,6 +107,7 @@ private:
     void MarkDirty(Rigidbody& body);
     void MarkDirty(Joint& joint);
     void ForgetIgnores(Collider& c);
+    void SweepForgotten();
 
     /// What the per-step passes read of a component, kept side by side.
     struct TrackedCollider {
@@ -156,6 +160,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<PairCache> _pairs;  // the broadphase's, outliving it
     std::unique_ptr<btDbvtBroadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
@@ -174,6 +179,9 @@ private:
     std::vector<Ref<Joint>> _dirtyJoints;
     std::vector<uint64_t> _ignored;    // sorted pair keys of colliders that pass through each other
     std::vector<Collider*> _ignoring;  // colliders in `_ignored`, told when this world goes first
+    // Ids of colliders gone since `_ignored` was last swept of their keys. Ids are never given
+    // twice, so a gone collider's keys match no live pair and can wait to be swept in one pass.
+    std::vector<uint32_t> _forgotten;
     std::vector<Collider*> _scratch;
     struct KnownRotation {
         const Transform* transform = nullptr;

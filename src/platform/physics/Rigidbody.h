@@ -100,6 +100,10 @@ private:
     glm::vec3 _offsetPosition{0.0f};             // centre of the Bullet body in the object's frame
     glm::quat _offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::mat4 _synced{0.0f};  // world matrix of the transform at the last sync
+    // The body's centre turned with the transform's axes at the last sync, valid while
+    // `_syncedTurn`: Bullet holds the turn those axes gave, so a transform that only shifts moves
+    // the Bullet body by its shift alone.
+    glm::vec3 _syncedTurnedOffset{0.0f};
     glm::vec3 _movePosition{0.0f};
     glm::quat _moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _stepStartVelocity{0.0f};
@@ -113,6 +117,7 @@ private:
     bool _hasMoveRotation = false;
     bool _movedByCode = false;  // a kinematic body moved by MovePosition/MoveRotation this step
     bool _activeAtStepStart = false;
+    bool _syncedTurn = false;  // see `_syncedTurnedOffset`
 };
 
 }  // namespace engine

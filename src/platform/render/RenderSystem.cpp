@@ -15,7 +15,18 @@ RenderSystem* RenderSystem::Find() {
 
 void RenderSystem::LateFrame(float dt) {
     const double now = World::Current().GetClock().time;
-    for (Renderer* renderer : _renderers) renderer->Advance(dt, now);
+    for (Renderer* renderer : Renderers()) renderer->Advance(dt, now);
+}
+
+void RenderSystem::CompactRenderers() const {
+    size_t out = 0;
+    for (Renderer* renderer : _renderers) {
+        if (!renderer) continue;
+        renderer->_systemIndex = static_cast<int32_t>(out);
+        _renderers[out++] = renderer;
+    }
+    _renderers.resize(out);
+    _renderersGone = 0;
 }
 
 }  // namespace engine

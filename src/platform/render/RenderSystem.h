@@ -32,7 +32,10 @@ public:
 
     void LateFrame(float dt) override;
 
-    const std::vector<Renderer*>& Renderers() const { return _renderers; }
+    const std::vector<Renderer*>& Renderers() const {
+        if (_renderersGone) CompactRenderers();
+        return _renderers;
+    }
     const std::vector<Camera*>& Cameras() const { return _cameras; }
     const std::vector<Light*>& Lights() const { return _lights; }
     const std::vector<Volume*>& Volumes() const { return _volumes; }
@@ -44,7 +47,12 @@ private:
     friend class Volume;
     friend class RenderSettings;
 
-    std::vector<Renderer*> _renderers;
+    // A renderer going leaves an empty place, filled by closing up the list (order kept) before it
+    // is next read: the end of a preview takes hundreds of renderers out in one frame, and taking
+    // each out of the list at once moved the whole list each time.
+    void CompactRenderers() const;
+    mutable std::vector<Renderer*> _renderers;
+    mutable size_t _renderersGone = 0;
     std::vector<Camera*> _cameras;
     std::vector<Light*> _lights;
     std::vector<Volume*> _volumes;

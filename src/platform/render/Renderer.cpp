@@ -67,11 +67,22 @@ void Renderer::SetMaterial(Material* material) {
 }
 
 void Renderer::OnActivated() {
-    RenderSystem::Current()._renderers.push_back(this);
+    RenderSystem& system = RenderSystem::Current();
+    _systemIndex = static_cast<int32_t>(system._renderers.size());
+    system._renderers.push_back(this);
 }
 
 void Renderer::OnDeactivated() {
-    if (RenderSystem* system = RenderSystem::Find()) std::erase(system->_renderers, this);
+    RenderSystem* system = RenderSystem::Find();
+    const auto at = static_cast<size_t>(_systemIndex);
+    _systemIndex = -1;
+    if (!system) return;
+    if (at < system->_renderers.size() && system->_renderers[at] == this) {
+        system->_renderers[at] = nullptr;
+        ++system->_renderersGone;
+    } else {
+        std::erase(system->_renderers, this);
+    }
 }
 
 void Renderer::OnCopied(const Component& source) {

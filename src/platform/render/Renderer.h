@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -76,6 +77,7 @@ protected:
 
 private:
     Ref<Material> _material;
+    int32_t _systemIndex = -1;  // place in the render system's list while active
     std::unique_ptr<Material> _ownMaterial;
     // Set only while there is no own material, which takes it over when made.
     std::optional<int> _renderQueue;

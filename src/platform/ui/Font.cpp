@@ -192,13 +192,21 @@ std::unique_ptr<Font::Baked> Font::Rasterise(int bucket) const {
             stbtt_PackEnd(&context);
         }
         if (packed) {
+            // The glyphs are packed from the top row down: the rows below the lowest, but for one
+            // left clear under its edge for the filtering, are cut off.
+            int used = 0;
+            for (const stbtt_packedchar& glyph : baked->chars)
+                used = std::max(used, static_cast<int>(glyph.y1));
             atlas.width = width;
-            atlas.height = height;
+            atlas.height = std::min(height, used + 1);
+            atlas.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(atlas.height));
+            atlas.pixels.shrink_to_fit();
+            atlas.repaint = [this, bucket] { return Rasterise(bucket)->atlas.pixels; };
             return baked;
         }
         (width <= height ? width : height) *= 2;
     }
-    atlas = FontAtlas{1, 1, bucket, {0}};
+    atlas = FontAtlas{1, 1, bucket, {0}, {}};
     baked->chars.assign(baked->chars.size(), stbtt_packedchar{});
     baked->fitted = false;
     return baked;

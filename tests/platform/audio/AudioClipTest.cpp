@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "support/AudioTestSupport.h"
@@ -54,6 +59,129 @@ TEST(AudioClipTest, WavFilesLoadByResourcePathWithTheirLength) {
         EXPECT_EQ(clip->Name(), "Beep");
         EXPECT_EQ(clip->Path(), "Audio/Sfx/Beep");
         EXPECT_EQ(Assets::Load<AudioClip>("Audio/Sfx/Beep"), clip) << "one shared clip per path";
+    }
+}
+
+// The file with `insert` placed before its data chunk (at byte 36) and the RIFF size put right.
+std::string WithChunkBeforeData(std::string bytes, const std::string& insert) {
+    bytes.insert(36, insert);
+    bytes.replace(4, 4, Le32(bytes.size() - 8));
+    return bytes;
+}
+
+TEST(AudioClipTest, AClipIsMeasuredAsItLoadsAndReadsItsSamplesOnlyWhenTheyAreAskedFor) {
+    // The lengths are those SDL's reader gives the samples: whole frames of what the file holds.
+    std::string cutShort = WavBytes(100, 8000);
+    cutShort.resize(cutShort.size() - 51);  // the data chunk runs past the end, in a partial frame
+    std::string partialFrame = WavBytes(100, 8000, 2);
+    partialFrame.replace(40, 4, Le32(399));
+    partialFrame.pop_back();
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t frames;
+        int channels;
+    } cases[] = {
+        {"16-bit mono", WavBytes(2205, 22050, 1, 16, 1, 7), 2205, 1},
+        {"8-bit stereo", WavBytes(4000, 8000, 2, 8, 1, 200), 4000, 2},
+        {"24-bit mono", WavBytes(480, 48000, 1, 24, 1, 9), 480, 1},
+        {"float stereo", WavBytes(441, 44100, 2, 32, 3), 441, 2},
+        {"a chunk of its own before the samples",
+         WithChunkBeforeData(WavBytes(300, 8000), "junk" + Le32(3) + "abc?"), 300, 1},
+        {"a fact chunk SDL ignores", WithChunkBeforeData(WavBytes(100, 8000), "fact" + Le32(4) + Le32(60)),
+         100, 1},
+        {"samples cut short by the file's end", cutShort, 74, 1},
+        {"a data chunk ending in a partial frame", partialFrame, 99, 2},
+    };
+    for (const auto& c : cases) {
+        testing_support::TestAssets files;
+        files.Write("resources/Audio/Beep.wav", c.bytes);
+        engine::World world;
+        const AudioClip* clip = Assets::Load<AudioClip>("Audio/Beep");
+        ASSERT_NE(clip, nullptr) << c.what;
+        EXPECT_FALSE(clip->SamplesHeld()) << c.what;
+        EXPECT_EQ(clip->Frames(), c.frames) << c.what;
+        EXPECT_EQ(clip->Channels(), c.channels) << c.what;
+        const std::vector<std::int16_t> samples = clip->Samples();
+        EXPECT_TRUE(clip->SamplesHeld()) << c.what;
+        EXPECT_EQ(samples.size(), c.frames * static_cast<std::size_t>(c.channels)) << c.what;
+        clip->ReleaseSamples();
+        EXPECT_FALSE(clip->SamplesHeld()) << c.what;
+        EXPECT_EQ(clip->Samples(), samples) << c.what << ": read again, the same";
+    }
+}
+
+TEST(AudioClipTest, TheGamesSoundsAreAsLongAsTheirSamples) {
+    engine::World world;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(Assets::Root() / "resources" / "Audio")) {
+        if (entry.path().extension() != ".wav") continue;
+        const std::string path =
+            "Audio/" + entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
+        const AudioClip* clip = Assets::Load<AudioClip>(path);
+        ASSERT_NE(clip, nullptr) << path;
+        EXPECT_FALSE(clip->SamplesHeld()) << path;
+        EXPECT_EQ(clip->Samples().size(), clip->Frames() * static_cast<std::size_t>(clip->Channels()))
+            << path;
+        clip->ReleaseSamples();
+    }
+}
+
+TEST(AudioClipTest, AFileThatCanNoLongerBeReadPlaysSilentWithOneWarning) {
+    testing_support::TestAssets files;
+    files.Write("resources/Audio/Gone.wav", WavBytes(100, 8000));
+    engine::World world;
+    const AudioClip* clip = Assets::Load<AudioClip>("Audio/Gone");
+    ASSERT_NE(clip, nullptr);
+    files.Write("resources/Audio/Gone.wav", "not a sound any more");
+    LogRecorder log;
+    EXPECT_TRUE(clip->Samples().empty());
+    EXPECT_TRUE(clip->Samples().empty());
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("Gone.wav"), std::string::npos) << log.warnings[0];
+    EXPECT_EQ(clip->Frames(), 100u) << "its length stays what it was";
+}
+
+TEST(AudioClipTest, AClipMadeInCodeKeepsItsSamples) {
+    const auto clip = AudioClip::FromSamples("Tone", std::vector<std::int16_t>(50, 3), 1, 1000);
+    clip->ReleaseSamples();
+    EXPECT_TRUE(clip->SamplesHeld());
+    EXPECT_EQ(clip->Samples(), std::vector<std::int16_t>(50, 3));
+}
+
+TEST(AudioClipTest, OnlyASoundDeviceReadsTheSamplesAndItLetsThemGoOnceItHasItsOwnCopy) {
+    const struct {
+        const char* what;
+        const char* driver;  // none: a headless run
+        const char* backend;
+    } cases[] = {
+        {"headless", nullptr, "null"},
+        {"no sound device", "no-such-driver", "null"},
+        {"SDL's dummy device", "dummy", "SDL_mixer"},
+    };
+    for (const auto& c : cases) {
+        std::optional<audio_tests::WindowedRunWithAudioDriver> run;
+        if (c.driver) run.emplace(c.driver);
+        testing_support::TestAssets files;
+        files.Write("resources/Audio/Song.wav", WavBytes(8000, 8000));
+        LogRecorder log;
+        engine::World world;
+        AudioClip* clip = Assets::Load<AudioClip>("Audio/Song");
+        ASSERT_NE(clip, nullptr) << c.what;
+        ASSERT_STREQ(engine::AudioSystem::Current().BackendName(), c.backend) << c.what;
+        auto* source = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+        source->SetClip(clip);
+        source->Play();
+        source->PlayOneShot(clip);
+        world.Step(3);
+        EXPECT_TRUE(source->IsPlaying()) << c.what;
+        EXPECT_EQ(engine::AudioSystem::Current().Voices().size(), 2u) << c.what;
+        EXPECT_FALSE(clip->SamplesHeld()) << c.what;
+        // The stand-in keeps time by the clip's length alone (a device plays on its own clock).
+        if (std::string(c.backend) == "null") {
+            world.Step(60);
+            EXPECT_FALSE(source->IsPlaying()) << c.what << ": over after its second";
+        }
     }
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 using audio_tests::ClipOfLength;
 using audio_tests::LogRecorder;
+using audio_tests::WindowedRunWithAudioDriver;
 using engine::AudioMixer;
 using engine::AudioSource;
 using engine::AudioSystem;
@@ -118,26 +119,6 @@ TEST(AudioGainTest, WithoutAProjectMixerEveryGroupPlaysAtFullGain) {
     EXPECT_EQ(AudioSystem::Current().Voices().at(0).gain, 1.0f);
     EXPECT_TRUE(log.errors.empty() && log.warnings.empty());
 }
-
-/// A windowed run with SDL's audio driver chosen by name, for this test only.
-class WindowedRunWithAudioDriver {
-public:
-    explicit WindowedRunWithAudioDriver(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) _previous = old;
-        ::setenv("SDL_AUDIODRIVER", driver, 1);
-        engine::RunMode::Set(engine::RunModeKind::Windowed);
-    }
-    ~WindowedRunWithAudioDriver() {
-        engine::RunMode::Set(engine::RunModeKind::Headless);
-        if (_previous.empty())
-            ::unsetenv("SDL_AUDIODRIVER");
-        else
-            ::setenv("SDL_AUDIODRIVER", _previous.c_str(), 1);
-    }
-
-private:
-    std::string _previous;
-};
 
 TEST(AudioGainTest, WithoutASoundDeviceTheGamePlaysSilentlyAfterOneWarning) {
     WindowedRunWithAudioDriver noDevice("no-such-driver");

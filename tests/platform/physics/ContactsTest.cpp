@@ -445,6 +445,83 @@ TEST(ContactsTest, AnIgnoredTriggerStaysSilent) {
     EXPECT_TRUE(seen->log.empty()) << Describe(seen->log);
 }
 
+TEST(ContactsTest, ACrowdLeavingInOneFrameTakesItsPairsAndLeavesItsPlacesFreshForTheNext) {
+    // As at the end of every preview: a crowd leaves in one frame, a few of it touching a trigger,
+    // most touching nothing; the next crowd made in the same places is met afresh, three times over.
+    constexpr int kTouching = 6;
+    constexpr int kApart = 40;
+    World world;
+    auto* zone = Shape<BoxCollider>("Zone", {0, 0, 0}, [](BoxCollider& b) {
+        b.SetIsTrigger(true);
+        b.SetSize(glm::vec3(4.0f));
+    });
+    ContactRecorder* zoneSeen = Record(*zone);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const size_t before = zoneSeen->Of("TriggerEnter").size();
+        std::vector<Rigidbody*> crowd;
+        for (int i = 0; i < kTouching + kApart; ++i) {
+            const glm::vec3 at = i < kTouching ? glm::vec3(0.6f * static_cast<float>(i) - 1.5f, 0.0f, 0.0f)
+                                               : glm::vec3(10.0f + 3.0f * static_cast<float>(i), 0.0f, 0.0f);
+            crowd.push_back(Box("Box" + std::to_string(i), at, glm::vec3(0.5f)));
+            crowd.back()->SetUseGravity(false);
+        }
+        world.Step(3, kStep);
+        EXPECT_EQ(zoneSeen->Of("TriggerEnter").size(), before + kTouching) << Describe(zoneSeen->log);
+        // One of them goes out and comes back before the crowd leaves: one more enter.
+        crowd[0]->GetGameObject().SetActive(false);
+        world.Step(1, kStep);
+        crowd[0]->GetGameObject().SetActive(true);
+        world.Step(1, kStep);
+        EXPECT_EQ(zoneSeen->Of("TriggerEnter").size(), before + kTouching + 1) << Describe(zoneSeen->log);
+        for (Rigidbody* box : crowd) Destroy(&box->GetGameObject());
+        world.Step(1, kStep);
+        const size_t heard = zoneSeen->log.size();
+        world.Step(3, kStep);
+        EXPECT_EQ(zoneSeen->log.size(), heard) << "the zone heard of a crowd that had gone";
+    }
+}
+
+TEST(ContactsTest, IgnoredPairsHoldForTheCollidersLeftWhenManyOthersGo) {
+    // A ragdoll's colliders ignore each other; when hundreds of a preview's colliders go at once,
+    // the ignores among those left hold, and a collider made afterwards ignores nothing.
+    World world;
+    auto* zone = Shape<BoxCollider>("Zone", {0, 0, 0}, [](BoxCollider& b) {
+        b.SetIsTrigger(true);
+        b.SetSize(glm::vec3(4.0f));
+    });
+    Rigidbody* inside = Box("Inside", {0, 0, 0});
+    inside->SetUseGravity(false);
+    Collider& insideCollider = *inside->GetGameObject().GetComponent<Collider>();
+    Physics::IgnoreCollision(*zone, insideCollider);
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 120; ++i) {
+        crowd.push_back(Shape<BoxCollider>("Bone" + std::to_string(i), {20.0f + static_cast<float>(i), 0, 0},
+                                           [](BoxCollider& b) { b.SetIsTrigger(true); }));
+        Physics::IgnoreCollision(*crowd.back(), *zone);
+        if (i > 0) Physics::IgnoreCollision(*crowd[static_cast<size_t>(i - 1)], *crowd.back());
+    }
+    ContactRecorder* zoneSeen = Record(*zone);
+    world.Step(2, kStep);
+    for (size_t i = 0; i + 1 < crowd.size(); ++i) Destroy(&crowd[i]->GetGameObject());
+    world.Step(2, kStep);
+
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*zone, insideCollider));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*crowd.back(), *zone));
+    Rigidbody* late = Box("Late", {0.5f, 0, 0}, glm::vec3(0.5f));
+    late->SetUseGravity(false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*zone, *late->GetGameObject().GetComponent<Collider>()));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*crowd.back(), *late->GetGameObject().GetComponent<Collider>()));
+    world.Step(2, kStep);
+    ASSERT_EQ(zoneSeen->Of("TriggerEnter").size(), 1u) << Describe(zoneSeen->log);
+    EXPECT_EQ(zoneSeen->Of("TriggerEnter")[0].other, "Late");
+
+    Physics::IgnoreCollision(*zone, insideCollider, false);
+    world.Step(2, kStep);
+    ASSERT_EQ(zoneSeen->Of("TriggerEnter").size(), 2u) << Describe(zoneSeen->log);
+    EXPECT_EQ(zoneSeen->Of("TriggerEnter")[1].other, "Inside");
+}
+
 }  // namespace
 
 TEST(ContactsTest, ObjectsMadeInOneGoMeetWhatTheyTouchAtTheirFirstStep) {

@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Cloner.h"
 #include "support/TestAssets.h"
@@ -174,6 +175,30 @@ TEST_F(RendererTest, BaseColorIsTheFirstMaterialsAndOutlastsSwapsAndCopies) {
         copy->SetMaterial(transparent);
         EXPECT_EQ(copy->BaseColor(), c.expected) << c.what << ": a copy made after a swap";
     }
+}
+
+TEST_F(RendererTest, RenderersSwitchedOffLeaveTheRestInTheOrderTheyCameOn) {
+    // Drawn in the order they came on; the end of a preview takes hundreds out in one frame.
+    std::vector<MeshRenderer*> r;
+    for (int i = 0; i < 8; ++i) r.push_back(MakeRenderer(("R" + std::to_string(i)).c_str(), opaque));
+    const auto listed = [] {
+        std::string names;
+        for (const Renderer* renderer : RenderSystem::Current().Renderers())
+            names += renderer->GetGameObject().Name() + " ";
+        return names;
+    };
+    for (int i : {1, 4, 5}) r[static_cast<size_t>(i)]->GetGameObject().SetActive(false);
+    Destroy(&r[6]->GetGameObject());
+    world.Step();
+    EXPECT_EQ(listed(), "R0 R2 R3 R7 ");
+    r[4]->GetGameObject().SetActive(true);
+    r[0]->SetEnabled(false);
+    EXPECT_EQ(listed(), "R2 R3 R7 R4 ");
+    r[1]->GetGameObject().SetActive(true);
+    r[4]->GetGameObject().SetActive(false);
+    r[0]->SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(listed(), "R2 R3 R7 R1 R0 ");
 }
 
 TEST(RendererDataTest, BaseColorComesFromTheMaterialGivenInData) {

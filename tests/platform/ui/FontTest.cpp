@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "UiTestScene.h"
 #include "platform/core/GameObject.h"
@@ -103,7 +104,7 @@ TEST(FontTest, GlyphsSampleRasterisedCoverageFromTheSizesAtlas) {
         int covered = 0;
         for (int y = int(g.uvMax.y * atlas.height); y < int(g.uvMin.y * atlas.height); ++y)
             for (int x = int(g.uvMin.x * atlas.width); x < int(g.uvMax.x * atlas.width); ++x)
-                covered += atlas.pixels[size_t(y) * size_t(atlas.width) + size_t(x)] > 128;
+                covered += atlas.Pixels()[size_t(y) * size_t(atlas.width) + size_t(x)] > 128;
         EXPECT_GT(covered, 10);
     }
     // A character the atlas lacks is shown as '?'.
@@ -111,6 +112,30 @@ TEST(FontTest, GlyphsSampleRasterisedCoverageFromTheSizesAtlas) {
     font.Layout("\xE6\x97\xA5", 20, {0, 0, 500, 100}, TextAnchor::MiddleCenter, false, missing, 1.5f);
     ASSERT_EQ(missing.glyphs.size(), 1u);
     EXPECT_EQ(missing.glyphs[0].uvMin, layout.glyphs[1].uvMin);
+}
+
+// An atlas is cut to the rows its glyphs use, one clear row below the lowest, and once let go (a
+// drawer has it in a texture) is painted again byte for byte.
+TEST(FontTest, AnAtlasHoldsTheRowsItsGlyphsUseAndIsPaintedAgainTheSame) {
+    std::string error;
+    const std::unique_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", error);
+    ASSERT_TRUE(font) << error;
+    for (const float pixelSize : {12.0f, 20.0f, 32.0f, 48.0f, 64.0f, 96.0f, 128.0f}) {
+        SCOPED_TRACE(pixelSize);
+        const FontAtlas& atlas = font->Atlas(pixelSize);
+        ASSERT_EQ(atlas.pixels.size(), size_t(atlas.width) * size_t(atlas.height));
+        int lowest = 0;  // the first row below every glyph
+        for (int y = 0; y < atlas.height; ++y)
+            for (int x = 0; x < atlas.width; ++x)
+                if (atlas.pixels[size_t(y) * size_t(atlas.width) + size_t(x)] > 0) lowest = y + 1;
+        EXPECT_GE(atlas.height - lowest, 1) << "a clear row under the lowest glyph";
+        EXPECT_LE(atlas.height - lowest, 2) << "the rows below are cut off";
+        const std::vector<std::uint8_t> painted = atlas.pixels;
+        atlas.ReleasePixels();
+        EXPECT_FALSE(atlas.PixelsHeld());
+        EXPECT_TRUE(atlas.Pixels() == painted);
+        EXPECT_EQ(&font->Atlas(pixelSize), &atlas);
+    }
 }
 
 // An atlas rasterised ahead on a thread of its own is the one drawing would have made on the spot.
@@ -135,7 +160,7 @@ TEST(FontTest, AnAtlasPreparedAheadIsTheOneDrawingWouldMake) {
         EXPECT_EQ(prepared.atlas->pixelSize, drawn.atlas->pixelSize);
         EXPECT_EQ(prepared.atlas->width, drawn.atlas->width);
         EXPECT_EQ(prepared.atlas->height, drawn.atlas->height);
-        EXPECT_TRUE(prepared.atlas->pixels == drawn.atlas->pixels);
+        EXPECT_TRUE(prepared.atlas->Pixels() == drawn.atlas->Pixels());
         ASSERT_EQ(prepared.glyphs.size(), drawn.glyphs.size());
         for (size_t i = 0; i < drawn.glyphs.size(); ++i) {
             EXPECT_EQ(prepared.glyphs[i].uvMin, drawn.glyphs[i].uvMin);

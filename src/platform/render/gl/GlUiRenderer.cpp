@@ -108,8 +108,10 @@ unsigned int GlUiRenderer::AtlasTexture(const FontAtlas& atlas) {
     if (found != _atlases.end() && found->second.width == atlas.width && found->second.height == atlas.height)
         return found->second.texture;
     if (found != _atlases.end()) glDeleteTextures(1, &found->second.texture);
-    const unsigned int texture = UploadTexture(atlas.width, atlas.height, GL_RED, atlas.pixels.data());
+    const unsigned int texture = UploadTexture(atlas.width, atlas.height, GL_RED, atlas.Pixels().data());
     _atlases[&atlas] = {texture, atlas.width, atlas.height};
+    // The texture holds the glyphs now; the atlas paints them again should another drawer ask.
+    atlas.ReleasePixels();
     return texture;
 }
 

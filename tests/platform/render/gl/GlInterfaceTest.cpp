@@ -8,6 +8,7 @@
 
 #include "platform/render/gl/GlFixture.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
@@ -137,6 +138,34 @@ TEST_F(GlInterfaceTest, TextIsDrawnInItsColourInsideItsRectangle) {
     }
     EXPECT_GT(inside, 100) << "pixels of the text's colour in the label";
     EXPECT_EQ(outside, 0) << "pixels drawn outside the label";
+}
+
+// The drawer keeps a label's glyphs in a texture and lets the atlas's own copy go; a renderer made
+// afterwards (the window made again) gets the atlas painted again and shows the same text.
+TEST_F(GlInterfaceTest, TheAtlasIsLetGoOnceInATextureAndANewRendererShowsTheSameText) {
+    PixelBuffer first;
+    for (int round = 0; round < 2; ++round) {
+        if (round > 0) {
+            ASSERT_TRUE(Restart());
+            canvas = uitest::MakeCanvas("Canvas", {Width, Height});
+        }
+        GameObject* label = uitest::MakeBox(*canvas, "Label", {10, 40, 140, 50}, false);
+        auto* text = label->AddComponent<Text>();
+        text->SetText("Ёлка, wave!");
+        text->SetFontSize(24.0f);
+        ASSERT_NE(text->GetFont(), nullptr) << "the DejaVu Sans font is missing";
+        const PixelBuffer pixels = Frame();
+        EXPECT_FALSE(text->GetFont()->Atlas(24.0f).PixelsHeld()) << "round " << round;
+        if (round == 0) {
+            first = pixels;
+            continue;
+        }
+        int lit = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) lit += pixels.At(x, y).r > 128;
+        EXPECT_GT(lit, 50) << "the text shows";
+        EXPECT_TRUE(pixels.rgba == first.rgba) << "the same text, pixel for pixel";
+    }
 }
 
 }  // namespace
