@@ -24,10 +24,11 @@ void Mesh::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     AddTriangle(a, c, d);
 }
 
-void Mesh::AddRevolution(const std::vector<glm::vec2>& profile, const std::vector<glm::vec2>& normals) {
+void Mesh::AddRevolution(const std::vector<glm::vec2>& profile, const std::vector<glm::vec2>& normals,
+                         int segments) {
     // profile[i] = (radius, y); normals[i] = (radial, vertical). The seam column is doubled
     // so every ring closes without wrapping indices.
-    constexpr int S = RoundSegments;
+    const int S = segments;
     const uint32_t first = static_cast<uint32_t>(_positions.size());
     for (size_t i = 0; i < profile.size(); ++i) {
         for (int j = 0; j <= S; ++j) {
@@ -48,8 +49,8 @@ void Mesh::AddRevolution(const std::vector<glm::vec2>& profile, const std::vecto
     }
 }
 
-void Mesh::AddDisc(float radius, float y, float facing) {
-    constexpr int S = RoundSegments;
+void Mesh::AddDisc(float radius, float y, float facing, int segments) {
+    const int S = segments;
     const glm::vec3 normal(0.0f, facing, 0.0f);
     const uint32_t centre = AddVertex({0.0f, y, 0.0f}, normal);
     for (int j = 0; j <= S; ++j) {
@@ -111,52 +112,52 @@ std::shared_ptr<const Mesh> Mesh::Box(const glm::vec3& size) {
     return mesh;
 }
 
-std::shared_ptr<const Mesh> Mesh::Sphere(float radius) {
+std::shared_ptr<const Mesh> Mesh::Sphere(float radius, int segments) {
     auto mesh = std::make_shared<Mesh>();
     const float r = std::abs(radius);
-    constexpr int Rings = RoundSegments / 2;
+    const int rings = segments / 2;
     std::vector<glm::vec2> profile;
     std::vector<glm::vec2> normals;
-    for (int k = 0; k <= Rings; ++k) {
-        const float phi = glm::pi<float>() * static_cast<float>(k) / Rings;
-        const float s = k == 0 || k == Rings ? 0.0f : std::sin(phi);  // exact poles
+    for (int k = 0; k <= rings; ++k) {
+        const float phi = glm::pi<float>() * static_cast<float>(k) / rings;
+        const float s = k == 0 || k == rings ? 0.0f : std::sin(phi);  // exact poles
         profile.emplace_back(r * s, r * std::cos(phi));
         normals.emplace_back(s, std::cos(phi));
     }
-    mesh->AddRevolution(profile, normals);
+    mesh->AddRevolution(profile, normals, segments);
     mesh->Finish();
     return mesh;
 }
 
-std::shared_ptr<const Mesh> Mesh::Capsule(float radius, float height) {
+std::shared_ptr<const Mesh> Mesh::Capsule(float radius, float height, int segments) {
     auto mesh = std::make_shared<Mesh>();
     const float r = std::abs(radius);
     const float half = std::max(std::abs(height) * 0.5f - r, 0.0f);  // half length of the straight part
-    constexpr int Quarter = RoundSegments / 4;
+    const int quarter = segments / 4;
     std::vector<glm::vec2> profile;
     std::vector<glm::vec2> normals;
     // The top cap from its pole to its equator, then the bottom cap from its equator to its pole:
     // the band between the two equators is the straight part.
     const auto add = [&](int k, float centre) {
-        const float phi = glm::half_pi<float>() * static_cast<float>(k) / Quarter;
-        const float s = k == 0 || k == 2 * Quarter ? 0.0f : std::sin(phi);  // exact poles
+        const float phi = glm::half_pi<float>() * static_cast<float>(k) / quarter;
+        const float s = k == 0 || k == 2 * quarter ? 0.0f : std::sin(phi);  // exact poles
         profile.emplace_back(r * s, centre + r * std::cos(phi));
         normals.emplace_back(s, std::cos(phi));
     };
-    for (int k = 0; k <= Quarter; ++k) add(k, half);
+    for (int k = 0; k <= quarter; ++k) add(k, half);
     // Without a straight part the two equators coincide; one of them is enough.
-    for (int k = half > 0.0f ? Quarter : Quarter + 1; k <= 2 * Quarter; ++k) add(k, -half);
-    mesh->AddRevolution(profile, normals);
+    for (int k = half > 0.0f ? quarter : quarter + 1; k <= 2 * quarter; ++k) add(k, -half);
+    mesh->AddRevolution(profile, normals, segments);
     mesh->Finish();
     return mesh;
 }
 
-std::shared_ptr<const Mesh> Mesh::Cylinder(float radius, float height) {
+std::shared_ptr<const Mesh> Mesh::Cylinder(float radius, float height, int segments) {
     auto mesh = std::make_shared<Mesh>();
     const float r = std::abs(radius), h = std::abs(height) * 0.5f;
-    mesh->AddRevolution({{r, h}, {r, -h}}, {{1, 0}, {1, 0}});
-    mesh->AddDisc(r, h, 1.0f);
-    mesh->AddDisc(r, -h, -1.0f);
+    mesh->AddRevolution({{r, h}, {r, -h}}, {{1, 0}, {1, 0}}, segments);
+    mesh->AddDisc(r, h, 1.0f, segments);
+    mesh->AddDisc(r, -h, -1.0f, segments);
     mesh->Finish();
     return mesh;
 }
@@ -172,14 +173,14 @@ std::shared_ptr<const Mesh> Mesh::Plane(const glm::vec2& size) {
     return mesh;
 }
 
-std::shared_ptr<const Mesh> Mesh::Cone(float radius, float height) {
+std::shared_ptr<const Mesh> Mesh::Cone(float radius, float height, int segments) {
     auto mesh = std::make_shared<Mesh>();
     const float r = std::abs(radius), h = std::abs(height);
     // The side's outward normal is perpendicular to the slant from the tip (0, h) to the rim (r, 0).
     const glm::vec2 slant =
         glm::length(glm::vec2(h, r)) > 0.0f ? glm::normalize(glm::vec2(h, r)) : glm::vec2(1, 0);
-    mesh->AddRevolution({{0, h * 0.5f}, {r, -h * 0.5f}}, {slant, slant});
-    mesh->AddDisc(r, -h * 0.5f, -1.0f);
+    mesh->AddRevolution({{0, h * 0.5f}, {r, -h * 0.5f}}, {slant, slant}, segments);
+    mesh->AddDisc(r, -h * 0.5f, -1.0f, segments);
     mesh->Finish();
     return mesh;
 }

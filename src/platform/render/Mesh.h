@@ -27,17 +27,23 @@ public:
     /// outline at the sizes the camera shows them, with smooth shading over the facets, for a quarter
     /// of the triangles of twice as many: a crowd of thirty is drawn twice a frame (shadow and view).
     static constexpr int RoundSegments = 12;
+    /// The segments of the same shapes where they are seen a few pixels across: their outline strays
+    /// from round by under 4 % of the radius, under half a pixel below 13 pixels across, for under
+    /// half the triangles of a sphere or capsule. A software rasteriser pays for a triangle's setup
+    /// and for every 4 x 4 block of pixels it touches, however few of them it covers.
+    static constexpr int CoarseSegments = 8;
 
     /// A box of the given full size.
     static std::shared_ptr<const Mesh> Box(const glm::vec3& size);
-    static std::shared_ptr<const Mesh> Sphere(float radius);
+    /// Round shapes take `segments` around their axis (a multiple of four, at least four).
+    static std::shared_ptr<const Mesh> Sphere(float radius, int segments = RoundSegments);
     /// `height` is the whole length, caps included; it is at least twice the radius.
-    static std::shared_ptr<const Mesh> Capsule(float radius, float height);
-    static std::shared_ptr<const Mesh> Cylinder(float radius, float height);
+    static std::shared_ptr<const Mesh> Capsule(float radius, float height, int segments = RoundSegments);
+    static std::shared_ptr<const Mesh> Cylinder(float radius, float height, int segments = RoundSegments);
     /// A flat rectangle in the xz-plane facing +y, `size.x` by `size.y`.
     static std::shared_ptr<const Mesh> Plane(const glm::vec2& size);
     /// Base circle at -height/2, tip at +height/2.
-    static std::shared_ptr<const Mesh> Cone(float radius, float height);
+    static std::shared_ptr<const Mesh> Cone(float radius, float height, int segments = RoundSegments);
 
     const std::vector<glm::vec3>& Positions() const { return _positions; }
     const std::vector<glm::vec3>& Normals() const { return _normals; }
@@ -55,9 +61,10 @@ private:
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
     /// A surface of revolution about y through the profile points (radius, y), ordered from top to
     /// bottom, with their normals (radial, vertical).
-    void AddRevolution(const std::vector<glm::vec2>& profile, const std::vector<glm::vec2>& normals);
+    void AddRevolution(const std::vector<glm::vec2>& profile, const std::vector<glm::vec2>& normals,
+                       int segments);
     /// A flat disc at height y facing up (+1) or down (-1).
-    void AddDisc(float radius, float y, float facing);
+    void AddDisc(float radius, float y, float facing, int segments);
     /// Takes the bounds and the fingerprint once every triangle is in.
     void Finish();
 

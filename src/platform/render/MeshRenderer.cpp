@@ -16,25 +16,60 @@ namespace engine {
 void MeshRenderer::SetShape(PrimitiveType shape) {
     _mesh = shape;
     _built.reset();
+    _coarse.reset();
+    _given = false;
 }
 
 void MeshRenderer::SetSize(const glm::vec3& size) {
     _size = size;
     _built.reset();
+    _coarse.reset();
+    _given = false;
 }
 
 void MeshRenderer::SetRadius(float radius) {
     _radius = radius;
     _built.reset();
+    _coarse.reset();
+    _given = false;
 }
 
 void MeshRenderer::SetHeight(float height) {
     _height = height;
     _built.reset();
+    _coarse.reset();
+    _given = false;
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+    _given = mesh != nullptr;
     _built = std::move(mesh);
+    _coarse.reset();
+}
+
+const Mesh* MeshRenderer::CoarseMesh() const {
+    if (_given) return nullptr;
+    if (!_coarse) {
+        switch (_mesh) {
+        case PrimitiveType::Sphere:
+            _coarse = Mesh::Sphere(_radius, Mesh::CoarseSegments);
+            break;
+        case PrimitiveType::Capsule:
+            _coarse = Mesh::Capsule(_radius, _height, Mesh::CoarseSegments);
+            break;
+        case PrimitiveType::Cylinder:
+            _coarse = Mesh::Cylinder(_radius, _height, Mesh::CoarseSegments);
+            break;
+        case PrimitiveType::Cone:
+            _coarse = Mesh::Cone(_radius, _height, Mesh::CoarseSegments);
+            break;
+        case PrimitiveType::Box:
+        case PrimitiveType::Plane:
+        default:
+            return nullptr;
+        }
+    }
+    return _coarse.get();
 }
 
 const Mesh& MeshRenderer::GetMesh() const {
@@ -73,6 +108,8 @@ void MeshRenderer::OnCopied(const Component& source) {
     // Copies share the source's mesh: meshes never change once built.
     const auto& other = static_cast<const MeshRenderer&>(source);
     _built = other._built;
+    _coarse = other._coarse;
+    _given = other._given;
 }
 
 }  // namespace engine

@@ -36,6 +36,13 @@ public:
     /// Draws this mesh instead of a procedural shape, until a shape setter is called; nullptr goes
     /// back to the shape.
     void SetMesh(std::shared_ptr<const Mesh> mesh);
+    /// The round shape (sphere, capsule, cylinder, cone) with Mesh::CoarseSegments, drawn in its
+    /// place where it is seen a few pixels across; nullptr for boxes, planes and a mesh given with
+    /// SetMesh, which are always drawn as they are.
+    const Mesh* CoarseMesh() const;
+    /// How wide the shape is across its axis in its own space: the diameter of a round shape (the
+    /// coarse mesh's outline strays from round by a share of it).
+    float RoundWidth() const { return 2.0f * _radius; }
 
     engine::Bounds Bounds() const override;
 
@@ -48,6 +55,8 @@ private:
     float _radius = 0.5f;
     float _height = 2.0f;
     mutable std::shared_ptr<const Mesh> _built;
+    mutable std::shared_ptr<const Mesh> _coarse;
+    bool _given = false;  // the mesh came from SetMesh
 };
 
 }  // namespace engine

@@ -275,6 +275,11 @@ TEST(MeshTest, ShapesFillTheirSizeAndFaceOutward) {
         {"cylinder", Mesh::Cylinder(1, 2), {2, 2, 2}},
         {"plane", Mesh::Plane({4, 2}), {4, 0, 2}},
         {"cone", Mesh::Cone(0.5f, 1), {1, 1, 1}},
+        {"coarse sphere", Mesh::Sphere(0.5f, Mesh::CoarseSegments), {1, 1, 1}},
+        {"coarse capsule", Mesh::Capsule(0.5f, 3, Mesh::CoarseSegments), {1, 3, 1}},
+        {"coarse short capsule", Mesh::Capsule(0.5f, 0.2f, Mesh::CoarseSegments), {1, 1, 1}},
+        {"coarse cylinder", Mesh::Cylinder(1, 2, Mesh::CoarseSegments), {2, 2, 2}},
+        {"coarse cone", Mesh::Cone(0.5f, 1, Mesh::CoarseSegments), {1, 1, 1}},
     };
     for (const Case& c : cases) {
         const Mesh& m = *c.mesh;
@@ -297,6 +302,47 @@ TEST(MeshTest, ShapesFillTheirSizeAndFaceOutward) {
             }
         }
         for (const glm::vec3& n : m.Normals()) ASSERT_NEAR(glm::length(n), 1.0f, 1e-5f) << c.what;
+    }
+}
+
+TEST_F(RendererTest, RoundShapesHaveACoarseMeshOfTheSameSizeWithAThirdFewerTrianglesOrMore) {
+    struct Case {
+        const char* what;
+        PrimitiveType shape;
+        bool coarse;
+    };
+    const Case cases[] = {
+        {"sphere", PrimitiveType::Sphere, true},     {"capsule", PrimitiveType::Capsule, true},
+        {"cylinder", PrimitiveType::Cylinder, true}, {"cone", PrimitiveType::Cone, true},
+        {"box", PrimitiveType::Box, false},          {"plane", PrimitiveType::Plane, false},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* r = MakeRenderer(c.what, opaque);
+        r->SetShape(c.shape);
+        r->SetRadius(0.2f);
+        r->SetHeight(1.5f);
+        const Mesh* coarse = r->CoarseMesh();
+        if (!c.coarse) {
+            EXPECT_EQ(coarse, nullptr) << c.what;
+            continue;
+        }
+        ASSERT_NE(coarse, nullptr) << c.what;
+        EXPECT_LE(coarse->TriangleCount() * 3, r->GetMesh().TriangleCount() * 2) << c.what;
+        ExpectClose(coarse->Bounds().min, r->GetMesh().Bounds().min, c.what);
+        ExpectClose(coarse->Bounds().max, r->GetMesh().Bounds().max, c.what);
+        // A new shape gets a new coarse mesh; copies share the one they were made from.
+        r->SetRadius(0.4f);
+        ASSERT_NE(r->CoarseMesh(), nullptr) << c.what;
+        EXPECT_NEAR(r->CoarseMesh()->Bounds().Size().x, 0.8f, 1e-5f) << c.what;
+        const MeshRenderer* copy = Instantiate(*r);
+        ASSERT_NE(copy, nullptr) << c.what;
+        EXPECT_EQ(copy->CoarseMesh(), r->CoarseMesh()) << c.what;
+        // A mesh given in code is drawn as it is, wherever it is seen.
+        r->SetMesh(Mesh::Sphere(0.4f));
+        EXPECT_EQ(r->CoarseMesh(), nullptr) << c.what;
+        EXPECT_NE(copy->CoarseMesh(), nullptr) << c.what << ": the copy keeps its shape";
+        r->SetMesh(nullptr);
+        EXPECT_NE(r->CoarseMesh(), nullptr) << c.what << ", back to the shape";
     }
 }
 

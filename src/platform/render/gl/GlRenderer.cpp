@@ -58,6 +58,10 @@ constexpr size_t kMostClusters = 64;
 // A footprint joins a cluster it overlaps when that widens the cluster by at most this many times
 // its own area.
 constexpr float kClusterSlack = 1.5f;
+// A round shape narrower than this many pixels on screen is drawn with its coarse mesh: its outline
+// strays from the fine one's by under half a pixel. Its shadow keeps the fine mesh: the map holds a
+// texel covered or not, so any change of outline there moves whole texels of a thin limb's shadow.
+constexpr float kCoarseBelowPixels = 12.0f;
 // Points nearer the eye than this (in the clip space's w, world units before it) count as behind it.
 constexpr float kNearestSeen = 1e-3f;
 // A wide surface's rectangle in the picture is cut into tiles of at least this many pixels a side,
@@ -435,11 +439,21 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
     const auto planes = camera.FrustumPlanes();
     const glm::vec3 eye = camera.GetTransform().Position();
     for (const Renderer* renderer : system->Renderers()) {
-        DrawItem item{renderer, renderer->DrawnMaterial(), nullptr, DrawKind::Mesh, 0, 0.0f, {}};
+        DrawItem item{renderer, renderer->DrawnMaterial(), nullptr, nullptr, 0.0f, DrawKind::Mesh, 0, 0.0f,
+                      {}};
         if (!item.material) item.material = _fallbackMaterial.get();
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) {
             if (mesh->GetMesh().Indices().empty()) continue;
             item.mesh = &_meshes.Get(mesh->GetMesh());
+            item.coarse = mesh->CoarseMesh();
+            if (item.coarse) {
+                // Scaled, the shape is as wide as its widest axis makes it.
+                const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+                const float scale =
+                    std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                              glm::length(glm::vec3(model[2]))});
+                item.width = mesh->RoundWidth() * scale;
+            }
         } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
             if (trail->PositionCount() < 2) continue;
             item.kind = DrawKind::Trail;
@@ -457,6 +471,8 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
         if (shadows && mesh && CastsShadow(*item.material, item.queue)) _casters.push_back(item);
         if (!GeometryUtility::TestPlanesAABB(planes, item.bounds)) continue;
         if (shadows && mesh && item.material->Shader().Lit()) _shadows->Cover(item.bounds);
+        if (item.coarse && PixelsAcross(item.bounds, item.width) < kCoarseBelowPixels)
+            item.mesh = &_meshes.Get(*item.coarse);
         if (item.queue <= kLastOpaqueQueue) {
             // The far side of the box: a floor under everything is drawn after what stands on it.
             const glm::vec3 far = glm::max(glm::abs(item.bounds.min - eye), glm::abs(item.bounds.max - eye));
@@ -504,6 +520,20 @@ void GlRenderer::CollectDrawItems(const Camera& camera) {
     std::stable_sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
     });
+}
+
+float GlRenderer::PixelsAcross(const Bounds& bounds, float width) const {
+    const glm::mat4& vp = _frame.viewProjection;
+    const glm::vec4 depth(vp[0][3], vp[1][3], vp[2][3], vp[3][3]);
+    // Pixels a world unit at a depth of one: the projection's vertical scale over half the height.
+    const float scale = _frame.projection[1][1] * 0.5f * static_cast<float>(_sceneSize.y);
+    // An orthographic view shows everything at one size.
+    if (_frame.projection[2][3] == 0.0f) return width * scale;
+    // At its nearest the box's point is no nearer than its centre less half its diagonal.
+    const float nearest = glm::dot(glm::vec3(depth), bounds.Center()) + depth.w -
+                          glm::length(glm::vec3(depth)) * 0.5f * glm::length(bounds.Size());
+    if (nearest <= kNearestSeen) return std::numeric_limits<float>::max();
+    return width * scale / nearest;
 }
 
 bool GlRenderer::SameDraw(const DrawItem& a, const DrawItem& b) {

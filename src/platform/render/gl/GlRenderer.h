@@ -26,6 +26,7 @@ class GlShadowMap;
 class GlSky;
 class GlUiRenderer;
 class Material;
+class Mesh;
 class RenderPipelineAsset;
 class Renderer;
 class World;
@@ -100,6 +101,9 @@ private:
         const Renderer* renderer;
         const Material* material;
         const GlMesh* mesh;  ///< Meshes only.
+        /// The round shape's coarse mesh and its width in the world, where it has one.
+        const Mesh* coarse;
+        float width;
         DrawKind kind;
         int queue;
         /// Squared, from the camera: to the far corner of the bounds for opaque things, to their
@@ -145,6 +149,8 @@ private:
     bool PrepareTargets(glm::ivec2 sceneSize, int samples, bool intoWindow);
     void GatherFrameState(const Camera* camera, glm::ivec2 sceneSize);
     void CollectDrawItems(const Camera& camera);
+    /// How many pixels across a thing `width` wide at `bounds` is seen at most.
+    float PixelsAcross(const Bounds& bounds, float width) const;
     void RenderShadows();
     /// Finds the wide receivers among the opaque draws and where shadows can fall on them.
     void SplitWideReceivers();

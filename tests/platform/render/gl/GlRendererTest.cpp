@@ -634,3 +634,91 @@ TEST_F(GlRendererTest, SeveralSamplesAPixelSmoothTheEdgesAtEveryRenderScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// The largest difference of a channel between two pixels of a picture.
+int ChannelDifference(const PixelBuffer& a, int ax, int ay, const PixelBuffer& b, int bx, int by) {
+    int worst = 0;
+    for (size_t channel = 0; channel < 3; ++channel) {
+        const auto at = [&](const PixelBuffer& p, int x, int y) {
+            return int(
+                p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4 +
+                       channel]);
+        };
+        worst = std::max(worst, std::abs(at(a, ax, ay) - at(b, bx, by)));
+    }
+    return worst;
+}
+
+TEST_F(GlRendererTest, RoundShapesSeenSmallLookAsTheyDoDrawnFine) {
+    // Limbs and heads from a step away to twenty metres off, sunlit on a floor, while the camera
+    // walks and turns in small steps. Drawn with coarse meshes where they are a few pixels across,
+    // their outlines stay within half a pixel of the fine ones': a pixel can change from the floor
+    // to the shape only where the fine picture itself changes there, and elsewhere the shading over
+    // fewer facets differs by a few levels at most.
+    const glm::ivec2 screens[] = {{480, 270}, {270, 480}};
+    for (const glm::ivec2 screen : screens) {
+        SCOPED_TRACE(screen.x > screen.y ? "16:9" : "9:16");
+        std::vector<PixelBuffer> pictures[2];
+        for (int fine = 0; fine < 2; ++fine) {
+            windowSize = screen;
+            if (!Restart()) return;
+            RenderSettings::SetAmbientLight({0.25f, 0.25f, 0.3f, 1});
+            MakeSun({0.4f, -0.8f, 0.45f}, {0.8f, 0.75f, 0.7f, 1});
+            Material* floor = MakeMaterial({0.55f, 0.7f, 0.45f, 1}, "Standard/Opaque");
+            Material* body = MakeMaterial({0.8f, 0.35f, 0.3f, 1}, "Standard/Opaque");
+            MakeBox({0, -0.25f, 10}, {30, 0.5f, 40}, floor);
+            for (int i = 0; i < 24; ++i) {
+                GameObject* object = GameObject::Create("Shape");
+                const float z = 1.5f + static_cast<float>(i) * 0.8f;
+                const float x = static_cast<float>(i % 5 - 2) * 0.6f;
+                auto* shape = object->AddComponent<MeshRenderer>();
+                shape->SetMaterial(body);
+                if (i % 3 == 0) {
+                    shape->SetShape(PrimitiveType::Sphere);
+                    shape->SetRadius(0.12f);
+                    object->GetTransform().SetPosition({x, 0.3f, z});
+                } else {
+                    shape->SetShape(PrimitiveType::Capsule);
+                    shape->SetRadius(0.05f + 0.01f * static_cast<float>(i % 3));
+                    shape->SetHeight(0.45f);
+                    object->GetTransform().SetPosition({x, 0.3f, z});
+                    object->GetTransform().SetEulerAngles(
+                        {static_cast<float>(i * 23 % 50) - 25.0f, 0.0f, 10.0f});
+                }
+                // The same shape given as a mesh of its own is drawn fine wherever it is seen.
+                if (fine) shape->SetMesh(std::make_shared<Mesh>(shape->GetMesh()));
+            }
+            Camera* camera = MakeCamera({0.0f, 1.6f, -1.5f}, {0.0f, 0.2f, 8.0f});
+            for (int step = 0; step < 5; ++step) {
+                const glm::vec3 along(0.07f * static_cast<float>(step), 0.02f * static_cast<float>(step),
+                                      0.15f * static_cast<float>(step));
+                camera->GetTransform().SetPosition(glm::vec3(0.0f, 1.6f, -1.5f) + along);
+                camera->GetTransform().LookAt(glm::vec3(0.3f * static_cast<float>(step), 0.2f, 8.0f));
+                pictures[fine].push_back(Frame());
+            }
+        }
+        int changed = 0;
+        for (size_t step = 0; step < pictures[0].size(); ++step) {
+            const PixelBuffer& coarse = pictures[0][step];
+            const PixelBuffer& fine = pictures[1][step];
+            for (int y = 1; y + 1 < fine.height; ++y)
+                for (int x = 1; x + 1 < fine.width; ++x) {
+                    const int d = ChannelDifference(coarse, x, y, fine, x, y);
+                    if (d > 0) ++changed;
+                    if (d <= 8) continue;
+                    int edge = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            edge = std::max(edge, ChannelDifference(fine, x + dx, y + dy, fine, x, y));
+                    ASSERT_GE(edge * 2, d) << "step " << step << ", pixel (" << x << ", " << y
+                                           << ") changed by " << d << " away from any outline";
+                }
+        }
+        // The far shapes were drawn coarse: otherwise this compares a picture with itself.
+        EXPECT_GT(changed, 0);
+    }
+}
+
+}  // namespace
