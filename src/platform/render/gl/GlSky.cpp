@@ -81,7 +81,8 @@ GlSky::~GlSky() {
 GlSky::GlSky() = default;
 
 void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon,
-                 const GlGrading* grading) {
+                 const GlGrading* grading, const glm::ivec4& area) {
+    if (area.z <= area.x || area.w <= area.y) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -96,9 +97,12 @@ void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith
         GlProgram::Set(p.vignette, grading->vignette);
         GlProgram::Set(p.pixelSize, grading->pixelSize);
     }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.z - area.x, area.w - area.y);
     glBindVertexArray(_vertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
 }
 
