@@ -231,11 +231,15 @@ def hero():
          "components": [component("CharacterDeadState", {"_character": ref("root"), "_transitions": []},
                                   enabled=False, id_="deadState")]},
     ])
-    # The camera point rides on the body, which is what moves when the hero runs.
+    # The camera point rides on the body, which is what moves when the hero runs. Its field of view
+    # asks for a long lens: the play camera takes the narrowest one the arena still fits through
+    # within the drawing ray's reach, so it stands far back and its lag behind the finger while a
+    # path is drawn turns the picture only a little.
     camera_points = {"id": "cameraPoints", "name": "CameraPoints",
                      "components": [component("CharacterCameraPoints", {"_inGame": ref("inGame")})],
                      "children": [{"id": "inGame", "name": "InGame", "components": [
-                         component("CameraPoint", {"_view": GLOBAL_VIEW, "_offset": [0, 9, -6]})]}]}
+                         component("CameraPoint", {"_view": GLOBAL_VIEW, "_offset": [0, 9, -6],
+                                                   "_fieldOfView": 20})]}]}
     return humanoid("Hero", "CharacterPrefab", "Character", "Material/Hero", 1.0, machine,
                     extra_root_components=[component("PointsContainer"), path_line(),
                                            component("CharacterStarter", {"_character": ref("root")})],

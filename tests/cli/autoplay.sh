@@ -27,7 +27,7 @@ before=$(cat "$d/LevelsData.json")
 status=$?
 [ $status -eq 0 ] || fail "autoplay exited with $status: $(cat "$work/stderr")"
 grep -q '^autoplay: frame [0-9]*: pressing Play' "$work/stdout" || fail "Play was never pressed: $(cat "$work/stdout")"
-grep -q '^autoplay: attempt 1: drew [1-9][0-9]* of ' "$work/stdout" || fail "no path was drawn: $(cat "$work/stdout")"
+grep -q '^autoplay: attempt 1: frame [0-9]*: drew [1-9][0-9]* of ' "$work/stdout" || fail "no path was drawn: $(cat "$work/stdout")"
 [ "$(grep -c '^summary: ' "$work/stdout")" -eq 1 ] || fail "expected one summary line: $(cat "$work/stdout")"
 grep -q '^summary: level Level_3, outcome [a-z]*, frames 900, hero (' "$work/stdout" ||
     fail "summary: $(grep '^summary' "$work/stdout")"

@@ -102,11 +102,12 @@ void Autoplayer::Frame() {
         if (visible || last) Push(last ? engine::PointerEvent::Up : engine::PointerEvent::Move, _reached);
         if (last) {
             std::printf(
-                "autoplay: attempt %d: drew %zu of %zu points from (%.1f, %.1f) towards (%.1f, %.1f), "
-                "ink %.1f\n",
-                _attempt, _next - static_cast<size_t>(_hidden), _stroke.size(), static_cast<double>(_from.x),
-                static_cast<double>(_from.z), static_cast<double>(_goal.x), static_cast<double>(_goal.z),
-                static_cast<double>(_ink));
+                "autoplay: attempt %d: frame %ld: drew %zu of %zu points from (%.1f, %.1f) towards (%.1f, "
+                "%.1f), ink %.1f, health %.1f\n",
+                _attempt, static_cast<long>(engine::Time::FrameCount()), _next - static_cast<size_t>(_hidden),
+                _stroke.size(), static_cast<double>(_from.x), static_cast<double>(_from.z),
+                static_cast<double>(_goal.x), static_cast<double>(_goal.z), static_cast<double>(_ink),
+                static_cast<double>(_health));
             _phase = Phase::Settling;
             _wait = SettleFrames;
         }
@@ -236,6 +237,7 @@ bool Autoplayer::PlanStroke() {
     _hidden = 0;
     _from = from;
     _ink = available + InkReserve;
+    _health = hero->Body()->HealthContainer()->Health();
     ++_attempt;
     return true;
 }

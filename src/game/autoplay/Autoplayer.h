@@ -117,6 +117,7 @@ private:
     glm::vec3 _from{0.0f};     ///< The stroke's start (the hero), goal (the enemy) and ink, for its line.
     glm::vec3 _goal{0.0f};
     float _ink = 0.0f;
+    float _health = 0.0f;  ///< The hero's health when the stroke began: what the fight has cost so far.
     std::vector<glm::vec3> _route;
     std::vector<glm::vec3> _enemies;  ///< Where the living enemies stand, nearest first.
 };

@@ -83,14 +83,21 @@ float ArenaFraming::FieldOfView(const engine::Camera& camera, float sceneDegrees
 
 float ArenaFraming::DistanceScale(const engine::Camera& camera, const glm::vec3& point,
                                   const glm::vec3& offset) {
+    bool fits = false;
+    return Scale(camera, camera.FieldOfView(), point, offset, fits);
+}
+
+float ArenaFraming::Scale(const engine::Camera& camera, float degrees, const glm::vec3& point,
+                          const glm::vec3& offset, bool& fitted) {
+    fitted = false;
     const auto box = Box();
     if (!(camera.Aspect() > 0.0f) || !box || glm::length(offset) <= 1e-4f) return 1.0f;
     const float top = Top(camera);
     // The camera's goal at scale k: at point + offset * k, looking at the point. Only the arena's
     // extent on screen is compared, which no lens shift changes.
-    const glm::mat4 projection =
-        camera.ProjectionMatrix(camera.Aspect(), camera.NearClipPlane(), camera.FarClipPlane()) *
-        glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+    const glm::mat4 projection = glm::perspective(glm::radians(degrees), camera.Aspect(),
+                                                  camera.NearClipPlane(), camera.FarClipPlane()) *
+                                 glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
     const auto extentAt = [&](float k) {
         const glm::vec3 eye = point + offset * k;
         const glm::quat rotation = engine::Transform::LookRotation(point - eye);
@@ -118,8 +125,31 @@ float ArenaFraming::DistanceScale(const engine::Camera& camera, const glm::vec3&
     };
     float most = MostScale;
     if (!reaches(most)) most = reaches(1.0f) ? least(1.0f, most, [&](float k) { return !reaches(k); }) : 1.0f;
-    if (fits(1.0f)) return 1.0f;
-    return fits(most) ? least(1.0f, most, fits) : most;
+    if (fits(1.0f)) {
+        fitted = true;
+        return 1.0f;
+    }
+    fitted = fits(most);
+    return fitted ? least(1.0f, most, fits) : most;
+}
+
+float ArenaFraming::NarrowestFitting(const engine::Camera& camera, const CameraPoint& point, float narrowest,
+                                     float widest) {
+    glm::vec3 at{0.0f}, offset{0.0f};
+    Goal(camera, point, at, offset);
+    const auto fitsThrough = [&](float degrees) {
+        bool fits = false;
+        Scale(camera, degrees, at, offset, fits);
+        return fits;
+    };
+    if (!(narrowest < widest) || !fitsThrough(widest)) return widest;
+    if (fitsThrough(narrowest)) return narrowest;
+    float low = narrowest, high = widest;
+    for (int step = 0; step < 12; ++step) {
+        const float mid = (low + high) * 0.5f;
+        (fitsThrough(mid) ? high : low) = mid;
+    }
+    return high;
 }
 
 glm::vec2 ArenaFraming::LensShift(const engine::Camera& camera, const glm::vec3& point) {
@@ -140,12 +170,16 @@ glm::vec2 ArenaFraming::LensShift(const engine::Camera& camera, const glm::vec3&
     return shift;
 }
 
-glm::vec3 ArenaFraming::OffsetSeenBy(const engine::Camera& camera, const CameraPoint& point) {
-    const glm::vec3 offset = point.Offset();
+void ArenaFraming::Goal(const engine::Camera& camera, const CameraPoint& point, glm::vec3& at,
+                        glm::vec3& offset) {
     const bool local = point.TypeView() == CameraPoint::View::Local;
-    const glm::vec3 world =
-        local ? point.GetTransform().TransformPoint(offset) - point.WorldPosition() : offset;
-    return offset * DistanceScale(camera,
-                                  local ? point.WorldPosition() : Followed(camera, point.WorldPosition()),
-                                  world);
+    offset =
+        local ? point.GetTransform().TransformPoint(point.Offset()) - point.WorldPosition() : point.Offset();
+    at = local ? point.WorldPosition() : Followed(camera, point.WorldPosition());
+}
+
+glm::vec3 ArenaFraming::OffsetSeenBy(const engine::Camera& camera, const CameraPoint& point) {
+    glm::vec3 at{0.0f}, world{0.0f};
+    Goal(camera, point, at, world);
+    return point.Offset() * DistanceScale(camera, at, world);
 }

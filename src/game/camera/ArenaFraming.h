@@ -26,6 +26,12 @@ public:
     /// How much longer `offset` (world axes, from the followed point `point` to where the camera is
     /// to sit, looking at the point) is made; 1 when nothing needs fitting.
     static float DistanceScale(const engine::Camera& camera, const glm::vec3& point, const glm::vec3& offset);
+    /// The narrowest vertical field of view between `narrowest` and `widest` degrees through which
+    /// `camera` following `point` still shows the whole arena within the drawing ray's reach;
+    /// `widest` when none narrower does. A longer lens seen from farther back shows the arena as
+    /// large, and the camera's lag behind a moving point turns the picture less.
+    static float NarrowestFitting(const engine::Camera& camera, const CameraPoint& point, float narrowest,
+                                  float widest);
     /// The offset `camera` is placed at from `point`: its Offset(), lengthened until the arena fits.
     /// Here rather than on the point, which lives below the camera code with the other markers.
     static glm::vec3 OffsetSeenBy(const engine::Camera& camera, const CameraPoint& point);
@@ -60,6 +66,13 @@ public:
     static constexpr float LeastAcross = 62.0f;
     static constexpr float MostUpright = 100.0f;
 
-private:
     static std::optional<engine::Bounds> Box();
+
+private:
+    /// DistanceScale through a lens of `degrees`; `fits` says whether the arena fits at that scale.
+    static float Scale(const engine::Camera& camera, float degrees, const glm::vec3& point,
+                       const glm::vec3& offset, bool& fits);
+    /// The followed position and the world offset DistanceScale lengthens for `point`.
+    static void Goal(const engine::Camera& camera, const CameraPoint& point, glm::vec3& at,
+                     glm::vec3& offset);
 };

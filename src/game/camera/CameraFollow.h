@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include <glm/vec3.hpp>
+
 #include "game/foundation/CameraPoint.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -23,6 +27,11 @@ public:
     /// Position and rotation gains per second; they apply from the next physics step.
     void SetSpeed(float movementSpeed, float rotationSpeed);
 
+    /// The vertical field of view the camera is given while following `point` on its screen: the
+    /// scene's, widened on narrow screens (ArenaFraming); for a point with a field of view of its
+    /// own, as narrow towards that as the arena still fits through.
+    float FieldOfViewFor(const CameraPoint& point);
+
 protected:
     void OnCreated() override;
     void OnPhysicsStep() override;
@@ -37,4 +46,16 @@ private:
     engine::Ref<engine::Camera> _camera;
     /// The camera's field of view as the scene gives it; ArenaFraming widens it on narrow screens.
     float _sceneFieldOfView = 60.0f;
+    /// Whether a step has set the field of view yet: the first one takes it at once.
+    bool _lensSet = false;
+    /// The narrow lens last chosen and what it was chosen for: the point's field of view, the
+    /// framing's, the screen's shape and the arena. The hero's point and its preview copies' share
+    /// it, so the picture does not zoom when the finger goes down or as the hero runs.
+    struct Lens {
+        float wanted = 0.0f, framed = 0.0f, aspect = 0.0f;
+        glm::vec3 arenaMin{0.0f}, arenaMax{0.0f};
+        bool operator==(const Lens&) const = default;
+    };
+    std::optional<Lens> _lensFor;
+    float _lens = 0.0f;
 };

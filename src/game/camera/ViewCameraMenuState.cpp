@@ -32,7 +32,10 @@ void ViewCameraMenuState::SwitchCameraPoint() {
 
 void ViewCameraMenuState::SetStartPositionForCamera(const CameraPoint& point) {
     engine::Transform& camera = _cameraFollow->GetTransform();
-    const engine::Camera* lens = _cameraFollow->GetComponent<engine::Camera>();
+    engine::Camera* lens = _cameraFollow->GetComponent<engine::Camera>();
+    // The one jump of the camera takes the point's lens with it, or the camera would zoom slowly
+    // from the last level's play view to the menu's.
+    if (lens) lens->SetFieldOfView(_cameraFollow->FieldOfViewFor(point));
     camera.SetPosition(point.GetTransform().TransformPoint(lens ? ArenaFraming::OffsetSeenBy(*lens, point)
                                                                 : point.Offset()));
     camera.LookAt(point.WorldPosition());

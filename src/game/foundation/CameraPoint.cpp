@@ -13,5 +13,7 @@ glm::quat CameraPoint::WorldRotation() const {
 INK_REGISTER(CameraPoint)
 
 void CameraPoint::Reflect(engine::FieldList<CameraPoint>& f) {
-    f.Add("_view", &CameraPoint::_view).Add("_offset", &CameraPoint::_offset);
+    f.Add("_view", &CameraPoint::_view)
+        .Add("_offset", &CameraPoint::_offset)
+        .Add("_fieldOfView", &CameraPoint::_fieldOfView);
 }

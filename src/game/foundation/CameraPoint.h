@@ -31,6 +31,10 @@ public:
     View TypeView() const { return _view; }
     /// Where the camera sits relative to the point; TypeView says in which frame.
     const glm::vec3& Offset() const { return _offset; }
+    /// The vertical field of view the camera takes while it follows this point, degrees; 0 leaves
+    /// the camera's own. The play view is narrower than the menu's: seen through a longer lens from
+    /// farther back, the camera's lag behind the finger turns the picture less.
+    float FieldOfView() const { return _fieldOfView; }
     /// The screen shape the scene data's offsets are made for.
     static constexpr float ReferenceAspect = 16.0f / 9.0f;
 
@@ -40,4 +44,5 @@ public:
 private:
     View _view = View::Global;
     glm::vec3 _offset{0.0f};
+    float _fieldOfView = 0.0f;
 };

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-class Component;
 class Asset;
+class Collider;
+class Component;
 
 template <class V>
 inline constexpr bool IsRef = false;
@@ -87,6 +88,10 @@ struct TypeBuilder {
                 info.hooks |= HookAfterFrame;
             if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>)
                 info.hooks |= HookPhysicsStep;
+            if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+                          !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ||
+                          !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>)
+                info.hooks |= HookTrigger;
         }
         if constexpr (std::is_base_of_v<Asset, T>) info.isAsset = true;
         if constexpr (HasReflect<T>) {

@@ -45,6 +45,9 @@ enum HookFlags : uint32_t {
     HookFrame = 1u << 0,
     HookAfterFrame = 1u << 1,
     HookPhysicsStep = 1u << 2,
+    /// Any of OnTriggerEnter, OnTriggerStay, OnTriggerExit: the physics world need not work out
+    /// the touching of triggers that nothing on either side hears about.
+    HookTrigger = 1u << 3,
 };
 
 /// Reflection record of one registered class: its name, base, factory, hooks and fields.

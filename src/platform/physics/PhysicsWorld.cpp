@@ -140,6 +140,36 @@ bool ApartBy(const OrientedBox& a, const OrientedBox& b, btScalar gap) {
     return false;
 }
 
+void DropPoints(btBroadphasePair& pair) {
+    if (!pair.m_algorithm) return;
+    // Kept between calls so that steady steps allocate nothing.
+    static thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+}
+
+bool HeardOn(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (component->GetType().hooks & HookTrigger) return true;
+    return false;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Heard(const btCollisionObject& object) {
+    // Notifications go to each collider's object and to its rigid body's object.
+    if (object.getUserIndex() & kBodyObject) {
+        const auto& body = *static_cast<const Rigidbody*>(object.getUserPointer());
+        if (HeardOn(body.GetGameObject())) return true;
+        for (const Collider* c : body._attached)
+            if (HeardOn(c->GetGameObject())) return true;
+        return false;
+    }
+    const auto& c = *static_cast<const Collider*>(object.getUserPointer());
+    return HeardOn(c.GetGameObject()) || (c._follow && HeardOn(c._follow->GetGameObject()));
+}
+
 // The broadphase pairs objects by boxes grown by its 20 cm margin, so in a crowd most of its pairs
 // are a sword's length apart and Bullet's narrow phase (GJK) would find nothing for them step after
 // step. A pair is handed on only where the objects' own boxes, grown by the distance at which Bullet
@@ -147,7 +177,13 @@ bool ApartBy(const OrientedBox& a, const OrientedBox& b, btScalar gap) {
 // twice that distance apart; otherwise no point can exist, and the ones a pair still holds from an
 // earlier step are dropped, as Bullet's own refresh would drop them (a kept point whose two ends
 // are that far apart is either that far off along its normal or has slid that far sideways).
-void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+//
+// A pair with a trigger is worked out only while a component on either side hears trigger
+// notifications: a humanoid's bone triggers on the floor, or the preview copies' bones against
+// each other, would otherwise run GJK every step for nobody. A component that starts hearing
+// while such a pair overlaps gets its enter at the next step.
+void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                const btDispatcherInfo& info) {
     const btBroadphaseProxy& a = *pair.m_pProxy0;
     const btBroadphaseProxy& b = *pair.m_pProxy1;
     const auto& oa = *static_cast<const btCollisionObject*>(a.m_clientObject);
@@ -160,6 +196,10 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         return;
     }
+    if (trigger && !Heard(oa) && !Heard(ob)) {
+        DropPoints(pair);
+        return;
+    }
     const OrientedBox boxA = BoxOf(oa);
     const OrientedBox boxB = BoxOf(ob);
     const btScalar reach = std::min(boxA.reach, boxB.reach);
@@ -167,19 +207,11 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     if ((!overlap &&
          !TestAabbAgainstAabb2(a.m_aabbMin - grow, a.m_aabbMax + grow, b.m_aabbMin, b.m_aabbMax)) ||
         (trigger && ApartBy(boxA, boxB, 2.0f * reach))) {
-        if (pair.m_algorithm) {
-            // Kept between calls so that steady steps allocate nothing.
-            static thread_local btManifoldArray manifolds;
-            manifolds.resize(0);
-            pair.m_algorithm->getAllContactManifolds(manifolds);
-            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-        }
+        DropPoints(pair);
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
-
-}  // namespace
 
 // Bullet looks through every pair of the world twice for each object that leaves it, for the pairs
 // that object is in. At the end of a preview some nine hundred of the copies' objects leave at

@@ -14,6 +14,7 @@
 #include "platform/physics/ContactPoint.h"
 #include "platform/physics/RaycastHit.h"
 
+struct btBroadphasePair;
 class btBroadphaseInterface;
 struct btDbvtBroadphase;
 class btCollisionDispatcher;
@@ -23,6 +24,7 @@ class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
 class btSequentialImpulseConstraintSolver;
+struct btDispatcherInfo;
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -141,6 +143,11 @@ private:
     Rigidbody* FindBody(const Collider& c) const;
 
     // Filtering.
+    /// Bullet's narrow phase for one pair of the broadphase, skipped where no contact can come of it.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+    /// Whether trigger notifications for this Bullet object reach any component that hears them.
+    static bool Heard(const btCollisionObject& object);
     bool PairAllowed(const btCollisionObject& a, const btCollisionObject& b) const;
     bool LayersCollide(uint32_t a, uint32_t b) const;
     bool AllIgnored(const btCollisionObject& a, const btCollisionObject& b) const;

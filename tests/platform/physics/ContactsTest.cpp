@@ -434,6 +434,31 @@ TEST(ContactsTest, IgnoredPairsPassThroughEachOtherUntilTheIgnoreIsUndone) {
     EXPECT_EQ(seen->Of("CollisionEnter").size(), 2u);
 }
 
+// Nobody hears a trigger overlap until a component that hears triggers arrives on one side: the
+// overlap is news to it, so it starts with an enter, then a stay every step.
+TEST(ContactsTest, AnOverlapNobodyHeardGreetsAListenerThatArrivesWithAnEnter) {
+    World world;
+    auto* zone = Shape<BoxCollider>("Zone", {0, 0, 0}, [](BoxCollider& b) {
+        b.SetIsTrigger(true);
+        b.SetSize(glm::vec3(4.0f));
+    });
+    Rigidbody* inside = Box("Inside", {0, 0, 0});
+    inside->SetUseGravity(false);
+    world.Step(5, kStep);
+    for (Component* side : {static_cast<Component*>(zone), static_cast<Component*>(inside)}) {
+        ContactRecorder* seen = Record(*side);
+        world.Step(3, kStep);
+        SCOPED_TRACE(side->GetGameObject().Name() + ": " + Describe(seen->log));
+        ASSERT_EQ(seen->log.size(), 4u);
+        EXPECT_EQ(seen->log[0].what, "TriggerEnter");
+        EXPECT_EQ(seen->log[0].other, side == zone ? "Inside" : "Zone");
+        EXPECT_EQ(seen->log[0].step, seen->log[1].step) << "the enter and the first stay come in one step";
+        EXPECT_EQ(seen->Of("TriggerStay").size(), 3u);
+        world.DestroyImmediate(seen);
+        world.Step(2, kStep);
+    }
+}
+
 TEST(ContactsTest, AnIgnoredTriggerStaysSilent) {
     World world;
     auto* zone = Shape<BoxCollider>("Zone", {0, 0, 0}, [](BoxCollider& b) { b.SetIsTrigger(true); });

@@ -54,6 +54,9 @@ void ShadowContainer::AddCopy(engine::GameObject& copy) {
 }
 
 void ShadowContainer::Clear() {
+    // The frame the finger lifts in is as busy as the one it went down in (every copy goes and the
+    // real world moves again): the pieces still to build wait for the frames after it.
+    _lastRequestFrame = engine::Time::FrameCount();
     ClearCharacter();
     ClearNPC();
     ClearObstacle();

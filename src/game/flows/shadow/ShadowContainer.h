@@ -64,7 +64,8 @@ public:
     void AddCopy(engine::GameObject& copy);
 
     /// Destroys every registered copy and empties the lists. The hero's copy stays referenced and
-    /// reads as none once its destruction has taken effect.
+    /// reads as none once its destruction has taken effect. No pieces are built in that frame or
+    /// the one after it.
     void Clear();
     /// Destroys the hero's copy, keeping the reference.
     void ClearCharacter();
@@ -77,7 +78,7 @@ public:
 
     /// Has `build` called on `original` on a later frame, to make the pieces of its next copy ahead
     /// of the finger going down. Spread over the frames after copies are made, a few objects a frame,
-    /// and never in the frame that made copies or the one after it, which are busy enough.
+    /// and never in the frame that made or cleared copies or the one after it, which are busy enough.
     void RequestSpare(engine::Component& original, void (*build)(engine::Component&));
     /// How many objects get their pieces built in one frame.
     static constexpr int _sparesPerFrame = 8;
