@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/core/Log.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace engine {
@@ -57,23 +58,46 @@ void main() {
 
 }  // namespace
 
-std::unique_ptr<GlPostProcess> GlPostProcess::Create(std::string& error) {
+std::unique_ptr<GlPostProcess> GlPostProcess::Create(std::string& /*error*/) {
+    // At render scale 1 with one sample a pixel the scene is drawn straight into the window and
+    // neither program is used, so each is built when first wanted: a program the driver keeps
+    // costs about a megabyte, and its compiling the start.
     std::unique_ptr<GlPostProcess> post(new GlPostProcess());
-    post->_program = GlProgram::Build("post-processing", kPostVertex, kPostFragment, error);
-    if (!post->_program) return nullptr;
-    post->_exposure = post->_program->Location("exposureScale");
-    post->_contrast = post->_program->Location("contrast");
-    post->_saturation = post->_program->Location("saturation");
-    post->_tint = post->_program->Location("tint");
-    post->_vignette = post->_program->Location("vignette");
-    post->_program->Use();
-    GlProgram::Set(post->_program->Location("scene"), 0);
-    post->_copy = GlProgram::Build("picture copy", kPostVertex, kCopyFragment, error);
-    if (!post->_copy) return nullptr;
-    post->_copy->Use();
-    GlProgram::Set(post->_copy->Location("picture"), 0);
     glGenVertexArrays(1, &post->_vertexArray);
     return post;
+}
+
+bool GlPostProcess::BuildGrading() {
+    if (_program || _programFailed) return _program != nullptr;
+    std::string error;
+    _program = GlProgram::Build("post-processing", kPostVertex, kPostFragment, error);
+    if (!_program) {
+        _programFailed = true;
+        Log::Error(error + "; the picture is not shown");
+        return false;
+    }
+    _exposure = _program->Location("exposureScale");
+    _contrast = _program->Location("contrast");
+    _saturation = _program->Location("saturation");
+    _tint = _program->Location("tint");
+    _vignette = _program->Location("vignette");
+    _program->Use();
+    GlProgram::Set(_program->Location("scene"), 0);
+    return true;
+}
+
+bool GlPostProcess::BuildCopy() {
+    if (_copy || _copyFailed) return _copy != nullptr;
+    std::string error;
+    _copy = GlProgram::Build("picture copy", kPostVertex, kCopyFragment, error);
+    if (!_copy) {
+        _copyFailed = true;
+        Log::Error(error + "; the picture is not shown");
+        return false;
+    }
+    _copy->Use();
+    GlProgram::Set(_copy->Location("picture"), 0);
+    return true;
 }
 
 GlPostProcess::GlPostProcess() = default;
@@ -83,6 +107,7 @@ GlPostProcess::~GlPostProcess() {
 }
 
 void GlPostProcess::Draw(unsigned int sceneTexture, const PostProcessValues& values) {
+    if (!BuildGrading()) return;
     _program->Use();
     GlProgram::Set(_exposure, std::exp2(values.exposure));
     GlProgram::Set(_contrast, values.contrast);
@@ -93,6 +118,7 @@ void GlPostProcess::Draw(unsigned int sceneTexture, const PostProcessValues& val
 }
 
 void GlPostProcess::Copy(unsigned int picture) {
+    if (!BuildCopy()) return;
     _copy->Use();
     Cover(picture);
 }

@@ -28,9 +28,15 @@ private:
     GlPostProcess();
     /// Draws one triangle over the whole bound target, sampling `texture`, with the bound program.
     void Cover(unsigned int texture);
+    /// Builds the grading program or the copy when first wanted; false (reported once) when the
+    /// driver can't.
+    bool BuildGrading();
+    bool BuildCopy();
 
     std::unique_ptr<GlProgram> _program;
     std::unique_ptr<GlProgram> _copy;
+    bool _programFailed = false;
+    bool _copyFailed = false;
     int _exposure = -1, _contrast = -1, _saturation = -1, _tint = -1, _vignette = -1;
     unsigned int _vertexArray = 0;
 };

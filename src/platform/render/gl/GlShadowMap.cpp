@@ -54,7 +54,7 @@ std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string& error) {
 
     glGenTextures(1, &map->_texture);
     glBindTexture(GL_TEXTURE_2D, map->_texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, map->_allocated, map->_allocated, 0,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, map->_allocated, map->_allocated, 0,
                  GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Linear filtering of a comparison sampler blends four depth tests per tap: softer edges for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -186,7 +186,7 @@ void GlShadowMap::Begin() {
     if (needed > _allocated) {
         _allocated = needed;
         glBindTexture(GL_TEXTURE_2D, _texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _allocated, _allocated, 0, GL_DEPTH_COMPONENT,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, _allocated, _allocated, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
         glBindTexture(GL_TEXTURE_2D, 0);
     }

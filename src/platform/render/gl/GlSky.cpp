@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <glm/mat3x3.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/render/gl/GlGrading.h"
 #include "platform/render/gl/GlProgram.h"
 
@@ -54,24 +55,35 @@ void main() {
 
 }  // namespace
 
-std::unique_ptr<GlSky> GlSky::Create(std::string& error) {
+std::unique_ptr<GlSky> GlSky::Create(std::string& /*error*/) {
+    // A run draws the sky one of the two ways (graded at the window's own size, as it is at other
+    // render scales), so each is built when first drawn: a program the driver keeps costs about a
+    // megabyte, and its compiling the start.
     std::unique_ptr<GlSky> sky(new GlSky());
-    for (int graded = 0; graded < 2; ++graded) {
-        const std::string defines =
-            std::string("#version 330 core\n#define GRADE ") + (graded ? "1" : "0") + "\n";
-        const std::string vertex = defines + kSkyVertex;
-        const std::string fragment = defines + kSkyFragment;
-        Program& p = sky->_programs[static_cast<size_t>(graded)];
-        p.gl = GlProgram::Build("sky", vertex.c_str(), fragment.c_str(), error);
-        if (!p.gl) return nullptr;
-        p.inverse = p.gl->Location("inverseViewProjection");
-        p.zenith = p.gl->Location("zenith");
-        p.horizon = p.gl->Location("horizon");
-        p.vignette = p.gl->Location("vignette");
-        p.pixelSize = p.gl->Location("pixelSize");
-    }
     glGenVertexArrays(1, &sky->_vertexArray);
     return sky;
+}
+
+const GlSky::Program* GlSky::Get(bool graded) {
+    Program& p = _programs[graded ? 1 : 0];
+    if (p.gl || p.failed) return p.gl ? &p : nullptr;
+    const std::string defines =
+        std::string("#version 330 core\n#define GRADE ") + (graded ? "1" : "0") + "\n";
+    const std::string vertex = defines + kSkyVertex;
+    const std::string fragment = defines + kSkyFragment;
+    std::string error;
+    p.gl = GlProgram::Build("sky", vertex.c_str(), fragment.c_str(), error);
+    if (!p.gl) {
+        p.failed = true;
+        Log::Error(error + "; the sky is left out");
+        return nullptr;
+    }
+    p.inverse = p.gl->Location("inverseViewProjection");
+    p.zenith = p.gl->Location("zenith");
+    p.horizon = p.gl->Location("horizon");
+    p.vignette = p.gl->Location("vignette");
+    p.pixelSize = p.gl->Location("pixelSize");
+    return &p;
 }
 
 GlSky::~GlSky() {
@@ -83,12 +95,14 @@ GlSky::GlSky() = default;
 void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon,
                  const GlGrading* grading, const glm::ivec4& area) {
     if (area.z <= area.x || area.w <= area.y) return;
+    const Program* program = Get(grading != nullptr);
+    if (!program) return;
+    const Program& p = *program;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    const Program& p = _programs[grading ? 1 : 0];
     p.gl->Use();
     GlProgram::Set(p.inverse, inverseViewProjection);
     GlProgram::Set(p.zenith, grading ? grading->matrix * zenith + grading->offset : zenith);

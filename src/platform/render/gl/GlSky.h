@@ -35,11 +35,15 @@ public:
 private:
     struct Program {
         std::unique_ptr<GlProgram> gl;
+        bool failed = false;
         int inverse = -1, zenith = -1, horizon = -1;
         int vignette = -1, pixelSize = -1;
     };
 
     GlSky();
+    /// The program drawing it as it is or graded, built when first wanted; null (reported once)
+    /// when the driver can't build it.
+    const Program* Get(bool graded);
 
     std::array<Program, 2> _programs;  // as it is, graded
     unsigned int _vertexArray = 0;
