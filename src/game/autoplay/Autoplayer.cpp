@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/combat/AttackLogic.h"
 #include "game/combat/Crossbow.h"
 #include "game/foundation/AssetProvider.h"
 #include "game/foundation/ListExtension.h"
@@ -173,12 +174,16 @@ bool Autoplayer::PlanStroke() {
     // The living enemies, nearest first; but a crossbow that has the hero in range shoots again and
     // again while the hero goes for others, so those come first, the nearest of them first.
     _enemies.clear();
+    _crossbows.clear();
+    _tough.clear();
     size_t aiming = 0;
     for (const engine::Ref<NPCPrefab>& npc : level->NPCContainer()->NPC())
         if (npc && npc->Body() && npc->Body()->HealthContainer()->Health() > 0.0f) {
             const glm::vec3 at = npc->Body()->GetTransform().Position();
-            if (npc->GetGameObject().GetComponentInChildren<Crossbow>() &&
-                glm::distance(from, at) < CrossbowRange)
+            const bool crossbow = npc->GetGameObject().GetComponentInChildren<Crossbow>() != nullptr;
+            if (crossbow) _crossbows.push_back(at);
+            if (npc->Body()->HealthContainer()->Health() > AttackLogic::_defaultDamage) _tough.push_back(at);
+            if (crossbow && glm::distance(from, at) < CrossbowRange)
                 _enemies.insert(_enemies.begin() + static_cast<std::ptrdiff_t>(aiming++), at);
             else
                 _enemies.push_back(at);
@@ -268,13 +273,47 @@ bool Autoplayer::PlanThrough(const glm::vec3& from, float ink) {
     // The nearest enemy that a stroke of this ink runs through and past.
     for (const glm::vec3& enemy : _enemies) {
         RouteThrough(from, enemy, _route);
-        if (ListExtension::Distance(_route) > ink) continue;
+        // One blow leaves a tough enemy standing beside the end of the run, where it cuts the hero
+        // down unless the ink is there to turn and run back through it at once; a person keeps that
+        // much in the gauge, going for another enemy or waiting for the ink to flow back.
+        const bool tough = std::find(_tough.begin(), _tough.end(), enemy) != _tough.end();
+        if (ListExtension::Distance(_route) + (tough ? SecondPass : 0.0f) > ink) continue;
         _goal = enemy;
+        if (std::find(_crossbows.begin(), _crossbows.end(), enemy) != _crossbows.end() &&
+            ViaSide(from, enemy, ink))
+            return true;
         // The shortest way may go round the far side of a block, in its blind spot: the stroke would
         // be cut short there and leave the hero where the same way is hidden again. A way through a
         // point of the floor a little farther out, which the camera sees, goes round it in view.
         if (!SeenUpTo(from, enemy, ink)) ViaSeenFloor(from, enemy, ink);
         return true;
+    }
+    return false;
+}
+
+bool Autoplayer::ViaSide(const glm::vec3& from, const glm::vec3& enemy, float ink) {
+    glm::vec3 toward = enemy - from;
+    toward.y = 0.0f;
+    const float length = glm::length(toward);
+    if (length < 2.0f * KeepAway) return false;
+    const glm::vec3 across = glm::normalize(glm::vec3(-toward.z, 0.0f, toward.x));
+    auto& navigation = engine::World::Current().GetSystem<engine::NavMeshSystem>();
+    std::vector<glm::vec3> way, rest;
+    for (const float out : {0.35f, 0.25f}) {
+        for (const float side : {1.0f, -1.0f}) {
+            const auto swing = navigation.NearestPoint(from + toward * 0.5f + across * (side * out * length),
+                                                       glm::vec3(0.5f, 1.0f, 0.5f));
+            glm::vec2 screen{0.0f};
+            if (!swing || !OnScreen(*swing, screen) || !navigation.FindPath(from, *swing, way) ||
+                way.size() < 2)
+                continue;
+            RouteThrough(*swing, enemy, rest);
+            way.insert(way.end(), rest.begin() + 1, rest.end());
+            if (ListExtension::Distance(way) > ink) continue;
+            std::swap(_route, way);
+            if (SeenUpTo(from, enemy, ink)) return true;
+            std::swap(_route, way);
+        }
     }
     return false;
 }

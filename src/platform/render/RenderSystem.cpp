@@ -15,7 +15,9 @@ RenderSystem* RenderSystem::Find() {
 
 void RenderSystem::LateFrame(float dt) {
     const double now = World::Current().GetClock().time;
-    for (Renderer* renderer : Renderers()) renderer->Advance(dt, now);
+    // A renderer switched off by another's advance leaves an empty place behind it.
+    for (Renderer* renderer : Renderers())
+        if (renderer) renderer->Advance(dt, now);
 }
 
 void RenderSystem::CompactRenderers() const {

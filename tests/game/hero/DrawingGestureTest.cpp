@@ -200,14 +200,15 @@ TEST_P(PreviewGestureTest, ThePreviewEnemyRunsToTheEndOfTheStrokeWhileTheFingerI
     engine::Input::PushPointer({0, engine::PointerEvent::Down, StartCircle()});
     world.Step();
     glm::vec2 at = StartCircle();
-    for (int frame = 0; frame < 600 && glm::distance(at, OnScreen(end)) >= 0.5f; ++frame) {
+    // A hand moves a few pixels a frame towards where the spot it means is on screen now (the camera
+    // follows the preview) and comes to rest on that spot: the preview hero stands there, not short
+    // of it or past it by however far the last move happened to carry the finger.
+    for (int frame = 0; frame < 600; ++frame) {
         const glm::vec2 goal = OnScreen(end);
+        if (glm::distance(at, goal) < 0.5f) break;
         at += (goal - at) * std::min(1.0f, 6.0f / glm::distance(at, goal));
         engine::Input::PushPointer({0, engine::PointerEvent::Move, at});
         world.Step();
-        // A hand stops once the line it sees has reached where it meant to go.
-        const std::vector<glm::vec3>& drawn = Hero().PointContainer()->Points();
-        if (!drawn.empty() && glm::distance(drawn.back(), end) < 0.2f) break;
     }
     // The finger rests at the end of the stroke while the preview plays out.
     world.Step(180);

@@ -62,6 +62,9 @@ constexpr float kClusterSlack = 1.5f;
 // strays from the fine one's by under half a pixel. Its shadow keeps the fine mesh: the map holds a
 // texel covered or not, so any change of outline there moves whole texels of a thin limb's shadow.
 constexpr float kCoarseBelowPixels = 12.0f;
+// The background is left out only this many pixels inside a surface's edge, which the CPU's sums
+// and the rasteriser's may place a little apart.
+constexpr float kBackgroundMargin = 2.0f;
 // Points nearer the eye than this (in the clip space's w, world units before it) count as behind it.
 constexpr float kNearestSeen = 1e-3f;
 // A wide surface's rectangle in the picture is cut into tiles of at least this many pixels a side,
@@ -338,6 +341,7 @@ void GlRenderer::Render() {
     const bool background = sky || direct;
     glClearColor(fog.r, fog.g, fog.b, 1.0f);
     glClear(background ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _drawFailed = false;
     _scene->Begin(_frame);
     DrawItems(_opaque, _wide);
     _scene->End();
@@ -347,7 +351,7 @@ void GlRenderer::Render() {
     if (background) {
         const glm::vec3 zenith = sky ? glm::vec3(sky->Color()) : glm::vec3(fog);
         _sky->Draw(glm::inverse(_frame.viewProjection), zenith, glm::vec3(fog),
-                   direct ? &_frame.grading : nullptr);
+                   direct ? &_frame.grading : nullptr, BackgroundRect());
     }
     endPass(_passTimes.sky);
     if (!_transparent.empty()) {
@@ -763,10 +767,95 @@ void GlRenderer::DrawWide(const DrawItem& item, const WideReceiver& wide) {
             const WideRect& part = _wideRects[i];
             if (part.shadowed != shadowed) continue;
             glScissor(part.rect.x, part.rect.y, part.rect.z - part.rect.x, part.rect.w - part.rect.y);
-            _scene->DrawMeshes(*item.mesh, *item.material, 1, shadowed);
+            if (!_scene->DrawMeshes(*item.mesh, *item.material, 1, shadowed)) _drawFailed = true;
         }
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+glm::ivec4 GlRenderer::BackgroundRect() const {
+    const glm::ivec4 picture(0, 0, _sceneSize.x, _sceneSize.y);
+    if (_drawFailed) return picture;
+    const glm::vec2 size(_sceneSize);
+    const float least = kWideShare * size.x * size.y;
+    // Lowest x, y then highest, shrunk as surfaces are found to cover its sides.
+    glm::vec4 open(0.0f, 0.0f, size.x, size.y);
+    for (const DrawItem& item : _opaque) {
+        if (item.kind != DrawKind::Mesh || !item.mesh->convex ||
+            item.material->Shader().Blend() != BlendMode::Opaque)
+            continue;
+        const glm::ivec4 box = Intersection(PictureRect(Corners(item.bounds)), picture);
+        if (Empty(box) || static_cast<float>(box.z - box.x) * static_cast<float>(box.w - box.y) < least)
+            continue;
+        const Mesh& mesh = static_cast<const MeshRenderer&>(*item.renderer).GetMesh();
+        const glm::mat4 toClip = _frame.viewProjection * item.renderer->GetTransform().LocalToWorldMatrix();
+        // Where the surface meets four lines just outside the open rectangle's sides: along the left
+        // and right ones (y from, to), along the bottom and top ones (x from, to). The faces it shows
+        // make up a convex shape on screen, so each line crosses it once.
+        std::array<glm::vec2, 4> spans;
+        spans.fill({std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()});
+        const std::array<float, 4> lines = {open.x - kBackgroundMargin, open.z + kBackgroundMargin,
+                                            open.y - kBackgroundMargin, open.w + kBackgroundMargin};
+        const std::vector<uint32_t>& indices = mesh.Indices();
+        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+            std::array<glm::vec4, 5> clip{}, cut{};
+            for (size_t c = 0; c < 3; ++c)
+                clip[c] = toClip * glm::vec4(mesh.Positions()[indices[t + c]], 1.0f);
+            // What lies between the near and far planes is drawn.
+            size_t count = 3;
+            for (const float side : {1.0f, -1.0f}) {
+                size_t kept = 0;
+                for (size_t i = 0; i < count; ++i) {
+                    const glm::vec4& a = clip[i];
+                    const glm::vec4& b = clip[(i + 1) % count];
+                    const float da = a.w + side * a.z, db = b.w + side * b.z;
+                    if (da >= 0.0f) cut[kept++] = a;
+                    if ((da >= 0.0f) != (db >= 0.0f)) cut[kept++] = a + (b - a) * (da / (da - db));
+                }
+                count = kept;
+                clip = cut;
+            }
+            if (count < 3) continue;
+            std::array<glm::vec2, 5> at{};
+            float area = 0.0f;
+            for (size_t i = 0; i < count; ++i)
+                at[i] = (glm::vec2(clip[i]) / std::max(clip[i].w, kNearestSeen) * 0.5f + 0.5f) * size;
+            for (size_t i = 0; i < count; ++i) {
+                const glm::vec2& a = at[i];
+                const glm::vec2& b = at[(i + 1) % count];
+                area += a.x * b.y - b.x * a.y;
+            }
+            // The camera's view mirrors z, so faces shown arrive clockwise; the others are culled.
+            if (area >= 0.0f) continue;
+            for (size_t i = 0; i < count; ++i) {
+                const glm::vec2& a = at[i];
+                const glm::vec2& b = at[(i + 1) % count];
+                for (size_t line = 0; line < 4; ++line) {
+                    const int along = line < 2 ? 0 : 1;  // the coordinate the line fixes
+                    const float da = a[along] - lines[line], db = b[along] - lines[line];
+                    // A corner on the line counts once, as the start of its edge.
+                    float where = a[1 - along];
+                    if (da != 0.0f) {
+                        if (db == 0.0f || (da > 0.0f) == (db > 0.0f)) continue;
+                        where += (b[1 - along] - a[1 - along]) * (da / (da - db));
+                    }
+                    spans[line] = {std::min(spans[line].x, where), std::max(spans[line].y, where)};
+                }
+            }
+        }
+        // Rows covered from the left line to the right one, columns from the bottom one to the top.
+        const glm::vec2 rows(std::max(spans[0].x, spans[1].x), std::min(spans[0].y, spans[1].y));
+        const glm::vec2 columns(std::max(spans[2].x, spans[3].x), std::min(spans[2].y, spans[3].y));
+        if (rows.x <= rows.y) {
+            if (rows.x <= open.y) open.y = std::max(open.y, std::floor(rows.y - kBackgroundMargin));
+            if (rows.y >= open.w) open.w = std::min(open.w, std::ceil(rows.x + kBackgroundMargin));
+        }
+        if (columns.x <= columns.y) {
+            if (columns.x <= open.x) open.x = std::max(open.x, std::floor(columns.y - kBackgroundMargin));
+            if (columns.y >= open.z) open.z = std::min(open.z, std::ceil(columns.x + kBackgroundMargin));
+        }
+    }
+    return glm::ivec4(open);
 }
 
 GlInstance GlRenderer::InstanceOf(const Renderer& renderer, const Material* material) {
@@ -792,7 +881,8 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, std::span<const W
             for (; end < items.size() && SameDraw(item, items[end]); ++end)
                 _instances.push_back(InstanceOf(*items[end].renderer, item.material));
             _meshes.UploadInstances(_instances);
-            _scene->DrawMeshes(*item.mesh, *item.material, static_cast<int>(_instances.size()));
+            if (!_scene->DrawMeshes(*item.mesh, *item.material, static_cast<int>(_instances.size())))
+                _drawFailed = true;
             break;
         case DrawKind::Trail:
             _scene->DrawTrail(static_cast<const TrailRenderer&>(*item.renderer), *item.material);

@@ -163,6 +163,10 @@ private:
     /// Turns the marked tiles of a wide surface into rectangles of like tiles in _wideRects.
     void TilesToRects(glm::ivec2 tiles, int tile, const glm::ivec4& whole);
     void DrawWide(const DrawItem& item, const WideReceiver& wide);
+    /// The rectangle of the picture the background can still show in after the opaque draws: the
+    /// whole picture less the bands along its sides that a convex opaque surface (a floor, a wall)
+    /// covers edge to edge.
+    glm::ivec4 BackgroundRect() const;
     static bool SameDraw(const DrawItem& a, const DrawItem& b);
     /// Draws the items in order; `wide` are those of them drawn in parts, in the same order.
     void DrawItems(const std::vector<DrawItem>& items, std::span<const WideReceiver> wide = {});
@@ -202,6 +206,7 @@ private:
     const RenderPipelineAsset* _pipeline = nullptr;
     bool _pipelineLooked = false;
     bool _targetFailed = false;
+    bool _drawFailed = false;  // an opaque draw of this frame was left out
     bool _measuring = false;
     bool _drewFrame = false;
     bool _held = false;

@@ -535,11 +535,12 @@ void GlScenePass::SetBlend(BlendMode blend, bool cullBackFaces) {
     }
 }
 
-void GlScenePass::DrawMeshes(const GlMesh& mesh, const Material& material, int instances, bool shadowed) {
-    if (!Use(true, material, shadowed, mesh.faceted)) return;
+bool GlScenePass::DrawMeshes(const GlMesh& mesh, const Material& material, int instances, bool shadowed) {
+    if (!Use(true, material, shadowed, mesh.faceted)) return false;
     SetBlend(material.Shader().Blend(), true);
     glBindVertexArray(mesh.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, instances);
+    return true;
 }
 
 void GlScenePass::DrawTrail(const TrailRenderer& trail, const Material& material) {

@@ -42,7 +42,8 @@ public:
     /// Draws the mesh at each of the instances last uploaded to the mesh cache. With `shadowed`
     /// false a lit material is drawn without looking up the sun's shadow map, for pixels the caller
     /// knows no shadow can reach: the sun lights them in full.
-    void DrawMeshes(const GlMesh& mesh, const Material& material, int instances, bool shadowed = true);
+    /// False when the driver refused the program the draw needs: nothing was drawn.
+    bool DrawMeshes(const GlMesh& mesh, const Material& material, int instances, bool shadowed = true);
     void DrawTrail(const TrailRenderer& trail, const Material& material);
     void DrawParticles(const ParticleSystem& particles, const Material& material);
     /// Leaves blending off, depth writes on and no program or vertex array bound.

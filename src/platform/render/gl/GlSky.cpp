@@ -93,7 +93,8 @@ GlSky::~GlSky() {
 GlSky::GlSky() = default;
 
 void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon,
-                 const GlGrading* grading) {
+                 const GlGrading* grading, const glm::ivec4& area) {
+    if (area.z <= area.x || area.w <= area.y) return;
     const Program* program = Get(grading != nullptr);
     if (!program) return;
     const Program& p = *program;
@@ -110,9 +111,12 @@ void GlSky::Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith
         GlProgram::Set(p.vignette, grading->vignette);
         GlProgram::Set(p.pixelSize, grading->pixelSize);
     }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.z - area.x, area.w - area.y);
     glBindVertexArray(_vertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
 }
 

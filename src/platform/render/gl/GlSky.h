@@ -6,6 +6,7 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -14,7 +15,9 @@ struct GlGrading;
 
 /// The gradient sky, drawn behind everything: the horizon colour at and below the horizon, turning
 /// to the zenith colour straight up, evenly in the angle of elevation. It lies at the far depth and
-/// is drawn after the opaque scene, so only the pixels nothing covers pay for it.
+/// is drawn after the opaque scene, so only the pixels nothing covers pay for its colour, and only
+/// in the part of the picture the caller says the background can still show: a software rasteriser
+/// still tests the depth of every pixel a triangle covers.
 class GlSky {
 public:
     static std::unique_ptr<GlSky> Create(std::string& error);
@@ -22,12 +25,12 @@ public:
     GlSky(const GlSky&) = delete;
     GlSky& operator=(const GlSky&) = delete;
 
-    /// Fills the pixels of the bound target still at the cleared far depth, leaving depth as it is;
-    /// `inverseViewProjection` maps its clip space back to the world. With `grading` (drawing
-    /// straight into the window) the colours are graded as they are drawn. Zenith and horizon alike
-    /// give a flat background.
+    /// Fills the pixels of the bound target's `area` (lowest x, y then highest, in pixels) still at
+    /// the cleared far depth, leaving depth as it is; `inverseViewProjection` maps its clip space
+    /// back to the world. With `grading` (drawing straight into the window) the colours are graded
+    /// as they are drawn. Zenith and horizon alike give a flat background.
     void Draw(const glm::mat4& inverseViewProjection, const glm::vec3& zenith, const glm::vec3& horizon,
-              const GlGrading* grading);
+              const GlGrading* grading, const glm::ivec4& area);
 
 private:
     struct Program {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderPipelineAsset.h"
@@ -718,6 +720,79 @@ TEST_F(GlRendererTest, RoundShapesSeenSmallLookAsTheyDoDrawnFine) {
         }
         // The far shapes were drawn coarse: otherwise this compares a picture with itself.
         EXPECT_GT(changed, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct BackgroundCase {
+    const char* what;
+    PrimitiveType floor;
+    glm::vec3 eye;
+    glm::vec3 target;
+    float roll;  // degrees about the line of sight
+    bool wall;   // a wall beside the camera filling a side of the picture
+};
+
+TEST_F(GlRendererTest, TheSkyIsLeftOutOnlyWhereAFloorOrWallHidesItAndNoPixelKeepsTheFrameBefore) {
+    // Before each picture the whole window is painted magenta; a pixel left undrawn would keep it.
+    const BackgroundCase cases[] = {
+        {"over a floor box to the horizon", PrimitiveType::Box, {0, 1.5f, -8}, {0, 0.5f, 10}, 0, false},
+        {"over a floor plane to the horizon", PrimitiveType::Plane, {0, 1.5f, -8}, {0, 0.5f, 10}, 0, false},
+        {"upside down", PrimitiveType::Box, {0, 1.5f, -8}, {0, 0.5f, 10}, 180, false},
+        {"on its side", PrimitiveType::Plane, {0, 1.5f, -8}, {0, 0.5f, 10}, 90, false},
+        {"steeply down", PrimitiveType::Box, {0, 6, -3}, {0, 0, 0}, 0, false},
+        {"from under a floor box", PrimitiveType::Box, {0, -3, -8}, {0, -1, 10}, 0, false},
+        {"from under a floor plane", PrimitiveType::Plane, {0, -3, -8}, {0, 1, 10}, 0, false},
+        {"beside a wall", PrimitiveType::Box, {3.2f, 1.5f, -8}, {3.5f, 2.0f, 10}, 0, true},
+    };
+    const glm::ivec2 screens[] = {{480, 270}, {270, 480}};
+    for (const BackgroundCase& c : cases) {
+        for (const glm::ivec2 screen : screens) {
+            SCOPED_TRACE(std::string(c.what) + (screen.x > screen.y ? ", 16:9" : ", 9:16"));
+            windowSize = screen;
+            if (!Restart()) return;
+            RenderSettings::SetAmbientLight({0.3f, 0.3f, 0.3f, 1});
+            RenderSettings::SetFogColor({0.7f, 0.75f, 0.8f, 1});
+            RenderSettings::SetSkybox(MakeMaterial({0.2f, 0.4f, 0.9f, 1}, "Skybox/Gradient"));
+            MakeSun({0.3f, -0.8f, 0.5f});
+            Material* ground = MakeMaterial({0.4f, 0.6f, 0.3f, 1}, "Standard/Opaque");
+            auto* floor = GameObject::Create("Floor")->AddComponent<MeshRenderer>();
+            floor->SetShape(c.floor);
+            floor->SetSize({40, c.floor == PrimitiveType::Box ? 0.5f : 1.0f, 40});
+            floor->SetMaterial(ground);
+            floor->GetTransform().SetPosition({0, c.floor == PrimitiveType::Box ? -0.25f : 0.0f, 0});
+            if (c.wall) MakeBox({5, 5, 0}, {0.5f, 10, 40}, ground);
+            Camera* camera = MakeCamera(c.eye, c.target);
+            MeshRenderer* paint = MakeBox({0, 0, 1}, {40, 40, 0.01f},
+                                          MakeMaterial({1, 0, 1, 1}, "Unlit/Color"), &camera->GetTransform());
+            for (int step = 0; step < 6; ++step) {
+                const glm::vec3 along = glm::vec3(0.15f, 0.1f, 0.4f) * static_cast<float>(step);
+                camera->GetTransform().SetPosition(c.eye + along);
+                camera->GetTransform().LookAt(c.target + along * 0.5f);
+                Transform& t = camera->GetTransform();
+                t.SetRotation(t.Rotation() *
+                              glm::angleAxis(glm::radians(c.roll + 3.0f * static_cast<float>(step)),
+                                             glm::vec3(0, 0, 1)));
+                paint->GetGameObject().SetActive(true);
+                Frame();
+                paint->GetGameObject().SetActive(false);
+                const PixelBuffer picture = Frame();
+                int undrawn = 0;
+                glm::ivec2 first(-1);
+                for (int y = 0; y < picture.height; ++y)
+                    for (int x = 0; x < picture.width; ++x) {
+                        const glm::vec4 p = picture.ColorAt(x, y);
+                        if (p.r > 0.9f && p.g < 0.1f && p.b > 0.9f) {
+                            if (undrawn++ == 0) first = {x, y};
+                        }
+                    }
+                EXPECT_EQ(undrawn, 0)
+                    << "step " << step << ", first at (" << first.x << ", " << first.y << ")";
+            }
+        }
     }
 }
 
