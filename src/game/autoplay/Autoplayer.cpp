@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/combat/AttackLogic.h"
 #include "game/combat/Crossbow.h"
 #include "game/foundation/AssetProvider.h"
 #include "game/foundation/ListExtension.h"
@@ -174,12 +175,14 @@ bool Autoplayer::PlanStroke() {
     // again while the hero goes for others, so those come first, the nearest of them first.
     _enemies.clear();
     _crossbows.clear();
+    _tough.clear();
     size_t aiming = 0;
     for (const engine::Ref<NPCPrefab>& npc : level->NPCContainer()->NPC())
         if (npc && npc->Body() && npc->Body()->HealthContainer()->Health() > 0.0f) {
             const glm::vec3 at = npc->Body()->GetTransform().Position();
             const bool crossbow = npc->GetGameObject().GetComponentInChildren<Crossbow>() != nullptr;
             if (crossbow) _crossbows.push_back(at);
+            if (npc->Body()->HealthContainer()->Health() > AttackLogic::_defaultDamage) _tough.push_back(at);
             if (crossbow && glm::distance(from, at) < CrossbowRange)
                 _enemies.insert(_enemies.begin() + static_cast<std::ptrdiff_t>(aiming++), at);
             else
@@ -270,7 +273,11 @@ bool Autoplayer::PlanThrough(const glm::vec3& from, float ink) {
     // The nearest enemy that a stroke of this ink runs through and past.
     for (const glm::vec3& enemy : _enemies) {
         RouteThrough(from, enemy, _route);
-        if (ListExtension::Distance(_route) > ink) continue;
+        // One blow leaves a tough enemy standing beside the end of the run, where it cuts the hero
+        // down unless the ink is there to turn and run back through it at once; a person keeps that
+        // much in the gauge, going for another enemy or waiting for the ink to flow back.
+        const bool tough = std::find(_tough.begin(), _tough.end(), enemy) != _tough.end();
+        if (ListExtension::Distance(_route) + (tough ? SecondPass : 0.0f) > ink) continue;
         _goal = enemy;
         if (std::find(_crossbows.begin(), _crossbows.end(), enemy) != _crossbows.end() &&
             ViaSide(from, enemy, ink))

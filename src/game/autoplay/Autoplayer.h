@@ -19,7 +19,8 @@ class UIWindow;
 /// short of an enemy gets the hero killed); one longer than a full gauge is drawn as far as the ink
 /// goes. The finger lifts early where the floor ahead is hidden from the camera (behind a block), so
 /// the next attempt goes on from where the hero stopped. A crossbow enemy is come at in a curve that
-/// swings out to one side of the line to it, as a person dodging its bolts would.
+/// swings out to one side of the line to it, as a person dodging its bolts would; one that takes two
+/// blows only with the ink for a second pass left over.
 ///
 /// Its pointer reports go through engine::Input like a window's, one per frame, so the interface,
 /// the drawing ray and the ink rules treat them as a finger's. It prints one line per attempt.
@@ -54,6 +55,9 @@ public:
     static constexpr float KeepAway = 3.0f;
     /// How far a retreat from a coming enemy goes, ink allowing.
     static constexpr float RetreatLength = 4.0f;
+    /// Ink a stroke through an enemy that one blow won't fell leaves in the gauge: enough to run
+    /// back through it from the end of the run and on out of its reach.
+    static constexpr float SecondPass = 2.0f * Overrun + KeepAway;
     /// Share of a full gauge the ink must have flowed back to before a stroke too long for it.
     static constexpr float FullEnough = 0.95f;
 
@@ -126,4 +130,5 @@ private:
     std::vector<glm::vec3> _route;
     std::vector<glm::vec3> _enemies;    ///< Where the living enemies stand, nearest first.
     std::vector<glm::vec3> _crossbows;  ///< Where the living crossbow enemies stand.
+    std::vector<glm::vec3> _tough;      ///< Where the living enemies stand that one blow won't fell.
 };

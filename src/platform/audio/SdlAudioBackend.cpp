@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SdlMixerLibrary.h"
 #include "platform/audio/SoundLog.h"
 #include "platform/core/Log.h"
 
@@ -23,18 +24,37 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kDeviceBufferFrames) != 0) {
-        error = Mix_GetError();
+    // Whether a device opens at all is asked of SDL itself first: SDL_mixer is loaded only for one.
+    SDL_AudioSpec wanted{};
+    wanted.freq = MIX_DEFAULT_FREQUENCY;
+    wanted.format = MIX_DEFAULT_FORMAT;
+    wanted.channels = 2;
+    wanted.samples = kDeviceBufferFrames;
+    const SDL_AudioDeviceID probe =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe == 0) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    SDL_CloseAudioDevice(probe);
+    const SdlMixerLibrary* mix = SdlMixerLibrary::Load(error);
+    if (!mix) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kDeviceBufferFrames) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(kInitialChannels);
-    auto backend = std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
-    if (SoundLog::IsOpen()) Mix_SetPostMix(&SdlAudioBackend::CountMixedFrames, backend.get());
+    mix->QuerySpec(&frequency, &format, &channels);
+    mix->AllocateChannels(kInitialChannels);
+    auto backend = std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(*mix, frequency, format, channels));
+    if (SoundLog::IsOpen()) mix->SetPostMix(&SdlAudioBackend::CountMixedFrames, backend.get());
     return backend;
 }
 
@@ -44,15 +64,17 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenOnWorkerThread(std::string
     return backend;
 }
 
-SdlAudioBackend::SdlAudioBackend(int frequency, std::uint16_t format, int channels)
-    : _frequency(frequency), _format(format), _channels(channels), _channelTaken(kInitialChannels, false) {}
+SdlAudioBackend::SdlAudioBackend(const SdlMixerLibrary& mix, int frequency, std::uint16_t format,
+                                 int channels)
+    : _mix(mix), _frequency(frequency), _format(format), _channels(channels),
+      _channelTaken(kInitialChannels, false) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& converted : _converted) Mix_FreeChunk(converted->chunk);
+    _mix.SetPostMix(nullptr, nullptr);
+    _mix.HaltChannel(-1);
+    for (auto& converted : _converted) _mix.FreeChunk(converted->chunk);
     _converted.clear();
-    Mix_CloseAudio();
+    _mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -64,15 +86,15 @@ int SdlAudioBackend::Start(const AudioClip& clip, bool loop, float gain) {
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return -1;
     const int channel = FreeChannel();
-    Mix_Volume(channel, ChannelVolume(gain));
-    const int played = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    _mix.Volume(channel, ChannelVolume(gain));
+    const int played = _mix.PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1);
     // The voice sounds from the next mix on; one may have run since the start, so the logged frame
     // can be up to one device buffer late.
     const std::uint64_t startFrame = _mixedFrames.load(std::memory_order_relaxed);
     if (played >= 0) SoundLog::Write(startFrame, clip.Name(), gain);
     if (played < 0) {
         if (!_reportedPlayFailure)
-            Log::Warning("audio: can't play '" + clip.Name() + "' (" + Mix_GetError() + ")");
+            Log::Warning("audio: can't play '" + clip.Name() + "' (" + SDL_GetError() + ")");
         _reportedPlayFailure = true;
         return -1;
     }
@@ -81,18 +103,18 @@ int SdlAudioBackend::Start(const AudioClip& clip, bool loop, float gain) {
 }
 
 void SdlAudioBackend::SetGain(int voice, float gain) {
-    if (voice >= 0) Mix_Volume(voice, ChannelVolume(gain));
+    if (voice >= 0) _mix.Volume(voice, ChannelVolume(gain));
 }
 
 void SdlAudioBackend::Stop(int voice) {
     if (voice < 0 || static_cast<std::size_t>(voice) >= _channelTaken.size()) return;
-    Mix_HaltChannel(voice);
+    _mix.HaltChannel(voice);
     _channelTaken[static_cast<std::size_t>(voice)] = false;
 }
 
 bool SdlAudioBackend::IsPlaying(int voice) const {
     if (voice < 0 || static_cast<std::size_t>(voice) >= _channelTaken.size()) return false;
-    return _channelTaken[static_cast<std::size_t>(voice)] && Mix_Playing(voice) != 0;
+    return _channelTaken[static_cast<std::size_t>(voice)] && _mix.Playing(voice) != 0;
 }
 
 void SdlAudioBackend::CountMixedFrames(void* self, Uint8* /*stream*/, int bytes) {
@@ -110,7 +132,7 @@ int SdlAudioBackend::FreeChannel() {
         if (!_channelTaken[i]) return static_cast<int>(i);
     const int first = static_cast<int>(_channelTaken.size());
     _channelTaken.resize(_channelTaken.size() * 2, false);
-    Mix_AllocateChannels(static_cast<int>(_channelTaken.size()));
+    _mix.AllocateChannels(static_cast<int>(_channelTaken.size()));
     return first;
 }
 
@@ -148,7 +170,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
         converted->bytes.shrink_to_fit();
     }
     converted->chunk =
-        Mix_QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(converted->bytes.size()));
+        _mix.QuickLoadRaw(converted->bytes.data(), static_cast<Uint32>(converted->bytes.size()));
     if (!converted->chunk) return nullptr;
     _converted.push_back(std::move(converted));
     return _converted.back()->chunk;
@@ -158,8 +180,8 @@ void SdlAudioBackend::DropChunksOfGoneClips() {
     for (auto& converted : _converted) {
         if (converted->clip) continue;
         for (int channel = 0; channel < static_cast<int>(_channelTaken.size()); ++channel)
-            if (Mix_GetChunk(channel) == converted->chunk) Mix_HaltChannel(channel);
-        Mix_FreeChunk(converted->chunk);
+            if (_mix.GetChunk(channel) == converted->chunk) _mix.HaltChannel(channel);
+        _mix.FreeChunk(converted->chunk);
         converted.reset();
     }
     std::erase(_converted, nullptr);

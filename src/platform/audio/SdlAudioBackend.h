@@ -13,8 +13,11 @@
 
 namespace engine {
 
-/// Sound through SDL_mixer: one mixer channel per voice, each clip converted once to the device's
-/// format on its first play. The channel's volume carries the voice's gain.
+class SdlMixerLibrary;
+
+/// Sound through SDL_mixer (loaded once a device is found: SdlMixerLibrary): one mixer channel per voice,
+/// each clip converted once to the device's format on its first play. The channel's volume carries the
+/// voice's gain.
 class SdlAudioBackend final : public AudioBackend {
 public:
     /// Opens the default sound device; nullptr with `error` when there is none.
@@ -34,7 +37,7 @@ public:
     static int ChannelVolume(float gain);
 
 private:
-    SdlAudioBackend(int frequency, std::uint16_t format, int channels);
+    SdlAudioBackend(const SdlMixerLibrary& mix, int frequency, std::uint16_t format, int channels);
 
     // A clip in the device's format. The backend owns the samples, so a voice still sounding when
     // its clip asset goes away never reads freed memory.
@@ -50,6 +53,7 @@ private:
     // can be logged at the output frame it is heard from.
     static void CountMixedFrames(void* self, Uint8* stream, int bytes);
 
+    const SdlMixerLibrary& _mix;
     int _frequency;
     std::uint16_t _format;
     int _channels;
