@@ -69,8 +69,8 @@ constexpr float kBackgroundMargin = 2.0f;
 constexpr float kNearestSeen = 1e-3f;
 // A wide surface's rectangle in the picture is cut into tiles of at least this many pixels a side,
 // at most this many tiles across, each drawn with the shadow lookups or without.
-constexpr int kTilePixels = 32;
-constexpr int kMostTiles = 32;
+constexpr int kTilePixels = 16;
+constexpr int kMostTiles = 64;
 // The corners of a box (bit 0 the high x, bit 1 y, bit 2 z) round each of its six faces.
 constexpr int kBoxFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
                                  {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};

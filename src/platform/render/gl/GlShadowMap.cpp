@@ -54,7 +54,10 @@ std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string& error) {
 
     glGenTextures(1, &map->_texture);
     glBindTexture(GL_TEXTURE_2D, map->_texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, map->_allocated, map->_allocated, 0,
+    // 24 bits, though 16 resolve the sun's view finely enough: 24 is the software rasteriser's own
+    // depth format, and with 16 its depth writes and the lit shaders' comparison taps cost a tenth
+    // of the busiest level's frame more, for 2 MB of memory.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, map->_allocated, map->_allocated, 0,
                  GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Linear filtering of a comparison sampler blends four depth tests per tap: softer edges for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -186,7 +189,7 @@ void GlShadowMap::Begin() {
     if (needed > _allocated) {
         _allocated = needed;
         glBindTexture(GL_TEXTURE_2D, _texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, _allocated, _allocated, 0, GL_DEPTH_COMPONENT,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _allocated, _allocated, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
         glBindTexture(GL_TEXTURE_2D, 0);
     }
