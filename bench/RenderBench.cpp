@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -187,6 +188,11 @@ bool Build(CrowdScene& s, bool effects, int samples, std::string& error) {
     ground->SetShape(PrimitiveType::Plane);
     ground->SetSize({60.0f, 1.0f, 60.0f});
     ground->SetMaterial(&s.ground);
+    // The enemies' bodies fall under gravity during the warm-up steps: without ground to stand on
+    // they would sink into it and the frame would draw them cut off at the knees.
+    auto* floor = ground->GetGameObject().AddComponent<BoxCollider>();
+    floor->SetSize({60.0f, 1.0f, 60.0f});
+    floor->SetCenter({0.0f, -0.5f, 0.0f});
 
     std::string prefabError;
     const GameObject* prefab = s.world->GetAssets().LoadPrefab("NPC/Enemy", prefabError);
