@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -210,10 +211,17 @@ struct FieldTraits<Ref<T>> {
     static void Copy(Ref<T>& d, const Ref<T>& s, const CopyContext& ctx) {
         Object* source = s.GetObject();
         Object* mapped = ctx.Remap(source);
-        if (mapped == source)
+        if (mapped == source) {
             d = s;
-        else
+            return;
+        }
+        // The copy was made by the source's own class, so the T inside it lies where it lies in the
+        // source. Anything else (a copy of another class) is looked up as scene data would be.
+        if (typeid(*mapped) == typeid(*source)) {
+            d.ResetToCopyOf(s, *source, *mapped);
+        } else {
             d.Reset(reflection::CastTo<T>(mapped));
+        }
     }
 };
 

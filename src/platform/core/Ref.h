@@ -49,6 +49,19 @@ public:
         }
     }
 
+    /// Points this reference at the counterpart in `copy` of what `source` points at. `sourceObject`
+    /// is that target as an Object and `copy` an object of the very same class copied from it, so
+    /// the T lies at the same place within both: copying a tree redirects every reference into it,
+    /// and finding the T again by a search through the classes (a cast across to an interface) for
+    /// each was a good part of the copying.
+    void ResetToCopyOf(const Ref& source, const Object& sourceObject, Object& copy) {
+        const std::ptrdiff_t offset =
+            reinterpret_cast<const char*>(source._ptr) - reinterpret_cast<const char*>(&sourceObject);
+        _ptr = reinterpret_cast<T*>(reinterpret_cast<char*>(&copy) + offset);
+        _slot = copy.SlotIndex();
+        _generation = copy.Generation();
+    }
+
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }

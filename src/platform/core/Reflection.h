@@ -98,6 +98,9 @@ struct TypeBuilder {
             FieldList<T> list(info);
             T::Reflect(list);
         }
+        info.allFields.clear();
+        if (info.base) info.allFields = info.base->allFields;
+        for (const auto& field : info.fields) info.allFields.push_back(field.get());
         return info;
     }
 };

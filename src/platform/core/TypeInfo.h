@@ -60,6 +60,9 @@ struct TypeInfo {
     bool isComponent = false;
     bool isAsset = false;
     std::vector<std::unique_ptr<FieldInfo>> fields;  ///< Own fields only; bases hold theirs.
+    /// Every field, base classes first, worked out once when the class is described: copying an
+    /// object walks this flat list instead of climbing the base chain for each component copied.
+    std::vector<const FieldInfo*> allFields;
 
     bool IsA(const TypeInfo& other) const {
         for (const TypeInfo* t = this; t; t = t->base)
@@ -71,8 +74,7 @@ struct TypeInfo {
     /// Calls f(field) for every field, base classes first.
     template <class F>
     void ForEachField(F&& f) const {
-        if (base) base->ForEachField(f);
-        for (const auto& field : fields) f(*field);
+        for (const FieldInfo* field : allFields) f(*field);
     }
 };
 

@@ -92,7 +92,7 @@ void Cloner::CopyFields(std::vector<Pair>& pairs, size_t base, uint64_t stamp) {
     for (size_t i = base; i < pairs.size(); ++i) {
         Component* copy = pairs[i].copy;
         const Component* src = pairs[i].source;
-        src->GetType().ForEachField([&](const FieldInfo& f) { f.Copy(*copy, *src, ctx); });
+        for (const FieldInfo* f : src->GetType().allFields) f->Copy(*copy, *src, ctx);
     }
     for (size_t i = base; i < pairs.size(); ++i) pairs[i].copy->OnCopied(*pairs[i].source);
     pairs.resize(base);

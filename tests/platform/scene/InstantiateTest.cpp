@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -22,9 +24,37 @@ class Unmade : public engine::Component {
     Unmade() = default;
 };
 
+/// Something a component can be besides a component; reached through a second base, so it does
+/// not sit at the start of the object.
+class Named {
+public:
+    virtual ~Named() = default;
+    virtual std::string Called() const = 0;
+};
+
+/// Holds references to an interface and to a base class, the kinds a copied reference must turn
+/// back into the right class inside the copy.
+class Badge : public engine::Component, public Named {
+    INK_OBJECT(instantiate_test::Badge, engine::Component)
+public:
+    std::string label;
+    engine::Ref<Named> next;
+    engine::Ref<engine::Component> nextAsComponent;
+    std::vector<engine::Ref<Named>> all;
+
+    std::string Called() const override { return label; }
+    static void Reflect(engine::FieldList<Badge>& f) {
+        f.Add("label", &Badge::label)
+            .Add("next", &Badge::next)
+            .Add("nextAsComponent", &Badge::nextAsComponent)
+            .Add("all", &Badge::all);
+    }
+};
+
 }  // namespace instantiate_test
 
 INK_REGISTER(instantiate_test::Unmade)
+INK_REGISTER(instantiate_test::Badge)
 
 namespace {
 
@@ -70,6 +100,55 @@ TEST_F(InstantiateTest, ReferencesIntoTheCopiedTreeAreRedirected) {
     EXPECT_EQ(copyChild->Name(), "Child");
     // The original is untouched.
     EXPECT_EQ(r->other.Get(), child);
+}
+
+TEST_F(InstantiateTest, ReferencesToInterfacesAndBasesPointIntoTheCopy) {
+    using instantiate_test::Badge;
+    using instantiate_test::Named;
+    GameObject* outside = GameObject::Create("Outside");
+    auto* far = outside->AddComponent<Badge>();
+    far->label = "far";
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", &root->GetTransform());
+    auto* first = root->AddComponent<Badge>();
+    auto* second = child->AddComponent<Badge>();
+    first->label = "first";
+    second->label = "second";
+    first->next = second;
+    first->nextAsComponent = second;
+    first->all = {second, first, far, nullptr};
+    second->next = first;
+
+    // Fresh, and in pieces built ahead, the two ways a copy is made.
+    for (const bool inShell : {false, true}) {
+        SCOPED_TRACE(inShell ? "in a shell" : "from scratch");
+        GameObject* copy = inShell ? nullptr : Instantiate(*root);
+        if (inShell) {
+            Badge* mapped = InstantiateInShell(*first, *Cloner::BuildShell(*root), glm::vec3(0.0f),
+                                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            ASSERT_NE(mapped, nullptr);
+            copy = &mapped->GetGameObject();
+        }
+        auto* cf = copy->GetComponent<Badge>();
+        auto* cs = copy->GetTransform().GetChild(0)->GetGameObject().GetComponent<Badge>();
+        ASSERT_NE(cf, nullptr);
+        ASSERT_NE(cs, nullptr);
+        EXPECT_EQ(cf->next.Get(), static_cast<Named*>(cs));
+        EXPECT_EQ(cf->next->Called(), "second");
+        EXPECT_EQ(cf->nextAsComponent.Get(), static_cast<Component*>(cs));
+        EXPECT_EQ(cs->next.Get(), static_cast<Named*>(cf));
+        ASSERT_EQ(cf->all.size(), 4u);
+        EXPECT_EQ(cf->all[0].Get(), static_cast<Named*>(cs));
+        EXPECT_EQ(cf->all[1].Get(), static_cast<Named*>(cf));
+        EXPECT_EQ(cf->all[2].Get(), static_cast<Named*>(far)) << "references outside the tree stay";
+        EXPECT_EQ(cf->all[3].Get(), nullptr);
+        // The copy's references follow its own objects: gone with them, not with the original's.
+        Destroy(&copy->GetTransform().GetChild(0)->GetGameObject());
+        world.Step();
+        EXPECT_EQ(cf->next.Get(), nullptr);
+        EXPECT_EQ(cf->nextAsComponent.Get(), nullptr);
+        EXPECT_EQ(first->next.Get(), static_cast<Named*>(second));
+    }
 }
 
 TEST_F(InstantiateTest, ActiveFlagsAndLifeCycleBeforeReturning) {
