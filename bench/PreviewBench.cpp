@@ -126,12 +126,17 @@ struct BusyLevel {
     }
 
     static constexpr size_t kExpectedCopies = kEnemies + 1 + kBoxes + kArrows;
-};
 
-std::string WrongCopies(size_t copies, size_t left) {
-    return "expected one copy per humanoid, piece and bolt, all gone after the frame; made " +
-           std::to_string(copies) + ", left " + std::to_string(left);
-}
+    /// Once the finger has lifted from a stroke that made `copies`: what was wrong with them (empty
+    /// when nothing was), then the frames up to the next stroke.
+    std::string AfterStroke(size_t copies) {
+        const size_t left = Copies();
+        BetweenStrokes();
+        if (copies == kExpectedCopies && left == 0) return {};
+        return "expected one copy per humanoid, piece and bolt, all gone after the frame; made " +
+               std::to_string(copies) + ", left " + std::to_string(left);
+    }
+};
 
 // The moment the finger goes down in the busy level: the one call that slows the Primary flow makes
 // every preview copy. Restoring the flow and the frame that takes the copies away are left out of
@@ -152,11 +157,10 @@ void BM_PreviewBurst(benchmark::State& state) {
         state.PauseTiming();
         const size_t copies = level.Copies();
         FingerUp(level.world, level.normal);
-        const size_t left = level.Copies();
-        level.BetweenStrokes();
+        const std::string wrong = level.AfterStroke(copies);
         state.ResumeTiming();
-        if (copies != BusyLevel::kExpectedCopies || left != 0) {
-            state.SkipWithError(WrongCopies(copies, left).c_str());
+        if (!wrong.empty()) {
+            state.SkipWithError(wrong.c_str());
             break;
         }
     }
@@ -189,11 +193,10 @@ void BM_PreviewLift(benchmark::State& state) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 
         state.PauseTiming();
-        const size_t left = level.Copies();
-        level.BetweenStrokes();
+        const std::string wrong = level.AfterStroke(copies);
         state.ResumeTiming();
-        if (copies != BusyLevel::kExpectedCopies || left != 0) {
-            state.SkipWithError(WrongCopies(copies, left).c_str());
+        if (!wrong.empty()) {
+            state.SkipWithError(wrong.c_str());
             break;
         }
     }
